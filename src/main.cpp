@@ -1,1 +1,16 @@
-int main() { return 0; }
+// Korvanthellis: the console game, played in the working directory.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "shell/Game.h"
+#include "shell/GameLoop.h"
+
+int main() {
+    kv::TerminalFlags terminal;
+    terminal.inputIsTerminal = isatty(STDIN_FILENO) != 0;
+    terminal.outputIsTerminal = isatty(STDOUT_FILENO) != 0;
+    terminal.inputDescriptor = STDIN_FILENO;
+    kv::Game game(std::cin, std::cout, terminal, kv::Random::seededFromClock(), kv::GamePaths{});
+    return kv::runGame(game);
+}

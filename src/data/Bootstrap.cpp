@@ -1,0 +1,56 @@
+#include "data/Bootstrap.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "data/StaticContent.h"
+
+namespace kv {
+
+namespace {
+
+// Builds a database from `sql` in a temporary file beside `target`, then moves it
+// into place, so that an interrupted start never leaves half a file behind.
+bool writeDatabase(const std::string& target, std::string_view sql) {
+    const std::string temporary = target + ".new";
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK;
+    if (ok) {
+        const std::string script = "BEGIN;\n" + std::string(sql) + "\nCOMMIT;";
+        ok = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ok = (sqlite3_close(db) == SQLITE_OK) && ok;
+    if (ok) {
+        std::filesystem::rename(temporary, target, ignored);
+        ok = !ignored;
+    }
+    if (!ok) {
+        std::filesystem::remove(temporary, ignored);
+    }
+    return ok;
+}
+
+}  // namespace
+
+void prepareGameFiles(const GamePaths& paths, std::ostream& out) {
+    std::error_code error;
+    if (!std::filesystem::exists(paths.staticDatabase(), error) &&
+        !writeDatabase(paths.staticDatabase(), staticContentSql())) {
+        out << "The game content file kvDatabase.sqlite could not be written here; check that this folder "
+               "is writable.\n";
+    }
+    if (!std::filesystem::exists(paths.saveDatabase(), error) &&
+        !writeDatabase(paths.saveDatabase(), saveSchemaSql())) {
+        out << "The save file kvSave.sqlite could not be created here; saving will not work until this "
+               "folder is writable.\n";
+    }
+}
+
+}  // namespace kv

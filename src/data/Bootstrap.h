@@ -1,0 +1,16 @@
+// Start-up preparation of the game's files: the static database is written
+// from the content built into the executable, and the save database is created
+// with its empty tables, each only when its file does not exist.
+#pragma once
+
+#include <ostream>
+
+#include "data/GamePaths.h"
+
+namespace kv {
+
+// Writes whichever of kvDatabase.sqlite and kvSave.sqlite is missing. An existing
+// file is never changed. A file that cannot be written is reported on `out`.
+void prepareGameFiles(const GamePaths& paths, std::ostream& out);
+
+}  // namespace kv

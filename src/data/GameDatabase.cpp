@@ -1,0 +1,216 @@
+#include "data/GameDatabase.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "diagnostics/ErrorLog.h"
+
+namespace kv {
+
+namespace {
+
+// The build date and time, "Mmm dd yyyy  hh:mm:ss": the timestamp of every report.
+constexpr const char* kBuildTimestamp = __DATE__ "  " __TIME__;
+
+}  // namespace
+
+GameDatabase::GameDatabase(GamePaths paths, ErrorLog& log) : paths_(std::move(paths)), log_(log) {}
+
+GameDatabase::~GameDatabase() {
+    if (statement_ != nullptr) {
+        sqlite3_finalize(statement_);
+    }
+    if (connection_ != nullptr) {
+        sqlite3_close(connection_);
+    }
+}
+
+void GameDatabase::report(std::string_view bugName, std::string description, std::source_location where) {
+    const std::string location = "File: database  Line: " + std::to_string(where.line());
+    log_.logBug(std::string(bugName), std::move(description), location, kBuildTimestamp, paths_.log());
+}
+
+std::string GameDatabase::errorMessage() const {
+    return connection_ != nullptr ? sqlite3_errmsg(connection_) : "no database is open";
+}
+
+void GameDatabase::open(bool& failed, const std::string& file, int flags) {
+    if (connection_ != nullptr) {
+        bool ignored = false;
+        closeDatabase(ignored);
+    }
+    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags, nullptr);
+    if (result != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 1", connection_ != nullptr ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
+        return;
+    }
+    failed = false;
+}
+
+void GameDatabase::openStaticDatabase(bool& failed) {
+    open(failed, paths_.staticDatabase(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
+void GameDatabase::openSaveDatabase(bool& failed) {
+    open(failed, paths_.saveDatabase(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+}
+
+void GameDatabase::closeDatabase(bool& failed) {
+    if (statement_ != nullptr) {
+        bool ignored = false;
+        finalizeStatement(statement_, ignored);
+    }
+    if (connection_ == nullptr) {
+        failed = false;
+        return;
+    }
+    const int result = sqlite3_close(connection_);
+    if (result != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", sqlite3_errmsg(connection_));
+        return;
+    }
+    connection_ = nullptr;
+    failed = false;
+}
+
+void GameDatabase::buildSelectQuery(int id, std::string_view operation) {
+    if (operation != "select from" || id < 0) {
+        return;
+    }
+    queryText_ = "Select * From " + tableName_;
+    if (id > 0) {
+        queryText_ += " Where ID = " + std::to_string(id);
+    }
+}
+
+bool GameDatabase::prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName) {
+    if (connection_ == nullptr) {
+        failed = true;
+        report(bugName, "no database is open");
+        return false;
+    }
+    if (sqlite3_prepare_v2(connection_, text.c_str(), static_cast<int>(text.size()) + 1, &into, nullptr) !=
+        SQLITE_OK) {
+        failed = true;
+        report(bugName, sqlite3_errmsg(connection_));
+        into = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void GameDatabase::finalizeStatement(sqlite3_stmt*& statement, bool& failed) {
+    const int result = sqlite3_finalize(statement);
+    statement = nullptr;
+    if (result != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+        return;
+    }
+    failed = false;
+}
+
+int GameDatabase::countRows(bool& failed, std::string_view table) {
+    auxiliaryQueryText_ = "Select Count(*) From " + std::string(table);
+    if (!prepare(failed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
+        return 0;
+    }
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    int count = 0;
+    if (lastStepResult_ == SQLITE_ROW) {
+        failed = false;
+        count = sqlite3_column_int(auxiliaryStatement_, 0);
+    } else {
+        report("SQL Code 5", "No row(s) returned, check for problems");
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return count;
+}
+
+void GameDatabase::deleteAllRows(bool& failed, std::string_view table) {
+    auxiliaryQueryText_ = "Delete From " + std::string(table);
+    if (!prepare(failed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
+        return;
+    }
+    sqlite3_step(auxiliaryStatement_);
+    failed = false;
+    finalizeStatement(auxiliaryStatement_, failed);
+}
+
+void GameDatabase::execute(bool& failed, const char* sql) {
+    if (connection_ == nullptr) {
+        failed = true;
+        report("SQL Code 3", "no database is open");
+        return;
+    }
+    if (sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", sqlite3_errmsg(connection_));
+        return;
+    }
+    failed = false;
+}
+
+void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span<const std::string_view> columns) {
+    if (statement_ != nullptr) {
+        bool ignored = false;
+        finalizeStatement(statement_, ignored);
+    }
+    // Table and column names are the game's own constants; every value is bound.
+    queryText_ = "Insert Into " + std::string(table) + " (";
+    std::string placeholders;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        queryText_ += (i > 0 ? ", " : "") + std::string(columns[i]);
+        placeholders += (i > 0 ? ", ?" : "?");
+    }
+    queryText_ += ") Values (" + placeholders + ")";
+    prepare(failed, queryText_, statement_, "SQL Code 2");
+}
+
+void GameDatabase::insertRow(bool& failed, std::span<const SqlValue> values) {
+    if (statement_ == nullptr) {
+        failed = true;
+        return;
+    }
+    sqlite3_clear_bindings(statement_);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    sqlite3_bind_int(statement_, index, value);
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    sqlite3_bind_int64(statement_, index, value);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    sqlite3_bind_double(statement_, index, value);
+                } else {
+                    sqlite3_bind_text(statement_, index, value.c_str(), static_cast<int>(value.size()),
+                                      SQLITE_TRANSIENT);
+                }
+            },
+            values[i]);
+    }
+    lastStepResult_ = sqlite3_step(statement_);
+    const bool stepFailed = lastStepResult_ != SQLITE_DONE;
+    if (stepFailed) {
+        report("SQL Code 3", errorMessage());
+    }
+    sqlite3_reset(statement_);
+    failed = stepFailed;
+}
+
+void GameDatabase::finishInsert(bool& failed) {
+    if (statement_ == nullptr) {
+        return;
+    }
+    const bool before = failed;
+    finalizeStatement(statement_, failed);
+    failed = failed || before;
+}
+
+}  // namespace kv

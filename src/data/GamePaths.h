@@ -1,0 +1,22 @@
+// Where the game's three files live: fixed names in one folder (the working
+// directory when the game is played).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kv {
+
+struct GamePaths {
+    std::filesystem::path folder = ".";
+
+    std::string staticDatabase() const { return (folder / "kvDatabase.sqlite").string(); }
+    std::string saveDatabase() const { return (folder / "kvSave.sqlite").string(); }
+    std::string log() const { return (folder / "KV_Log.txt").string(); }
+    // The rotated copies of earlier saves, 1 the newest.
+    std::string saveBackup(int number) const {
+        return (folder / ("kvSave." + std::to_string(number) + ".sqlite")).string();
+    }
+};
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+// Bug records appended to KV_Log.txt, and the console notice of a failed save
+// or load step.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The bug-report address built into this executable (a build setting).
+std::string defaultBugReportAddress();
+
+class ErrorLog {
+public:
+    // `console` receives the one-digit notice of every record and the problem notices.
+    ErrorLog(std::ostream& console, std::string bugReportAddress);
+
+    // Stores the four texts, prints whether the log existed ("1"/"0") and appends
+    // one record to `logPath`. A log that cannot be written is skipped silently.
+    void logBug(std::string bugName, std::string bugDescription, std::string bugLocation,
+                std::string bugTimestamp, std::string logPath);
+
+    // True when `path` can be opened for reading.
+    static bool fileExists(const std::string& path);
+
+    // Prints the notice of a failed save or load step and counts it in `problemCount`.
+    void reportProblem(std::string_view activity, int& problemCount);
+
+    std::string bugName() const { return bugName_; }
+    std::string bugDescription() const { return bugDescription_; }
+    std::string bugLocation() const { return bugLocation_; }
+    std::string bugTimestamp() const { return bugTimestamp_; }
+    const std::string& bugReportAddress() const { return bugReportAddress_; }
+
+private:
+    std::ostream& console_;
+    std::string bugReportAddress_;
+    std::string bugName_;
+    std::string bugDescription_;
+    std::string bugLocation_;
+    std::string bugTimestamp_;
+};
+
+}  // namespace kv

@@ -1,0 +1,7 @@
+#include "info/InformationDatabase.h"
+
+namespace kv {
+
+void showInformationDatabase(Game&) {}
+
+}  // namespace kv

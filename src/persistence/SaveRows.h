@@ -1,0 +1,164 @@
+// The row records of the sixteen save tables of kvSave.sqlite, one field per
+// column in column order. The save fills them from the world, the load from the file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+struct PlayerRow {
+    int ID = 1;
+    std::string Name;
+    std::string Rank;
+    int CEXPLvl = 0;
+    int Planets_Destroyed = 0;
+    int FKills = 0, DKills = 0, CKills = 0, BCKills = 0, BKills = 0, MKills = 0, TKills = 0;
+    int CEXP = 0;
+    int CEXPTNL = 0;
+    int Xarn = 0, Rubies = 0, Diamonds = 0, Draconic = 0, Lithium = 0, Platinum = 0, Uranium = 0,
+        Plutonium = 0, Nuclear_Waste = 0;
+    std::string Affiliated;
+};
+
+// The ship columns shared by PShip_Data (after ID) and PWShip_Data (after TID, WID).
+struct ShipColumns {
+    std::string Name;
+    std::string Class;
+    int TLevel = 0;
+    float SPoints = 0, APoints = 0, HPoints = 0;
+    float MSPoints = 0, MAPoints = 0, MHPoints = 0;
+    int MInit = 0;
+    int LB = 0, MT = 0, BH = 0, RM = 0, HWB = 0;
+    int WHP = 0;
+    int ULB = 0, UMT = 0, UBH = 0, URM = 0, UHWB = 0;
+    int Max_Weapon_Spreads = 0;
+};
+
+struct ShipRow {
+    int ID = 1;
+    ShipColumns Ship;
+};
+
+struct SpreadRow {
+    int ID = 0;  // the member's hardpoint slot number
+    std::string HPWeapType;
+    int Spread_ID = 0;
+};
+
+struct HardpointRow {
+    int ID = 0;  // the hardpoint slot number
+    int Weap_ID = -1;
+    std::string Weap_Type;
+};
+
+struct WingmanRow {
+    int ID = 0;
+    std::string Name;
+    std::string Rank;
+    int CEXPLvl = 0;
+};
+
+struct WingmanShipRow {
+    int TID = 0;
+    int WID = 0;
+    ShipColumns Ship;
+};
+
+struct WingmanSpreadRow {
+    int ID = 0;
+    std::string HPWeapType;
+    int WID = 0;
+    int Spread_ID = 0;
+};
+
+struct WingmanHardpointRow {
+    int ID = 0;
+    int Weap_ID = -1;
+    std::string Weap_Type;
+    int WID = 0;
+};
+
+struct MissionRow {
+    int ID = 0;
+    std::string Name;
+    std::string Description;
+    std::string Type;
+    int CBE_Lvl_Req = 0;
+    std::string Ship_Class_Req;
+    std::string Item_Req;
+    int Duration = 0;
+    std::string Difficulty;
+    std::string Locale_Sector;
+    std::string Locale_System;
+    std::string Target_Name;
+    std::string Target_Ship_Class;
+    int Bounty = 0;
+    int Xarn_Reward = 0, Ruby_Reward = 0, Diamond_Reward = 0, Draconic_Reward = 0, Lithium_Reward = 0,
+        Platinum_Reward = 0, Uranium_Reward = 0, Plutonium_Reward = 0, Nuclear_Waste_Reward = 0;
+    int CEXP_Reward = 0;
+    std::string Item_Reward;
+    int Mission_State = 0;
+};
+
+struct RelationshipRow {
+    int RID = 0;
+    std::string Relation_Name;
+    int Relation_Affinity = 0;
+};
+
+struct StationRow {
+    int ID = 0;
+    std::string Name;
+    std::string Affiliation;
+    std::string Disposition;
+    int TLevel = 0;
+    int SLevel = 0;
+    float Current_Used_Player_Storage_Sapce = 0;
+    float Max_Player_Storage_Space = 0;
+    int Current_Used_Player_Storage_Slots = 0;
+    int Max_Player_Storage_Slots = 0;
+    float Cost_Multiplier = 0;
+};
+
+struct StationInventoryRow {
+    int TID = 0;
+    int SID = 0;  // 1-based position of the station
+    int IID = 0;
+    std::string Number_Of_Items;  // stored as text
+    std::string Item_Type;
+};
+
+struct PlanetRow {
+    int ID = 0;
+    std::string Name;
+    std::string Affiliation;
+    std::string Disposition;
+    std::string Race;
+    int Player_Owned = 0;
+    int Is_Destroyed = 0;
+    float EKS = 0;
+    float Planet_Size = 0;
+    std::int64_t Current_Pop = 0;
+    std::int64_t Max_Pop = 0;
+};
+
+struct PlanetDefenseRow {
+    int TID = 0;
+    int PID = 0;  // 1-based position of the planet
+    int PDID = 0;
+};
+
+struct PlanetShieldRow {
+    int TID = 0;
+    int PID = 0;
+    int MID = 0;
+};
+
+struct SaveFlagRow {
+    int ID = 0;
+    std::string Flag_Name;
+    int Flag_Value = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,80 @@
+#include "shell/Console.h"
+
+#include <unistd.h>
+
+#include <limits>
+
+namespace kv {
+
+Console::Console(std::istream& in, std::ostream& out, TerminalFlags terminal)
+    : in_(in), out_(out), terminal_(terminal) {}
+
+void Console::inputClosed() {
+    out_.flush();
+    throw InputClosed{};
+}
+
+std::optional<int> Console::readNumber() {
+    out_.flush();
+    int value = 0;
+    if (in_ >> value) {
+        return value;
+    }
+    if (in_.eof()) {
+        inputClosed();
+    }
+    in_.clear();
+    in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    if (in_.eof()) {
+        inputClosed();
+    }
+    return std::nullopt;
+}
+
+char Console::readAnswer() {
+    out_.flush();
+    char answer = 0;
+    if (!(in_ >> answer)) {
+        inputClosed();
+    }
+    in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    in_.clear(in_.rdstate() & ~std::ios::failbit);
+    return answer;
+}
+
+std::string Console::readWord() {
+    out_.flush();
+    std::string word;
+    if (!(in_ >> word)) {
+        inputClosed();
+    }
+    return word;
+}
+
+void Console::clearScreen() {
+    if (terminal_.outputIsTerminal) {
+        out_ << "\033[2J\033[H";
+    }
+}
+
+void Console::pause() {
+    out_ << "Press Enter to continue . . ." << '\n';
+    out_.flush();
+    if (!terminal_.inputIsTerminal || terminal_.inputDescriptor < 0) {
+        return;
+    }
+    // Read the terminal itself, so that what the player typed ahead on the line
+    // already answered stays in the stream for the next prompt.
+    char key = 0;
+    while (true) {
+        const ssize_t got = ::read(terminal_.inputDescriptor, &key, 1);
+        if (got <= 0) {
+            inputClosed();
+        }
+        if (key == '\n') {
+            return;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+// The console seam: every line the game writes and every answer it reads goes
+// through the streams held here, so a test can play the whole game from a script.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace kv {
+
+// Thrown when standard input has ended: the game ends from whatever prompt it is at.
+struct InputClosed {};
+
+struct TerminalFlags {
+    bool inputIsTerminal = false;
+    bool outputIsTerminal = false;
+    int inputDescriptor = -1;  // read directly for "Pause" on a terminal
+};
+
+class Console {
+public:
+    Console(std::istream& in, std::ostream& out, TerminalFlags terminal = {});
+
+    std::ostream& out() { return out_; }
+
+    // One integer by formatted extraction. Input that is not a number (or does not
+    // fit an int) is discarded to the end of its line and gives no value.
+    // Throws InputClosed at end of input.
+    std::optional<int> readNumber();
+
+    // The first non-blank character of an answer; the rest of that line is discarded.
+    char readAnswer();
+
+    // One whitespace-delimited word; the rest of the line stays for the next prompt.
+    std::string readWord();
+
+    // "CLS": clears a terminal, writes nothing anywhere else.
+    void clearScreen();
+
+    // "Pause": the notice on its own line; on a terminal, waits for a fresh Enter.
+    void pause();
+
+private:
+    [[noreturn]] void inputClosed();
+
+    std::istream& in_;
+    std::ostream& out_;
+    TerminalFlags terminal_;
+};
+
+}  // namespace kv

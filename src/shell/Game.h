@@ -1,0 +1,69 @@
+// The one context of a running game: the console and random seams, the files,
+// the database layer, and the long-lived world objects. Everything that needs
+// the game is handed this object (or the part it needs) explicitly.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "battle/BattleTypes.h"
+#include "data/DataManager.h"
+#include "data/GameDatabase.h"
+#include "data/GamePaths.h"
+#include "data/MessageCatalog.h"
+#include "diagnostics/ErrorLog.h"
+#include "shell/Console.h"
+#include "shell/Random.h"
+#include "universe/Universe.h"
+#include "world/Player.h"
+
+namespace kv {
+
+// The last-choice variables of the menus and the answer of the last yes/no question.
+struct Choices {
+    int menuChoice = 0;    // title menu and in-game menu
+    int battleChoice = 0;  // battle menus, selections and hail replies
+    char answer = 0;
+};
+
+// State the game loop keeps for the whole run.
+struct ShellState {
+    bool quitRequested = false;
+    bool cloneRevival = false;
+    int pendingChoice = 0;
+    int lastTravelChoice = -1;
+    std::string battleResult;
+};
+
+class Game {
+public:
+    Game(std::istream& in, std::ostream& out, TerminalFlags terminal, Random random, GamePaths paths,
+         std::string bugReportAddress = defaultBugReportAddress());
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    std::ostream& out() { return console.out(); }
+
+    Console console;
+    Random random;
+    GamePaths paths;
+    ErrorLog errorLog;
+    GameDatabase database;  // the shared instance
+    MessageCatalog messages;
+    DataManager worldData;     // ship classes, installed weapons, mission records
+    DataManager universeData;  // planets, stations, and the save and load work
+    DataManager battleData;    // enemy ships, defenses
+    DataManager stationData;   // market, storage and mission offices
+    DataManager infoData;      // the information database
+
+    Player player;
+    Universe universe;
+    EnemyForce enemies;
+    BattleContext battle;
+
+    Choices choices;
+    ShellState shell;
+};
+
+}  // namespace kv

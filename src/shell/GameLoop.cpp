@@ -1,0 +1,197 @@
+#include "shell/GameLoop.h"
+
+#include "battle/BattleTypes.h"
+#include "battle/PlanetAssault.h"
+#include "battle/ShipBattle.h"
+#include "data/Bootstrap.h"
+#include "info/InformationDatabase.h"
+#include "persistence/LoadGame.h"
+#include "persistence/SaveGame.h"
+#include "shell/Game.h"
+#include "shell/Prompts.h"
+#include "stations/StationVisit.h"
+#include "universe/TravelMenus.h"
+#include "world/NewGame.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kReviveAtCloneStation = 8;
+
+void pauseAndClear(Game& game) {
+    game.console.pause();
+    game.console.clearScreen();
+}
+
+// "2) Continue Game": true when a saved pilot was found and loaded.
+bool continueSavedGame(Game& game) {
+    GameDatabase check(game.paths, game.errorLog);
+    bool failed = false;
+    check.openSaveDatabase(failed);
+    if (failed) {
+        printMessage(game, 2018);
+        pauseAndClear(game);
+        return false;
+    }
+    const int count = check.countRows(failed, "Player_Data");
+    bool closeFailed = false;
+    if (failed) {
+        printMessage(game, 2018);
+        pauseAndClear(game);
+        check.closeDatabase(closeFailed);
+        return false;
+    }
+    if (count == 0) {
+        printMessage(game, 2017);
+        pauseAndClear(game);
+        check.closeDatabase(closeFailed);
+        return false;
+    }
+    if (count < 0) {
+        check.closeDatabase(closeFailed);
+        return false;
+    }
+    loadGame(game);
+    check.closeDatabase(closeFailed);
+    return true;
+}
+
+void evaluateBattleResult(Game& game) {
+    ShellState& shell = game.shell;
+    if (shell.battleResult == battle_state::UsedClone) {
+        shell.cloneRevival = true;
+        shell.pendingChoice = kReviveAtCloneStation;
+    } else if (shell.battleResult == battle_state::Destroyed) {
+        game.console.pause();
+        shell.quitRequested = true;
+    }
+}
+
+void travelToPlanet(Game& game) {
+    Universe& universe = game.universe;
+    universe.buildNearbyPlanets(game.universeData, game.random);
+    const int index = choosePlanet(game, universe.Nearby_Planets);
+    game.shell.lastTravelChoice = index;
+    game.console.clearScreen();
+    if (index != -1) {
+        const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
+        if (rollEncounter(chosen.Distance, game.random)) {
+            game.shell.battleResult = runShipBattle(game);
+        } else {
+            Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
+            game.shell.battleResult = runPlanetAssault(game, target);
+        }
+        evaluateBattleResult(game);
+    }
+    universe.Nearby_Planets.clear();
+}
+
+void travelToStation(Game& game) {
+    Universe& universe = game.universe;
+    universe.buildNearbyStations(game.random);
+    const int index = chooseStation(game, universe.Nearby_Stations);
+    game.shell.lastTravelChoice = index;
+    game.console.clearScreen();
+    if (index != -1) {
+        const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
+        if (rollEncounter(chosen.Distance, game.random)) {
+            game.shell.battleResult = runShipBattle(game);
+            evaluateBattleResult(game);
+        } else {
+            visitStation(game, chosen.Name);
+        }
+    }
+    universe.resetNearbyStations();
+}
+
+// The title loop; false when the player chose Quit.
+bool runTitle(Game& game) {
+    while (true) {
+        const int choice = titleMenu(game);
+        game.console.clearScreen();
+        if (choice == 3) {
+            return false;
+        }
+        if (choice == 1) {
+            startNewGame(game);
+            return true;
+        }
+        if (continueSavedGame(game)) {
+            return true;
+        }
+    }
+}
+
+void runGameLoop(Game& game) {
+    ShellState& shell = game.shell;
+    while (!shell.quitRequested) {
+        int choice = 0;
+        if (shell.cloneRevival) {
+            choice = shell.pendingChoice;
+        } else {
+            choice = gameMenu(game);
+            game.console.clearScreen();
+        }
+        switch (choice) {
+            case 1: travelToPlanet(game); break;
+            case 2: travelToStation(game); break;
+            case 3: showInformationDatabase(game); break;
+            case 5: saveGameFromMenu(game); break;
+            case 6: loadGameFromMenu(game); break;
+            case 7:
+                game.console.pause();
+                return;
+            case kReviveAtCloneStation:
+                visitStation(game, game.player.Clone_Station_Name);
+                shell.cloneRevival = false;
+                break;
+            default: break;
+        }
+    }
+    // The ship was lost for good.
+    game.console.pause();
+}
+
+}  // namespace
+
+int titleMenu(Game& game) {
+    Menu menu;
+    game.out() << "||===================||\n||KORVANTHELLIS V0.5A||\n||===================||\n";
+    menu.options = {{1, "New Game"}, {2, "Continue Game"}, {3, "Quit"}};
+    return askMenu(game, game.choices.menuChoice, menu);
+}
+
+int gameMenu(Game& game) {
+    Menu menu;
+    menu.options = {{1, "Show planets within 50LY"}, {2, "Show stations within 200LY"}, {3, "Ship Status"},
+                    {5, "Save Game"},                {6, "Load Game"},                  {7, "Quit"}};
+    return askMenu(game, game.choices.menuChoice, menu);
+}
+
+bool rollEncounter(int distance, Random& random) {
+    const int r1 = random.next() % 20 + 1;
+    const int r2 = random.next() % 100 + 1;
+    const int x = (distance / 2) * r1;
+    const int y = ((r1 * distance) / 10) * r2;
+    return x > 25 ? y < 60 : y > 60;
+}
+
+int runGame(Game& game) {
+    try {
+        prepareGameFiles(game.paths, game.out());
+        if (!runTitle(game)) {
+            game.console.pause();
+            return 0;
+        }
+        game.universe.fillPlanetNamePool(game.universeData);
+        game.universe.generatePlanets(game.universeData, game.random);
+        runGameLoop(game);
+    } catch (const InputClosed&) {
+        game.out() << '\n';
+        game.out().flush();
+    }
+    return 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+// Program flow: the title menu, preparing the universe, and the in-game menu
+// loop with the trips it starts.
+#pragma once
+
+namespace kv {
+
+class Game;
+class Random;
+
+// The title menu: 1 New Game, 2 Continue Game, 3 Quit (invalid input starts a new game).
+int titleMenu(Game& game);
+// The in-game menu: 1, 2, 3, 5, 6 or 7 (invalid input counts as 1).
+int gameMenu(Game& game);
+// True when a trip of `distance` light years is interrupted by a ship battle.
+bool rollEncounter(int distance, Random& random);
+
+// Runs the game from the title to the end; returns the exit code (always 0).
+// Ends at once, from any prompt, when the input ends.
+int runGame(Game& game);
+
+}  // namespace kv

@@ -1,0 +1,67 @@
+#include "shell/Prompts.h"
+
+#include <algorithm>
+
+#include "shell/Game.h"
+
+namespace kv {
+
+std::string message(Game& game, int id) { return game.messages.getMessage(id); }
+
+void printMessage(Game& game, int id) { game.out() << message(game, id) << '\n'; }
+
+void printInvalidChoice(Game& game) { printMessage(game, 5); }
+
+std::optional<int> readChoice(Game& game, int& lastChoice) {
+    std::optional<int> value = game.console.readNumber();
+    if (value) {
+        lastChoice = *value;
+    }
+    return value;
+}
+
+int askMenu(Game& game, int& lastChoice, const Menu& menu) {
+    std::ostream& out = game.out();
+    if (menu.heading) {
+        out << *menu.heading << '\n';
+    }
+    for (const MenuOption& option : menu.options) {
+        out << option.number << ") " << option.label << '\n';
+    }
+    out << menu.prompt;
+    const std::optional<int> value = readChoice(game, lastChoice);
+    for (int i = 0; i < menu.blankLines; ++i) {
+        out << '\n';
+    }
+    if (value) {
+        const bool listed = std::any_of(menu.options.begin(), menu.options.end(),
+                                        [&](const MenuOption& option) { return option.number == *value; });
+        const bool accepted =
+            std::find(menu.alsoAccepted.begin(), menu.alsoAccepted.end(), *value) != menu.alsoAccepted.end();
+        if (listed || accepted) {
+            return *value;
+        }
+    }
+    printInvalidChoice(game);
+    lastChoice = menu.defaultChoice;
+    return menu.defaultChoice;
+}
+
+bool readYes(Game& game) {
+    game.choices.answer = game.console.readAnswer();
+    return game.choices.answer == 'Y' || game.choices.answer == 'y';
+}
+
+bool askYesNo(Game& game, const std::string& question, const std::string& legend, const std::string& prompt) {
+    game.out() << question << '\n' << legend << '\n' << prompt;
+    return readYes(game);
+}
+
+void pauseThenClear(Game& game, bool pause) {
+    if (pause) {
+        game.console.pause();
+    }
+    game.console.clearScreen();
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// The shared shapes of every menu, question and prompt: numbered options, the
+// invalid-choice message and default, yes/no answers, pause and clear.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+class Game;
+
+struct MenuOption {
+    int number = 0;
+    std::string label;
+};
+
+struct Menu {
+    std::optional<std::string> heading;  // a literal line or an already fetched message
+    std::vector<MenuOption> options;     // only the options shown (and accepted)
+    std::string prompt = "> ";
+    int blankLines = 1;                  // empty lines after the answer
+    int defaultChoice = 1;
+    std::vector<int> alsoAccepted;       // numbers accepted without a line of their own
+};
+
+// Prints `menu`, reads a number into `lastChoice` and returns it when offered;
+// otherwise prints message 5 and returns (and stores) the default.
+int askMenu(Game& game, int& lastChoice, const Menu& menu);
+
+// Reads a number into `lastChoice`; no value when the entry was not a number.
+std::optional<int> readChoice(Game& game, int& lastChoice);
+
+// Message 5 on its own line.
+void printInvalidChoice(Game& game);
+
+// The text of catalog message `id`.
+std::string message(Game& game, int id);
+// Catalog message `id` on its own line.
+void printMessage(Game& game, int id);
+
+// Prints the question, the legend and the prompt, and reads one answer character.
+bool askYesNo(Game& game, const std::string& question, const std::string& legend,
+              const std::string& prompt = "> ");
+// Reads one answer character (after a prompt the caller printed): true for Y or y.
+bool readYes(Game& game);
+
+// Runs "Pause" when asked, then always "CLS".
+void pauseThenClear(Game& game, bool pause);
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+#include "universe/Station.h"
+
+namespace kv {
+
+Station::Station() : Storage_Slots(10) {}
+
+float Station::usedStorageSpace() {
+    float used = 0;
+    for (const StationStorageSlot& slot : Storage_Slots) {
+        used += static_cast<float>(static_cast<long long>(slot.Space));
+    }
+    Current_Used_Player_Storage_Sapce = used;
+    return used;
+}
+
+void Station::storeItem(int itemId, int count, std::string kindWord) {
+    for (StationStorageSlot& slot : Storage_Slots) {
+        if (slot.isEmpty()) {
+            slot.IID = itemId;
+            slot.Number_Of_Items = count;
+            slot.Item_Type = std::move(kindWord);
+            return;
+        }
+    }
+}
+
+void Station::removeOneItem(int position) {
+    if (position < 0 || position >= static_cast<int>(Storage_Slots.size())) {
+        return;
+    }
+    StationStorageSlot& slot = Storage_Slots[static_cast<std::size_t>(position)];
+    if (slot.Number_Of_Items >= 2) {
+        applyStatOperation(slot.Number_Of_Items, 1, "sub");
+    } else {
+        Storage_Slots.erase(Storage_Slots.begin() + position);
+    }
+}
+
+void Station::changeStorageSlots(int count, StatOperation op) {
+    if (count < 0) {
+        return;
+    }
+    if (op == "add") {
+        Storage_Slots.resize(Storage_Slots.size() + static_cast<std::size_t>(count));
+    } else if (op == "set") {
+        Storage_Slots.resize(static_cast<std::size_t>(count));
+    }
+}
+
+bool Station::hasEmptySlot() const {
+    for (const StationStorageSlot& slot : Storage_Slots) {
+        if (slot.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kv

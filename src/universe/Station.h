@@ -1,0 +1,55 @@
+// A space station the player has docked at (or one offered in the nearby list),
+// with the player's storage there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/Stats.h"
+
+namespace kv {
+
+struct StationStorageSlot {
+    int IID = 0;  // ID of the stored item in its static table; 0 is an empty slot
+    int Number_Of_Items = 0;
+    float Space = 0;
+    std::string Item_Type;  // "Ship", "Weapon", "Module" or "Item"
+
+    bool isEmpty() const { return IID == 0; }
+};
+
+struct Station {
+    Station();  // the default station: "default", 10 empty slots, 1000.0 space
+
+    int ID = 0;
+    std::string Name = "default";
+    std::string Disposition = "Default";
+    std::string Affiliation;
+    int TLevel = 0;
+    int SLevel = 0;
+    float Cost_Multiplier = 0;
+    float Current_Used_Player_Storage_Sapce = 0;
+    float Max_Player_Storage_Space = 1000.0f;
+    int Max_Player_Storage_Slots = 10;
+    std::vector<StationStorageSlot> Storage_Slots;
+    int Distance = 0;  // light years from the player
+
+    void changeMaxPlayerStorageSpace(float value, StatOperation op) {
+        applyStatOperation(Max_Player_Storage_Space, value, op);
+    }
+    void changeMaxPlayerStorageSlots(int value, StatOperation op) {
+        applyStatOperation(Max_Player_Storage_Slots, value, op);
+    }
+
+    // Recomputes and returns the storage space in use (whole part of each slot's space).
+    float usedStorageSpace();
+    // Fills the first empty slot; does nothing when every slot is taken.
+    void storeItem(int itemId, int count, std::string kindWord);
+    // One item out of slot `position`; a slot holding a single item is removed.
+    void removeOneItem(int position);
+    // "add" appends `count` empty slots; "set" makes exactly `count` slots; else nothing.
+    void changeStorageSlots(int count, StatOperation op);
+    bool hasEmptySlot() const;
+};
+
+}  // namespace kv

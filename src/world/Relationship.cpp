@@ -1,0 +1,17 @@
+#include "world/Relationship.h"
+
+namespace kv {
+
+std::string affinityTier(int affinity) {
+    if (affinity >= 78) return "Allies";
+    if (affinity >= 52) return "Friendly";
+    if (affinity >= 26) return "Warm";
+    if (affinity >= 1) return "Acquaintances";
+    if (affinity == 0) return "Ambivalent";
+    if (affinity >= -22) return "Cool";
+    if (affinity >= -48) return "Suspicious";
+    if (affinity >= -74) return "Paranoid";
+    return "Enemies";
+}
+
+}  // namespace kv

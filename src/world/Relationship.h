@@ -1,0 +1,16 @@
+// The player's standing with one faction, and the tier words it is shown as.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+struct Relationship {
+    std::string Relation_Name;
+    int Relation_Affinity = 0;
+};
+
+// "Allies" (78 and above) down to "Enemies" (-75 and below).
+std::string affinityTier(int affinity);
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+#include "support/GameHarness.h"
+
+#include "data/Bootstrap.h"
+#include "shell/GameLoop.h"
+
+namespace kv::test {
+
+GameHarness::GameHarness(const std::string& input, std::uint32_t seed)
+    : temp_(std::make_unique<TempDir>()), folder_(temp_->path()), in_(input) {
+    game_ = std::make_unique<Game>(in_, out_, TerminalFlags{}, Random(seed), GamePaths{folder_});
+    prepareGameFiles(game_->paths, out_);
+}
+
+GameHarness::GameHarness(const std::string& input, std::uint32_t seed, const std::filesystem::path& folder)
+    : folder_(folder), in_(input) {
+    game_ = std::make_unique<Game>(in_, out_, TerminalFlags{}, Random(seed), GamePaths{folder_});
+}
+
+int GameHarness::run() { return runGame(*game_); }
+
+std::string GameHarness::takeOutput() {
+    std::string text = out_.str();
+    out_.str("");
+    return text;
+}
+
+void GameHarness::setInput(const std::string& input) {
+    in_.clear();
+    in_.str(input);
+}
+
+int countOf(const std::string& haystack, const std::string& needle) {
+    int count = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace kv::test

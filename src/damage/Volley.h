@@ -1,0 +1,51 @@
+// One volley of one attacker at one target: the shot list, each shot's roll
+// with the distance rules, special effects, and the total applied to the target.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleTypes.h"
+#include "universe/Planet.h"
+#include "world/Ship.h"
+
+namespace kv {
+
+class Game;
+
+// The shots of a volley: (slot number, lowercase kind word) pairs.
+using ShotList = std::vector<SpreadMember>;
+
+// Sets battle.fireMode to the word of the first true flag ("allout", "spread",
+// "wsystem", "single"); unchanged when none is true.
+void setFireMode(BattleContext& battle, bool allout, bool spread, bool wsystem, bool single);
+
+// The shots the player's selection gives in `fireMode`: "allout" every installed
+// weapon; "spread" spread Selected_Spread (1 to 8); "wsystem" every installed weapon
+// of the kind in Selected_System; "single" the first member of spread 9. Shots are in
+// hardpoint order laser, missile, bomb, rail, heavy; disabled weapons fire none.
+ShotList selectedShots(const Ship& shooter, std::string_view fireMode);
+
+// Every installed, working weapon of `shooter`, in hardpoint order; with a kind word
+// ("Laser" ... "Heavy") only that kind's.
+ShotList installedShots(const Ship& shooter);
+ShotList installedShots(const Ship& shooter, std::string_view kindWord);
+
+// A volley at a ship. Without a shot list the shooter's selection for the current
+// fire mode is fired (selectedShots). Changes `target` in place.
+void fireAtShip(Game& game, Ship& attacker, Ship& target);
+void fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots);
+
+// A planetary defense's single attack on a ship.
+void defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target);
+
+// Volleys at a planet's defense, shield or population. Targets in orbit have no
+// battle position: the laser optimum and missile range rules do not apply.
+void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target);
+void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target, const ShotList& shots);
+void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target);
+void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots);
+void fireAtPlanet(Game& game, Ship& attacker, Planet& target);
+void fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots);
+
+}  // namespace kv

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/GameLoop.h"
+#include "shell/Prompts.h"
+#include "support/Fixtures.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+
+namespace kv {
+namespace {
+
+const std::string kTitle = "||===================||\n||KORVANTHELLIS V0.5A||\n||===================||\n"
+                           "1) New Game\n2) Continue Game\n3) Quit\n> \n";
+const std::string kNewGameInput = "1\nAda\n1\n1\n31\n102\n";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameLoopTest : public ::testing::Test {
+protected:
+    test::GameHarness playing(const std::string& input) {
+        test::writeSmallWorld(dir.path().string());
+        return test::GameHarness(input, 1, dir.path());
+    }
+    test::TempDir dir;
+};
+
+TEST_F(GameLoopTest, QuitAtTheTitlePausesOnceAndExitsCleanly) {
+    auto harness = playing("3\n");
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_EQ(harness.output(), kTitle + "Press Enter to continue . . .\n");
+    EXPECT_TRUE(std::filesystem::exists(harness.file("kvSave.sqlite")));
+}
+
+TEST_F(GameLoopTest, AnInvalidTitleChoiceStartsANewGame) {
+    auto harness = playing("9\n");
+    EXPECT_EQ(harness.run(), 0);
+    const std::string out = harness.output();
+    EXPECT_NE(out.find("> \nMessage 5.\nPlease enter your name: \n> "), std::string::npos);
+}
+
+TEST_F(GameLoopTest, ContinuingWithAnEmptySaveShowsMessage2017AndTheTitleAgain) {
+    auto harness = playing("2\n3\n");
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_EQ(harness.output(), kTitle + "Message 2017.\nPress Enter to continue . . .\n" + kTitle +
+                                    "Press Enter to continue . . .\n");
+}
+
+TEST_F(GameLoopTest, ASaveThatIsNotADatabaseIsReportedAndLeftUntouched) {
+    const std::string garbage = "this is not a database, just some words\n";
+    std::ofstream(dir.file("kvSave.sqlite"), std::ios::binary) << garbage;
+    auto harness = playing("2\n3\n");
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_NE(harness.output().find("Message 2018.\nPress Enter to continue . . .\n"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("kvSave.sqlite")), garbage);
+    const std::string log = readFile(dir.file("KV_Log.txt"));
+    EXPECT_EQ(log.rfind("Bug Name: SQL Code 3\n\nBug Description: file is not a database\n\n", 0), 0u) << log;
+}
+
+TEST_F(GameLoopTest, QuitFromTheGameMenuPausesOnce) {
+    auto harness = playing(kNewGameInput + "7\n");
+    EXPECT_EQ(harness.run(), 0);
+    const std::string out = harness.output();
+    EXPECT_EQ(test::countOf(out, "Press Enter to continue . . ."), 1);
+    EXPECT_NE(out.find("6) Load Game\n7) Quit\n> \nPress Enter"), std::string::npos);
+}
+
+TEST_F(GameLoopTest, EndOfInputEndsTheGameCleanlyAtEveryPrompt) {
+    const std::string script = kNewGameInput + "3\n9\n5\n6\n1\n0\n2\n0\n7\n";
+    for (std::size_t cut = 0; cut <= script.size(); ++cut) {
+        test::TempDir folder;
+        test::writeSmallWorld(folder.path().string());
+        test::GameHarness harness(script.substr(0, cut), 1, folder.path());
+        EXPECT_EQ(harness.run(), 0) << "input cut after " << cut << " characters";
+    }
+}
+
+TEST_F(GameLoopTest, PipedOutputHoldsNoEscapeCodes) {
+    auto harness = playing(kNewGameInput + "7\n");
+    harness.run();
+    EXPECT_EQ(harness.output().find('\033'), std::string::npos);
+}
+
+TEST_F(GameLoopTest, TheGameMenuAcceptsItsListedNumbersOnly) {
+    struct Case {
+        std::string typed;
+        int chosen;
+        bool invalid;
+    };
+    const Case cases[] = {{"1", 1, false}, {"3", 3, false}, {"7", 7, false}, {"4", 1, true},
+                          {"9", 1, true},  {"0", 1, true},  {"x", 1, true},  {"-5", 1, true}};
+    for (const Case& c : cases) {
+        auto harness = playing(c.typed + "\n");
+        EXPECT_EQ(gameMenu(harness.game()), c.chosen) << c.typed;
+        EXPECT_EQ(harness.game().choices.menuChoice, c.chosen) << c.typed;
+        EXPECT_EQ(harness.output().find("Message 5.") != std::string::npos, c.invalid) << c.typed;
+    }
+}
+
+TEST(RollEncounter, FollowsItsTwoDrawsAndBands) {
+    struct Case {
+        int distance;
+        int draw1;
+        int draw2;
+        bool encounter;
+    };
+    const Case cases[] = {
+        {0, 19, 99, false},  // distance 0 never meets anyone
+        {30, 0, 9, false},   // x = 15: needs y = 30 > 60
+        {30, 0, 20, true},   // y = 63
+        {30, 1, 49, false},  // x = 30: needs y = 300 < 60
+        {26, 1, 8, true},    // x = 26, y = 5 * 9 = 45
+        {50, 19, 0, false},  // x = 500, y = 100
+    };
+    for (const Case& c : cases) {
+        Random random;
+        random.script({c.draw1, c.draw2});
+        EXPECT_EQ(rollEncounter(c.distance, random), c.encounter) << c.distance << " " << c.draw1 << " " << c.draw2;
+        EXPECT_EQ(random.scriptedLeft(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "shell/Console.h"
+#include "shell/Random.h"
+
+namespace kv {
+namespace {
+
+TEST(Random, IsTheClassicGeneratorFromItsSeed) {
+    Random random(1);
+    const int expected[] = {41, 18467, 6334, 26500, 19169};
+    for (int value : expected) {
+        EXPECT_EQ(random.next(), value);
+    }
+}
+
+TEST(Random, ScriptedDrawsComeFirstThenTheGeneratorResumes) {
+    Random random(1);
+    random.script({7, 32767, 0});
+    EXPECT_EQ(random.next(), 7);
+    EXPECT_EQ(random.next(), 32767);
+    EXPECT_EQ(random.next(), 0);
+    EXPECT_EQ(random.scriptedLeft(), 0u);
+    EXPECT_EQ(random.next(), 41);
+}
+
+TEST(Random, StaysWithinItsRange) {
+    Random random(123456789);
+    for (int i = 0; i < 10000; ++i) {
+        const int draw = random.next();
+        ASSERT_GE(draw, 0);
+        ASSERT_LE(draw, Random::Max);
+    }
+}
+
+struct ConsoleRig {
+    explicit ConsoleRig(const std::string& input) : in(input), console(in, out) {}
+    std::istringstream in;
+    std::ostringstream out;
+    Console console;
+};
+
+TEST(Console, ReadsNumbersAndLeavesTheRestOfTheLine) {
+    ConsoleRig rig("12 7\n");
+    EXPECT_EQ(rig.console.readNumber(), 12);
+    EXPECT_EQ(rig.console.readNumber(), 7);
+}
+
+TEST(Console, TextOrHugeNumbersAreNoValueAndTheirLineIsDiscarded) {
+    ConsoleRig rig("abc def\n99999999999 5\n-3\n");
+    EXPECT_EQ(rig.console.readNumber(), std::nullopt);
+    EXPECT_EQ(rig.console.readNumber(), std::nullopt);
+    EXPECT_EQ(rig.console.readNumber(), -3);
+}
+
+TEST(Console, AnAnswerTakesTheFirstCharacterAndDiscardsItsLine) {
+    ConsoleRig rig("  yes please\n4\n");
+    EXPECT_EQ(rig.console.readAnswer(), 'y');
+    EXPECT_EQ(rig.console.readNumber(), 4);
+}
+
+TEST(Console, AWordLeavesTheRestOfTheLineForTheNextPrompt) {
+    ConsoleRig rig("John Smith\n");
+    EXPECT_EQ(rig.console.readWord(), "John");
+    EXPECT_EQ(rig.console.readWord(), "Smith");
+}
+
+TEST(Console, EndOfInputEndsEveryKindOfRead) {
+    {
+        ConsoleRig rig("");
+        EXPECT_THROW(rig.console.readNumber(), InputClosed);
+    }
+    {
+        ConsoleRig rig("   \n");
+        EXPECT_THROW(rig.console.readAnswer(), InputClosed);
+    }
+    {
+        ConsoleRig rig("");
+        EXPECT_THROW(rig.console.readWord(), InputClosed);
+    }
+    {
+        ConsoleRig rig("oops");  // not a number and no line end: the input is over
+        EXPECT_THROW(rig.console.readNumber(), InputClosed);
+    }
+}
+
+TEST(Console, OffATerminalClearWritesNothingAndPauseReadsNothing) {
+    ConsoleRig rig("5\n");
+    rig.console.clearScreen();
+    rig.console.pause();
+    EXPECT_EQ(rig.out.str(), "Press Enter to continue . . .\n");
+    EXPECT_EQ(rig.console.readNumber(), 5);
+}
+
+TEST(Console, OnATerminalClearIsTheAnsiSequence) {
+    std::istringstream in;
+    std::ostringstream out;
+    Console console(in, out, TerminalFlags{false, true, -1});
+    console.clearScreen();
+    EXPECT_EQ(out.str(), "\033[2J\033[H");
+}
+
+}  // namespace
+}  // namespace kv

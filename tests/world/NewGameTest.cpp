@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "support/Fixtures.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+#include "world/NewGame.h"
+
+namespace kv {
+namespace {
+
+class NewGameTest : public ::testing::Test {
+protected:
+    test::GameHarness& start(const std::string& input) {
+        test::writeSmallWorld(dir.path().string());
+        harness = std::make_unique<test::GameHarness>(input, 1, dir.path());
+        startNewGame(harness->game());
+        return *harness;
+    }
+    test::TempDir dir;
+    std::unique_ptr<test::GameHarness> harness;
+};
+
+TEST_F(NewGameTest, APilotStartsWithShipWeaponsResourcesMissionAndRelations) {
+    Player& player = start("Ada\n1\n2\n31\n102\n").player();
+    EXPECT_EQ(player.Pilot_Name, "Ada");
+    EXPECT_EQ(player.Name, "Arcon");
+    EXPECT_EQ(player.ULB, 1);
+    EXPECT_EQ(player.UMT, 1);
+    EXPECT_EQ(player.UBH, 1);
+    EXPECT_EQ(player.Laser_Banks[0].Weapon.Weapon_Name, "Ion-Particle Blaster");
+    EXPECT_EQ(player.CEXPLvl, 1);
+    EXPECT_EQ(player.CEXPTNL, 4599);
+    EXPECT_EQ(player.CEXP, 0);
+    EXPECT_EQ(player.Rank, "Private");
+    EXPECT_EQ(player.Affiliated, "Earth Alliance");
+    EXPECT_EQ(player.Race, "");
+    const Resources& r = player.Cargo;
+    EXPECT_EQ(r.Xarn, 200);
+    EXPECT_EQ(r.Rubies, 120);
+    EXPECT_EQ(r.Diamonds, 100);
+    EXPECT_EQ(r.Draconic, 200);
+    EXPECT_EQ(r.Lithium, 160);
+    EXPECT_EQ(r.Platinum, 0);
+    EXPECT_EQ(r.Uranium, 40);
+    EXPECT_EQ(r.Plutonium, 25);
+    EXPECT_EQ(r.Nuclear_Waste, 10);
+    ASSERT_EQ(player.Missions.size(), 1u);
+    EXPECT_EQ(player.Missions[0].ID, 3);
+    EXPECT_EQ(player.Missions[0].Name, "First Steps");
+    EXPECT_EQ(player.Missions[0].Locale_Sector, "No Information");
+    EXPECT_EQ(player.Missions[0].Item_Reward, "No Reward");
+    ASSERT_EQ(player.Relationships.size(), 3u);
+    EXPECT_EQ(player.Relationships[0].Relation_Name, "Earth Alliance");
+    EXPECT_EQ(player.Relationships[0].Relation_Affinity, 80);
+    EXPECT_EQ(player.Relationships[1].Relation_Name, "Juslorth Empire");
+    EXPECT_EQ(player.Relationships[1].Relation_Affinity, -100);
+    EXPECT_EQ(player.Relationships[2].Relation_Name, "Sluikan Imperium");
+    EXPECT_EQ(player.Relationships[2].Relation_Affinity, -85);
+}
+
+TEST_F(NewGameTest, ATwoWordNameKeepsTheFirstWordAndTheSecondFallsToTheShipMenu) {
+    test::GameHarness& h = start("John Smith\n1\n31\n102\n");
+    EXPECT_EQ(h.player().Pilot_Name, "John");
+    EXPECT_EQ(h.player().Name, "Arcon");
+    const std::string out = h.output();
+    EXPECT_NE(out.find("5) Morgul\n>\nMessage 5.\n"), std::string::npos);
+    // The menus after the bad answer read their own answers normally.
+    EXPECT_EQ(h.player().Laser_Banks[0].Weapon.Weap_ID, 1);
+    EXPECT_EQ(h.player().Missile_Turrets[0].Weapon.Weap_ID, 31);
+}
+
+TEST_F(NewGameTest, PickMenusFallBackToTheirDefaults) {
+    struct Case {
+        std::string typed;
+        int (*menu)(Game&);
+        int expected;
+    };
+    const Case cases[] = {{"0", pickStartingShip, 1},    {"6", pickStartingShip, 1},
+                          {"5", pickStartingShip, 5},    {"7", pickStartingLaser, 1},
+                          {"6", pickStartingLaser, 6},   {"37", pickStartingMissile, 31},
+                          {"3", pickStartingMissile, 31}, {"36", pickStartingMissile, 36},
+                          {"101", pickStartingBomb, 102}, {"105", pickStartingBomb, 105},
+                          {"x", pickStartingBomb, 102}};
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        test::writeSmallWorld(folder.path().string());
+        test::GameHarness h(c.typed + "\n", 1, folder.path());
+        EXPECT_EQ(c.menu(h.game()), c.expected) << c.typed;
+    }
+}
+
+TEST_F(NewGameTest, TheMenusShowTheirHeadingsOptionsAndPrompts) {
+    const std::string out = start("Ada\n1\n1\n31\n102\n").output();
+    EXPECT_NE(out.find("Please enter your name: \n> \n\nMessage 3.\n1) Arcon\n2) Osprey\n3) Rifter\n4) Incurses\n"
+                       "5) Morgul\n>\nMessage 4.\n1) Low-Tech Phaser Array\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("6) Lightron Blaster\n> \nMessage 10.\n31) Calamity Lite Standard\n"), std::string::npos);
+    EXPECT_NE(out.find("36) Serpent Lite\n>\nMessage 11.\n102) Destructor\n"), std::string::npos);
+    EXPECT_NE(out.find("105) Nako Advanced\n>\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv

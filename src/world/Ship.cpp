@@ -139,8 +139,9 @@ void Ship::restoreSlot(int slotNumber, int weaponId, std::string_view kindWord, 
 }
 
 void Ship::clearShip() {
-    Name = " ";
-    Class = " ";
+    // A single blank each (assign, not a literal copy, which GCC 12 misreports at -O3).
+    Name.assign(1, ' ');
+    Class.assign(1, ' ');
     WHP = 0;
     TLevel = 0;
     SPoints = 0;

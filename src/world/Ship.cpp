@@ -139,9 +139,8 @@ void Ship::restoreSlot(int slotNumber, int weaponId, std::string_view kindWord, 
 }
 
 void Ship::clearShip() {
-    // A single blank each (assign, not a literal copy, which GCC 12 misreports at -O3).
-    Name.assign(1, ' ');
-    Class.assign(1, ' ');
+    Name = " ";
+    Class = " ";
     WHP = 0;
     TLevel = 0;
     SPoints = 0;

@@ -1,11 +1,216 @@
 #include "battle/BattleOutcome.h"
 
+#include <string>
+
+#include "shell/Game.h"
+#include "shell/Random.h"
+
 namespace kv {
 
-int salvageShare(EnemyShip&, Resource, Random&) { return 0; }
-void awardSpoils(Game&, Planet*) {}
-Resources planetYield(Game&, const Planet&) { return {}; }
-bool findClone(Game&) { return false; }
-bool resolveDestruction(Game&) { return true; }
+namespace {
+
+struct Spoils {
+    Resources resources;
+    int experience = 0;
+};
+
+// Pays the totals in display order, then the experience (even when everything is
+// 0, so a pending level-up happens), and tells the player what was gained.
+void paySpoils(Game& game, const Spoils& spoils) {
+    Player& player = game.player;
+    const int levelBefore = player.CEXPLvl;
+    for (Resource which : kResourceOrder) {
+        player.changeResource(which, resourceAmount(spoils.resources, which), "add");
+    }
+    player.changeCEXP(spoils.experience, "add");
+
+    std::ostream& out = game.out();
+    for (Resource which : kResourceOrder) {
+        const int amount = resourceAmount(spoils.resources, which);
+        if (amount > 0) {
+            out << "Salvaged " << amount << ' ' << resourceLabel(which) << '\n';
+        }
+    }
+    out << "Combat experience gained: " << spoils.experience << '\n';
+    if (player.CEXPLvl > levelBefore) {
+        out << "Promoted to combat level " << player.CEXPLvl << "!\n";
+    }
+}
+
+bool isDestroyed(const Ship& ship) { return ship.HPoints <= 0; }
+
+void awardShipBattleSpoils(Game& game) {
+    const Player& player = game.player;
+    if (game.battle.escaped &&
+        (player.Battle_State == battle_state::Surrendered || player.Battle_State == battle_state::Captured)) {
+        return;
+    }
+    Spoils spoils;
+    for (int k = 0; k < game.battle.enemyCount; ++k) {
+        EnemyShip& enemy = game.enemies.enemy(k);
+        int times = 0;
+        if (isDestroyed(enemy)) {
+            times = 1;
+        } else if (enemy.Battle_State == battle_state::Surrendered) {
+            times = 2;  // a surrendered ship hands over its cargo: each share counts twice
+        } else {
+            continue;
+        }
+        for (Resource which : kResourceOrder) {
+            resourceAmount(spoils.resources, which) += times * salvageShare(enemy, which, game.random);
+        }
+        spoils.experience += enemy.CEXP_Reward;
+    }
+    paySpoils(game, spoils);
+}
+
+void awardAssaultSpoils(Game& game, const Planet& planet) {
+    if (game.battle.escaped) {
+        return;
+    }
+    Spoils spoils;
+    for (const PlanetaryDefense& defense : planet.Defenses) {
+        if (defense.Integrity <= 0) {
+            spoils.experience += defense.CEXP_Reward;
+        }
+    }
+    spoils.resources = planetYield(game, planet);
+    paySpoils(game, spoils);
+}
+
+bool isOpenBounty(const Mission& mission) {
+    return mission.Type == "Bounty" && (mission.Mission_State == 0 || mission.Mission_State == 1);
+}
+
+bool isBountyTarget(const Player& player, const std::string& shipClass) {
+    for (const Mission& mission : player.Missions) {
+        if (isOpenBounty(mission) &&
+            (mission.Target_Ship_Class == shipClass || mission.Target_Ship_Class == "No Information")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct YieldBand {
+    int span;
+    int base;
+    double factor;
+};
+
+YieldBand yieldBand(float eks) {
+    if (eks < 1) return {4491, 10, 0.98};
+    if (eks < 2) return {6541, 50, 0.92};
+    if (eks < 3) return {7735, 86, 0.85};
+    if (eks < 4) return {8841, 110, 0.80};
+    if (eks < 5) return {9650, 136, 0.74};
+    return {14401, 180, 0.68};
+}
+
+bool isClone(const StationStorageSlot& slot) {
+    return slot.Item_Type == "Item" && slot.IID >= 1 && slot.IID <= 3;
+}
+
+}  // namespace
+
+int salvageShare(EnemyShip& ship, Resource which, Random& random) {
+    const int r = random.next() % 100 + 1;
+    ship.Salvage_Roll = r;
+    const int carried = resourceAmount(ship.Cargo, which);
+    if (r <= 40) {
+        return carried;
+    }
+    if (r <= 75) {
+        return static_cast<int>(carried * 0.15);
+    }
+    return static_cast<int>(carried * 0.25);
+}
+
+void awardSpoils(Game& game, Planet* planet) {
+    if (game.battle.planetBattle) {
+        if (planet != nullptr) {
+            awardAssaultSpoils(game, *planet);
+        }
+        return;
+    }
+    recordKills(game);
+    awardShipBattleSpoils(game);
+}
+
+bool countKill(Player& player, const std::string& shipClass) {
+    if (shipClass == "Frigate") {
+        player.changeFKills(1, "add");
+    } else if (shipClass == "Destroyer") {
+        player.changeDKills(1, "add");
+    } else if (shipClass == "Cruiser") {
+        player.changeCKills(1, "add");
+    } else if (shipClass == "Battlecruiser") {
+        player.changeBCKills(1, "add");
+    } else if (shipClass == "Battleship") {
+        player.changeBKills(1, "add");
+    } else if (shipClass == "Commandship" || shipClass == "Mothership") {
+        player.changeMKills(1, "add");  // command ships have no counter of their own
+    } else if (shipClass == "Titan") {
+        player.changeTKills(1, "add");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void recordKills(Game& game) {
+    Player& player = game.player;
+    for (int k = 0; k < game.battle.enemyCount; ++k) {
+        const EnemyShip& enemy = game.enemies.enemy(k);
+        if (!isDestroyed(enemy)) {
+            continue;
+        }
+        countKill(player, enemy.Class);
+        if (isBountyTarget(player, enemy.Class)) {
+            ++player.Bounty_Kills;
+        }
+    }
+}
+
+Resources planetYield(Game& game, const Planet& planet) {
+    const YieldBand band = yieldBand(planet.EKS);
+    Resources totals;
+    for (Resource which : kResourceOrder) {
+        const int r = game.random.next() % band.span;
+        resourceAmount(totals, which) = static_cast<int>((r + band.base) * band.factor);
+    }
+    return totals;
+}
+
+bool findClone(Game& game) {
+    const std::vector<Station>& stations = game.universe.Stations;
+    for (std::size_t s = 0; s < stations.size(); ++s) {
+        const std::vector<StationStorageSlot>& slots = stations[s].Storage_Slots;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (isClone(slots[i])) {
+                Player& player = game.player;
+                player.Clone_Station_Index = static_cast<int>(s);
+                player.Clone_Slot_Index = static_cast<int>(i);
+                player.Clone_Item_ID = slots[i].IID;
+                player.Clone_Station_Name = stations[s].Name;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool resolveDestruction(Game& game) {
+    if (!findClone(game)) {
+        game.out() << "Your ship has been destroyed and your body lost to the sea of stars.\n"
+                   << "Gameover...\n";
+        return true;
+    }
+    Player& player = game.player;
+    game.universe.Stations[static_cast<std::size_t>(player.Clone_Station_Index)].removeOneItem(
+        player.Clone_Slot_Index);
+    player.loseExperience(player.Clone_Item_ID);
+    return false;
+}
 
 }  // namespace kv

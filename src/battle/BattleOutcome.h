@@ -1,6 +1,8 @@
-// The end of a battle: spoils for a surviving player, or the loss of the ship
-// (a clone stored at a station, or the end of the game).
+// The end of a battle: spoils and the kill record for a surviving player, or the
+// loss of the ship (a clone stored at a station, or the end of the game).
 #pragma once
+
+#include <string>
 
 #include "battle/BattleTypes.h"
 #include "universe/Planet.h"
@@ -10,6 +12,7 @@ namespace kv {
 
 class Game;
 class Random;
+struct Player;
 
 // What a beaten enemy yields of one resource: all, 15% or 25% by one roll
 // (stored in the ship's Salvage_Roll).
@@ -17,12 +20,21 @@ int salvageShare(EnemyShip& ship, Resource which, Random& random);
 
 // Pays and shows the spoils of the battle that just ended: the ship-battle form, or
 // the assault form for `planet` when the battle context says it was a planet battle.
+// After a ship battle the enemies destroyed also go into the kill record.
 void awardSpoils(Game& game, Planet* planet = nullptr);
+
+// Adds the enemies destroyed in the ship battle that just ended to the player's
+// kill counters by class, and to the bounty kills of open bounty missions.
+void recordKills(Game& game);
+// One kill of `shipClass` on the matching counter; false for a class without one.
+bool countKill(Player& player, const std::string& shipClass);
 
 // The nine resource totals a planet of this EKS yields.
 Resources planetYield(Game& game, const Planet& planet);
 
-// Searches the stations for a clone; fills the player's clone bookkeeping.
+// Searches the stations, in order, for the first stored clone (an "Item" of ID 1, 2
+// or 3); fills the player's clone bookkeeping with its station, slot, kind and the
+// station's name.
 bool findClone(Game& game);
 
 // The player's ship is lost: true when the game is over, false when a clone was used.

@@ -26,8 +26,8 @@ GameDatabase::~GameDatabase() {
     }
 }
 
-void GameDatabase::report(std::string_view bugName, std::string description, std::source_location where) {
-    const std::string location = "File: database  Line: " + std::to_string(where.line());
+void GameDatabase::report(std::string_view bugName, std::string description, int line) {
+    const std::string location = "File: database  Line: " + std::to_string(line);
     log_.logBug(std::string(bugName), std::move(description), location, kBuildTimestamp, paths_.log());
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,9 +121,8 @@ public:
 
     StagingLists staging;
 
-    // Writes one bug record naming this layer's source line.
-    void report(std::string_view bugName, std::string description,
-                std::source_location where = std::source_location::current());
+    // Writes one bug record naming the source line of the call that failed.
+    void report(std::string_view bugName, std::string description, int line = __builtin_LINE());
     std::string errorMessage() const;
     const GamePaths& paths() const { return paths_; }
     ErrorLog& errorLog() { return log_; }

@@ -16,6 +16,7 @@ void Console::inputClosed() {
 
 std::optional<int> Console::readNumber() {
     out_.flush();
+    ++readCount_;
     int value = 0;
     if (in_ >> value) {
         return value;
@@ -33,6 +34,7 @@ std::optional<int> Console::readNumber() {
 
 char Console::readAnswer() {
     out_.flush();
+    ++readCount_;
     char answer = 0;
     if (!(in_ >> answer)) {
         inputClosed();
@@ -44,6 +46,7 @@ char Console::readAnswer() {
 
 std::string Console::readWord() {
     out_.flush();
+    ++readCount_;
     std::string word;
     if (!(in_ >> word)) {
         inputClosed();

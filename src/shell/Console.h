@@ -41,12 +41,16 @@ public:
     // "Pause": the notice on its own line; on a terminal, waits for a fresh Enter.
     void pause();
 
+    // How many answers have been read so far.
+    std::size_t readCount() const { return readCount_; }
+
 private:
     [[noreturn]] void inputClosed();
 
     std::istream& in_;
     std::ostream& out_;
     TerminalFlags terminal_;
+    std::size_t readCount_ = 0;
 };
 
 }  // namespace kv

@@ -50,7 +50,7 @@ TEST(GeneratePlanets, DrawsEveryValueInOrder) {
     EXPECT_FALSE(planet.Is_Destroyed);
     EXPECT_EQ(planet.EKS, 2.35049820f);
     EXPECT_EQ(planet.Planet_Size, 3.28503704f);
-    // Single-precision steps throughout (double steps would give 1544294886).
+    // Single-precision steps throughout (double steps would give 1544294729).
     EXPECT_EQ(planet.Max_Pop, 1544294784);
     EXPECT_EQ(planet.Current_Pop, planet.Max_Pop);
     ASSERT_EQ(planet.Defenses.size(), 2u);

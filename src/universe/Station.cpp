@@ -1,5 +1,7 @@
 #include "universe/Station.h"
 
+#include <cmath>
+
 namespace kv {
 
 Station::Station() : Storage_Slots(10) {}
@@ -7,7 +9,7 @@ Station::Station() : Storage_Slots(10) {}
 float Station::usedStorageSpace() {
     float used = 0;
     for (const StationStorageSlot& slot : Storage_Slots) {
-        used += static_cast<float>(static_cast<long long>(slot.Space));
+        used += std::trunc(slot.Space);
     }
     Current_Used_Player_Storage_Sapce = used;
     return used;

@@ -29,18 +29,29 @@ struct Universe {
     // Fills the name pool: one empty name, then every Planet_Names row, less the
     // names a loaded planet already has.
     void fillPlanetNamePool(DataManager& data);
-    // Turns every name of the pool into a planet appended to Planets.
+    // Turns every name of the pool into a planet appended to Planets, numbered
+    // after the planets already there; the pool is empty afterwards.
     void generatePlanets(DataManager& data, Random& random);
     // Draws the planets within 50 light years afresh (as many as there are, up to 15).
+    // Each copy carries the planet's defenses and shields afresh at full strength
+    // and a distance of 8 to 50 light years; destroyed planets and repeated names
+    // are never offered.
     void buildNearbyPlanets(DataManager& data, Random& random);
     // Draws the stations within 200 light years afresh (as many as there are, up to 25).
+    // A name of a lasting station brings a copy of it; any other name a default
+    // station of that name. Every entry gets a distance of 1 to 200 light years.
     void buildNearbyStations(Random& random);
     void resetNearbyStations() { Nearby_Stations.clear(); }
-    // Appends a new lasting station named `name` and returns its position.
+    // Appends a new lasting station named `name` and returns its position. Draws a
+    // disposition roll and a faction roll (giving Disposition and Affiliation), then
+    // the technology level (1 to 10) and the station level (1 to 20).
     int createStation(const std::string& name, Random& random);
 };
 
 // Bands and tables of planet generation, exposed for their tests.
+// The size band of `eks`: 0 below 1, 1 to 3 for each whole number up to 4,
+// 4 for 4 to 4.9, 5 above 4.9.
+int planetSizeBand(float eks);
 // The defense and shield counts for a roll of 1 to 100 in the band of `eks`.
 int defenseCountTable(float eks, int roll);
 int shieldCountTable(float eks, int roll);

@@ -1,0 +1,250 @@
+// The planets and stations offered near the player: fresh copies, no repeats,
+// no destroyed planets, distances, and small universes that offer what they have.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "UniverseFixture.h"
+#include "shell/Game.h"
+#include "universe/Universe.h"
+
+namespace kv::test {
+namespace {
+
+TEST(BuildNearbyPlanets, SkipsDestroyedAndRepeatedPlanetsAndCopiesFresh) {
+    UniverseFixture fixture;
+    Universe& universe = fixture.universe();
+    Planet alpha = handMadePlanet(1, "Alpha");
+    alpha.EKS = 2.5f;
+    alpha.Planet_Size = 3.25f;
+    alpha.Affiliation = "Prokl Unity";
+    alpha.Disposition = "Neutral";
+    alpha.Race = "Prokl";
+    alpha.changeMaxPop(5000000, "set");
+    alpha.changeCurrentPop(12, "set");
+    alpha.Battle_State = "In Battle";
+    alpha.addDefense(3, fixture.data());
+    alpha.addDefense(3, fixture.data());
+    alpha.Defenses[0].changeIntegrity(100.0f, "sub");  // battered in an earlier assault
+    alpha.addShield(2, fixture.data());
+    alpha.Shields[0].changeShieldStrength(0.0f, "set");
+    Planet ruin = handMadePlanet(2, "Ruin");
+    ruin.Is_Destroyed = true;
+    Planet twin = handMadePlanet(3, "Alpha");
+    Planet gamma = handMadePlanet(4, "Gamma");
+    universe.Planets = {alpha, ruin, twin, gamma};
+
+    fixture.random().script({
+        1, 0,     // the ruin is passed over, then Alpha
+        0,        // 8 light years
+        2, 0, 3,  // the second Alpha and Alpha itself are already listed, then Gamma
+        42,       // 50 light years
+    });
+    universe.buildNearbyPlanets(fixture.data(), fixture.random());
+    EXPECT_EQ(fixture.random().scriptedLeft(), 0u);
+
+    ASSERT_EQ(universe.Nearby_Planets.size(), 2u);
+    const Planet& first = universe.Nearby_Planets[0];
+    EXPECT_EQ(first.ID, 1);
+    EXPECT_EQ(first.Name, "Alpha");
+    EXPECT_EQ(first.EKS, 2.5f);
+    EXPECT_EQ(first.Planet_Size, 3.25f);
+    EXPECT_EQ(first.Affiliation, "Prokl Unity");
+    EXPECT_EQ(first.Disposition, "Neutral");
+    EXPECT_EQ(first.Race, "Prokl");
+    EXPECT_EQ(first.Max_Pop, 5000000);
+    EXPECT_EQ(first.Current_Pop, 0);
+    EXPECT_TRUE(first.Battle_State.empty());
+    EXPECT_EQ(first.Distance, 8);
+    ASSERT_EQ(first.Defenses.size(), 2u);
+    for (const PlanetaryDefense& defense : first.Defenses) {
+        EXPECT_EQ(defense.ID, 3);
+        EXPECT_EQ(defense.Integrity, fixtureIntegrity(3));
+        EXPECT_EQ(defense.Max_Integrity, defense.Integrity);
+    }
+    ASSERT_EQ(first.Shields.size(), 1u);
+    EXPECT_EQ(first.Shields[0].Shield_Strength, fixtureShieldStrength(2));
+
+    EXPECT_EQ(universe.Nearby_Planets[1].ID, 4);
+    EXPECT_EQ(universe.Nearby_Planets[1].Name, "Gamma");
+    EXPECT_EQ(universe.Nearby_Planets[1].Distance, 50);
+    // The universe's own planet keeps its damage.
+    EXPECT_EQ(universe.Planets[0].Defenses[0].Integrity, fixtureIntegrity(3) - 100.0f);
+}
+
+TEST(BuildNearbyPlanets, OffersFifteenDistinctStandingPlanets) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) {
+        names.push_back("World " + std::to_string(i));
+    }
+    UniverseFixture fixture(names, "", 99);
+    Universe& universe = fixture.universe();
+    universe.fillPlanetNamePool(fixture.data());
+    universe.generatePlanets(fixture.data(), fixture.random());
+    for (std::size_t i = 0; i < universe.Planets.size(); i += 3) {
+        universe.Planets[i].Is_Destroyed = true;
+    }
+
+    for (int visit = 0; visit < 3; ++visit) {
+        universe.buildNearbyPlanets(fixture.data(), fixture.random());
+        ASSERT_EQ(universe.Nearby_Planets.size(), 15u);
+        std::set<std::string> seen;
+        for (const Planet& offered : universe.Nearby_Planets) {
+            EXPECT_TRUE(seen.insert(offered.Name).second) << offered.Name;
+            const Planet& source = universe.Planets.at(static_cast<std::size_t>(offered.ID - 1));
+            EXPECT_FALSE(source.Is_Destroyed) << offered.Name;
+            EXPECT_EQ(source.Name, offered.Name);
+            EXPECT_EQ(offered.Defenses.size(), source.Defenses.size());
+            for (const PlanetaryDefense& defense : offered.Defenses) {
+                EXPECT_EQ(defense.Max_Integrity, defense.Integrity);
+            }
+            EXPECT_GE(offered.Distance, 8);
+            EXPECT_LE(offered.Distance, 50);
+        }
+    }
+}
+
+TEST(BuildNearbyPlanets, ASmallUniverseOffersWhatItHas) {
+    const struct {
+        std::vector<std::string> names;
+        std::vector<bool> destroyed;
+        std::size_t offered;
+    } cases[] = {
+        {{}, {}, 0},
+        {{"Solo"}, {false}, 1},
+        {{"Solo"}, {true}, 0},
+        {{"Echo", "Echo", "Echo"}, {false, false, true}, 1},
+        {{"A", "B", "C", "D"}, {false, true, false, true}, 2},
+    };
+    for (const auto& c : cases) {
+        UniverseFixture fixture;
+        Universe& universe = fixture.universe();
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            universe.Planets.push_back(handMadePlanet(static_cast<int>(i) + 1, c.names[i]));
+            universe.Planets.back().Is_Destroyed = c.destroyed[i];
+        }
+        universe.Nearby_Planets.push_back(handMadePlanet(9, "Stale"));
+        universe.buildNearbyPlanets(fixture.data(), fixture.random());
+        EXPECT_EQ(universe.Nearby_Planets.size(), c.offered) << c.names.size() << " planets";
+        for (const Planet& offered : universe.Nearby_Planets) {
+            EXPECT_NE(offered.Name, "Default");
+            EXPECT_FALSE(universe.Planets.at(static_cast<std::size_t>(offered.ID - 1)).Is_Destroyed);
+        }
+    }
+}
+
+TEST(BuildNearbyStations, BringsKnownStationsAndNamesTheRest) {
+    UniverseFixture fixture;
+    Universe& universe = fixture.universe();
+    universe.Planets = {handMadePlanet(1, "Xeno")};
+    Station known;
+    known.ID = 0;
+    known.Name = "Xeno Beta";
+    known.TLevel = 7;
+    known.SLevel = 13;
+    known.Cost_Multiplier = 0.25f;
+    known.Affiliation = "Prokl Unity";
+    known.storeItem(31, 2, "Weapon");
+    universe.Stations = {known};
+
+    fixture.random().script({
+        0, 1, 199,         // Xeno Beta, 200 light years
+        0, 1, 0, 0, 0,     // Xeno Beta again is passed over, then Xeno Alpha at 1
+        0, 2, 41,          // Xeno Chi
+        0, 3, 42,          // Xeno Delta
+        0, 4, 43,          // Xeno Epsilon
+    });
+    universe.buildNearbyStations(fixture.random());
+    EXPECT_EQ(fixture.random().scriptedLeft(), 0u);
+
+    ASSERT_EQ(universe.Nearby_Stations.size(), 5u);
+    const Station& copy = universe.Nearby_Stations[0];
+    EXPECT_EQ(copy.Name, "Xeno Beta");
+    EXPECT_EQ(copy.TLevel, 7);
+    EXPECT_EQ(copy.SLevel, 13);
+    EXPECT_EQ(copy.Cost_Multiplier, 0.25f);
+    EXPECT_EQ(copy.Affiliation, "Prokl Unity");
+    EXPECT_EQ(copy.Storage_Slots[0].IID, 31);
+    EXPECT_EQ(copy.Storage_Slots[0].Number_Of_Items, 2);
+    EXPECT_EQ(copy.Distance, 200);
+
+    const std::pair<const char*, int> rest[] = {
+        {"Xeno Alpha", 1}, {"Xeno Chi", 42}, {"Xeno Delta", 43}, {"Xeno Epsilon", 44}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Station& unvisited = universe.Nearby_Stations[i + 1];
+        EXPECT_EQ(unvisited.Name, rest[i].first);
+        EXPECT_EQ(unvisited.Distance, rest[i].second);
+        EXPECT_EQ(unvisited.TLevel, 0);
+        EXPECT_EQ(unvisited.SLevel, 0);
+        EXPECT_EQ(unvisited.Cost_Multiplier, 0.0f);
+        EXPECT_EQ(unvisited.Disposition, "Default");
+        EXPECT_EQ(unvisited.Storage_Slots.size(), 10u);
+    }
+    // Building the list never touches the lasting stations.
+    ASSERT_EQ(universe.Stations.size(), 1u);
+    EXPECT_EQ(universe.Stations[0].Distance, 0);
+
+    universe.resetNearbyStations();
+    EXPECT_TRUE(universe.Nearby_Stations.empty());
+}
+
+TEST(BuildNearbyStations, NewGameOffersTwentyFiveDistinctUnvisitedNames) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("Port " + std::to_string(i));
+    }
+    UniverseFixture fixture(names, "", 5);
+    Universe& universe = fixture.universe();
+    universe.fillPlanetNamePool(fixture.data());
+    universe.generatePlanets(fixture.data(), fixture.random());
+    std::set<std::string> planetNames;
+    for (const Planet& planet : universe.Planets) {
+        planetNames.insert(planet.Name);
+    }
+
+    universe.buildNearbyStations(fixture.random());
+    ASSERT_EQ(universe.Nearby_Stations.size(), 25u);
+    std::set<std::string> seen;
+    for (const Station& station : universe.Nearby_Stations) {
+        EXPECT_TRUE(seen.insert(station.Name).second) << station.Name;
+        const std::size_t blank = station.Name.rfind(' ');
+        ASSERT_NE(blank, std::string::npos);
+        EXPECT_EQ(planetNames.count(station.Name.substr(0, blank)), 1u) << station.Name;
+        const std::set<std::string> words = {"Alpha", "Beta", "Chi", "Delta", "Epsilon"};
+        EXPECT_EQ(words.count(station.Name.substr(blank + 1)), 1u) << station.Name;
+        EXPECT_EQ(station.SLevel, 0);
+        EXPECT_EQ(station.TLevel, 0);
+        EXPECT_EQ(station.Cost_Multiplier, 0.0f);
+        EXPECT_GE(station.Distance, 1);
+        EXPECT_LE(station.Distance, 200);
+    }
+}
+
+TEST(BuildNearbyStations, ASmallUniverseOffersWhatItHas) {
+    const struct {
+        std::vector<std::string> names;
+        std::size_t offered;
+    } cases[] = {
+        {{}, 0},
+        {{"Lone"}, 5},
+        {{"Pair", "Pair"}, 5},
+        {{"", "Kite"}, 10},
+        {{"A", "B", "C", "D", "E", "F"}, 25},
+    };
+    for (const auto& c : cases) {
+        UniverseFixture fixture({}, "", 3);
+        Universe& universe = fixture.universe();
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            universe.Planets.push_back(handMadePlanet(static_cast<int>(i) + 1, c.names[i]));
+        }
+        universe.buildNearbyStations(fixture.random());
+        EXPECT_EQ(universe.Nearby_Stations.size(), c.offered) << c.names.size() << " planets";
+        std::set<std::string> seen;
+        for (const Station& station : universe.Nearby_Stations) {
+            EXPECT_TRUE(seen.insert(station.Name).second) << station.Name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

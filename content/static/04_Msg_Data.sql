@@ -27,7 +27,7 @@ INSERT INTO Msg_Data VALUES
 -- compartment purchase of none (the purchase is then refunded) and one made from the cargohold
 -- dialog (message 17 then follows and the purchase is stored again).
 INSERT INTO Msg_Data VALUES
-    (12, 'That cannot be done: it fits neither the options offered nor your ship''s class.'),
+    (12, 'Request refused: that is not one of the options, or your ship''s class cannot use it.'),
     (13, 'Sending the item to your storage at this station...'),
     (16, 'All of your storage compartments at this station are in use.'),
     (17, 'Your storage has been expanded.  Trying to store your purchase again...'),
@@ -59,8 +59,8 @@ INSERT INTO Msg_Data VALUES
 
 -- Hail reactions of a ship or planet, four of each picked at random. High affinity (26 and up):
 -- 47-50 answer, 57-60 ignore; middle (-21 to 24): 67-70 answer, 77-80 ignore; low (-23 and below):
--- 87-90 answer, 97-100 ignore. An answer is followed by the request menu (message 1), a refusal
--- by message 2000.
+-- 87-90 answer, 97-100 ignore. An answer is followed by the request menu (message 1), an ignored
+-- hail by message 2000.
 INSERT INTO Msg_Data VALUES
     ( 47, 'They answer at once.  Greetings, friend of the Alliance!'),
     ( 48, 'A warm voice comes over the channel: it is good to hear from you, pilot.'),

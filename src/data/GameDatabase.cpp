@@ -155,6 +155,26 @@ void GameDatabase::execute(bool& failed, const char* sql) {
     failed = false;
 }
 
+void GameDatabase::checkTables(bool& failed, std::span<const std::string_view> tables) {
+    failed = false;
+    for (std::string_view table : tables) {
+        bool tableFailed = false;
+        // Counting visits every page of the table, so a truncated file shows here.
+        auxiliaryQueryText_ = "Select Count(*) From " + std::string(table);
+        if (!prepare(tableFailed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
+            failed = true;
+            continue;
+        }
+        lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+        if (lastStepResult_ != SQLITE_ROW) {
+            failed = true;
+            report("SQL Code 3", errorMessage());
+        }
+        sqlite3_finalize(auxiliaryStatement_);
+        auxiliaryStatement_ = nullptr;
+    }
+}
+
 void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span<const std::string_view> columns) {
     if (statement_ != nullptr) {
         bool ignored = false;

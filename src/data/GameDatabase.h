@@ -119,6 +119,10 @@ public:
     // Runs one fixed statement of the game's own (a transaction boundary).
     void execute(bool& failed, const char* sql);
 
+    // Reads every row of each of `tables` on the open database; a table that is
+    // missing or cannot be read whole reports "SQL Code 3" and sets `failed`.
+    void checkTables(bool& failed, std::span<const std::string_view> tables);
+
     StagingLists staging;
 
     // Writes one bug record naming the source line of the call that failed.

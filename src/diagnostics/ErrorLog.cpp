@@ -33,6 +33,11 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     const bool appending = fileExists(logPath);
     std::ofstream log(logPath, appending ? std::ios::app : std::ios::trunc);
     if (!log.is_open()) {
+        if (!warnedUnwritable_) {
+            warnedUnwritable_ = true;
+            console_ << "Bug records cannot be written: " << logPath
+                     << " cannot be written in this folder. The game goes on without its log." << '\n';
+        }
         return;
     }
     if (appending) {

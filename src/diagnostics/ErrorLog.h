@@ -17,7 +17,8 @@ public:
     ErrorLog(std::ostream& console, std::string bugReportAddress);
 
     // Stores the four texts, prints whether the log existed ("1"/"0") and appends
-    // one record to `logPath`. A log that cannot be written is skipped silently.
+    // one record to `logPath`. A log that cannot be written is skipped; the first
+    // time, the player is told so.
     void logBug(std::string bugName, std::string bugDescription, std::string bugLocation,
                 std::string bugTimestamp, std::string logPath);
 
@@ -40,6 +41,7 @@ private:
     std::string bugDescription_;
     std::string bugLocation_;
     std::string bugTimestamp_;
+    bool warnedUnwritable_ = false;
 };
 
 }  // namespace kv

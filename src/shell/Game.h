@@ -9,6 +9,7 @@
 
 #include "battle/BattleTypes.h"
 #include "data/DataManager.h"
+#include "data/FileCheck.h"
 #include "data/GameDatabase.h"
 #include "data/GamePaths.h"
 #include "data/MessageCatalog.h"
@@ -34,6 +35,7 @@ struct ShellState {
     int pendingChoice = 0;
     int lastTravelChoice = -1;
     std::string battleResult;
+    FileHealth files;  // what the start-up check found
 };
 
 class Game {

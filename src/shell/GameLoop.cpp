@@ -4,6 +4,7 @@
 #include "battle/PlanetAssault.h"
 #include "battle/ShipBattle.h"
 #include "data/Bootstrap.h"
+#include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveGame.h"
@@ -180,6 +181,7 @@ bool rollEncounter(int distance, Random& random) {
 int runGame(Game& game) {
     try {
         prepareGameFiles(game.paths, game.out());
+        game.shell.files = checkGameFiles(game.database, game.out());
         if (!runTitle(game)) {
             game.console.pause();
             return 0;

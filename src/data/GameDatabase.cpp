@@ -10,6 +10,22 @@ namespace kv {
 
 namespace {
 
+// A URI naming `path`, with the characters that URIs reserve percent-encoded.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
 // The build date and time, "Mmm dd yyyy  hh:mm:ss": the timestamp of every report.
 constexpr const char* kBuildTimestamp = __DATE__ "  " __TIME__;
 
@@ -49,8 +65,12 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags) {
     failed = false;
 }
 
+
 void GameDatabase::openStaticDatabase(bool& failed) {
-    open(failed, paths_.staticDatabase(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    // The content never changes while the game runs: read-only, and immutable, so
+    // that SQLite takes no locks and keeps no change counter for it.
+    open(failed, fileUri(paths_.staticDatabase(), "immutable=1"),
+         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
 }
 
 void GameDatabase::openSaveDatabase(bool& failed) {

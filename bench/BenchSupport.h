@@ -1,0 +1,39 @@
+// Shared set-up of the benchmarks: a temporary folder holding the game's files,
+// and a game context wired to in-memory streams.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "shell/Game.h"
+
+namespace kv::bench {
+
+// A fresh folder with kvDatabase.sqlite and kvSave.sqlite written as on first start.
+class BenchFolder {
+public:
+    BenchFolder();
+    ~BenchFolder();
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A game that reads `input` and writes into a string nobody looks at.
+class BenchGame {
+public:
+    explicit BenchGame(const std::filesystem::path& folder, const std::string& input = "", std::uint32_t seed = 1);
+    Game& game() { return *game_; }
+
+private:
+    std::istringstream in_;
+    std::ostringstream out_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace kv::bench

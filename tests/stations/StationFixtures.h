@@ -173,6 +173,7 @@ public:
 
     Game& game() { return harness_->game(); }
     Player& player() { return harness_->player(); }
+    Random& random() { return harness_->random(); }
     Station& station() { return harness_->game().universe.Current_Station; }
     GameHarness& harness() { return *harness_; }
     void input(const std::string& text) { harness_->setInput(text); }

@@ -1,7 +1,93 @@
 #include "stations/StationVisit.h"
 
+#include <optional>
+
+#include "missions/MissionOffices.h"
+#include "shell/Game.h"
+#include "shell/Prompts.h"
+#include "stations/Market.h"
+#include "stations/MedFacility.h"
+#include "stations/RepairDocks.h"
+
 namespace kv {
 
-void visitStation(Game&, const std::string&) {}
+void visitStation(Game& game, const std::string& name) {
+    Universe& universe = game.universe;
+    int index = -1;
+    for (std::size_t i = 0; i < universe.Stations.size(); ++i) {
+        if (universe.Stations[i].Name == name) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    if (index == -1) {
+        index = universe.createStation(name, game.random);
+    }
+    universe.Current_Station = universe.Stations[static_cast<std::size_t>(index)];
+    universe.Current_Station_Index = index;
+    while (runStationService(game, stationMenu(game))) {
+    }
+}
+
+int stationMenu(Game& game) {
+    std::ostream& out = game.out();
+    const Station& station = game.universe.Current_Station;
+    const bool enemy = isEnemyStation(game);
+    out << "Welcome to " << station.Name << " Station." << '\n'
+        << "Please note that due to " << message(game, 10)
+        << "our prices have been changed.  The current sales rate is " << station.Cost_Multiplier << "%." << '\n';
+    printMessage(game, 1);
+    out << "1) Station Emporium" << '\n' << "2) Repair Docks" << '\n' << "3) Bar" << '\n' << "4) Bounty Office" << '\n';
+    if (!enemy) {
+        out << "5) Earth Alliance Field Office" << '\n';
+    }
+    out << "6) E-Med Facility" << '\n' << "7) Casino" << '\n' << "8) Depart" << '\n' << '\n' << ">";
+    const std::optional<int> choice = readChoice(game, game.choices.menuChoice);
+    out << '\n';
+    if (!choice) {
+        printInvalidChoice(game);
+        game.choices.menuChoice = kEmporium;
+        return kEmporium;
+    }
+    if (!enemy || *choice == kDepart) {
+        return *choice;
+    }
+    if (*choice < 1 || *choice > 8) {
+        printInvalidChoice(game);
+    } else {
+        out << "This station is currently enemies with the Earth Alliance.  Defaulting to the first menu option..."
+            << '\n';
+    }
+    game.choices.menuChoice = kEmporium;
+    return kEmporium;
+}
+
+bool runStationService(Game& game, int choice) {
+    switch (choice) {
+        case kEmporium: stationEmporium(game); break;
+        case kBar:
+        case kCasino: printMessage(game, 2001); break;
+        case kBountyOffice: bountyOffice(game); break;
+        case kFieldOffice: fieldOffice(game); break;
+        case kMedFacility: eMedFacility(game); break;
+        case kDepart: departStation(game); return false;
+        default: repairDocks(game); break;  // 2 and every number without a service
+    }
+    return true;
+}
+
+void departStation(Game& game) {
+    Universe& universe = game.universe;
+    game.out() << message(game, 14) << universe.Current_Station.Name << ".  " << message(game, 15) << '\n';
+    const int index = universe.Current_Station_Index;
+    if (index >= 0 && index < static_cast<int>(universe.Stations.size())) {
+        universe.Stations[static_cast<std::size_t>(index)] = universe.Current_Station;
+    }
+}
+
+bool isEnemyStation(const Game& game) {
+    const std::string& affiliation = game.universe.Current_Station.Affiliation;
+    return affiliation == "Juslorth Empire" || affiliation == "Sluikan Imperium";
+}
 
 }  // namespace kv

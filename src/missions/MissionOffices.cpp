@@ -1,0 +1,273 @@
+#include "missions/MissionOffices.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "missions/MissionRecords.h"
+#include "shell/Game.h"
+#include "shell/Prompts.h"
+#include "stations/Storage.h"
+
+namespace kv {
+
+namespace {
+
+// The office menu: the greeting lines, the three options and ">".
+int officeMenu(Game& game, const std::string& greeting, const std::vector<MenuOption>& options) {
+    Menu menu;
+    menu.heading = greeting + "\n" + "Please choose from the following options:" + "\n";
+    menu.options = options;
+    menu.prompt = ">";
+    return askMenu(game, game.choices.menuChoice, menu);
+}
+
+void runOffice(Game& game, MissionOffice office, int choice) {
+    if (choice == 1) {
+        const int missionId = offerList(game, office);
+        if (missionId != 0 && missionBriefing(game, missionId)) {
+            acceptMission(game, game.player, missionId);
+        }
+    } else if (choice == 2) {
+        const std::optional<int> position = chooseMissionToEvaluate(game);
+        if (position) {
+            evaluateMission(game, *position);
+        }
+    }
+}
+
+bool offeredBy(MissionOffice office, const std::string& type) {
+    if (office == MissionOffice::Bounty) {
+        return type == "Bounty";
+    }
+    return type == "Main" || type == "EA";
+}
+
+// Stores the ship or weapon a mission gives ("S" or "W" and its ID) at this station.
+void storeRewardItem(Game& game, const std::string& code) {
+    if (code.size() < 2 || (code.front() != 'S' && code.front() != 'W')) {
+        return;
+    }
+    int id = 0;
+    for (std::size_t i = 1; i < code.size() && std::isdigit(static_cast<unsigned char>(code[i])); ++i) {
+        if (id > 100000000) {
+            break;
+        }
+        id = id * 10 + (code[i] - '0');
+    }
+    DataManager& data = game.stationData;
+    std::string name;
+    std::string kind;
+    if (code.front() == 'S') {
+        data.query(id, "Ship_Data");
+        if (data.ships.empty()) {
+            return;
+        }
+        name = data.ships.front().Name;
+        kind = "Ship";
+    } else {
+        data.query(id, "Weapon_Data");
+        if (data.weapons.empty()) {
+            return;
+        }
+        name = data.weapons.front().Name;
+        kind = "Weapon";
+    }
+    if (storeAtStation(game, id, kind)) {
+        game.out() << "Your reward, " << name << ", has been stored at this station." << '\n';
+    } else {
+        game.out() << "Your reward, " << name << ", could not be stored and was forfeited." << '\n';
+    }
+}
+
+// The rewards every fulfilled mission pays besides its Xarn: experience, then the
+// mission is closed, then its gear is stored.
+void closeFulfilledMission(Game& game, int position, const MissionDefinition& row) {
+    game.player.changeCEXP(row.CEXP_Reward, "add");
+    completeMission(game.player, position);
+    storeRewardItem(game, row.Item_Reward);
+}
+
+}  // namespace
+
+void bountyOffice(Game& game) {
+    const int choice = officeMenu(
+        game,
+        "Welcome to the Bounty Procurement offices aboard this station.  Here you can undertake missions from any "
+        "number of entities who will reward you for your valued assisstance in helping them with their needs.\n"
+        "Please note that the mission provider is not responbible for any damages or injuries your ship or crew may "
+        "sustain during the court of a mission and that under law you have no rights to seek recompense for such "
+        "events.",
+        {{1, "Undertake a new bounty"}, {2, "Request bounty evaluation"}, {3, "Leave the bounty office"}});
+    runOffice(game, MissionOffice::Bounty, choice);
+}
+
+void fieldOffice(Game& game) {
+    const int choice = officeMenu(
+        game,
+        "Welcome to the Earth Alliance Field offices aboard this station.  Here you can undertake missions for the "
+        "Earth Alliance.\n"
+        "Please note that if your ship should be destroyed while undertaking a mission for the Earth Alliance it "
+        "cannot be replaced due to the current nature of the EA economy due to the attempted coup.  You will, "
+        "however, be compensated for some of the loss.",
+        {{1, "Undertake a new mission"}, {2, "Request mission evaluation"}, {3, "Leave the Earth Alliance Field office"}});
+    runOffice(game, MissionOffice::Field, choice);
+}
+
+int offerList(Game& game, MissionOffice office) {
+    std::ostream& out = game.out();
+    out << "Here are the currently available missions.  Please choose one from the list:" << '\n';
+    bool failed = false;
+    GameDatabase& database = game.database;
+    database.openStaticDatabase(failed);
+    int count = 0;
+    if (!failed) {
+        count = database.countRows(failed, "Mission_Data");
+    }
+    bool closeFailed = false;
+    database.closeDatabase(closeFailed);
+    if (failed) {
+        out << "An error has occured.  Check the log and notify the developer's." << '\n';
+        return 0;
+    }
+
+    out << "0) Cancel" << '\n';
+    std::vector<int> listed;
+    DataManager& data = game.stationData;
+    for (int id = 1; id <= count; ++id) {
+        data.query(id, "Mission_Data");
+        const MissionDefinition row = data.firstMission();
+        if (game.player.CEXPLvl >= row.CBE_Lvl_Req && offeredBy(office, row.Type)) {
+            out << id << ") " << row.Name << '\n';
+            listed.push_back(id);
+        }
+    }
+    out << ">";
+    const std::optional<int> choice = readChoice(game, game.choices.menuChoice);
+    out << '\n';
+    if (choice == 0) {
+        return 0;
+    }
+    for (int id : listed) {
+        if (choice == id) {
+            return id;
+        }
+    }
+    printInvalidChoice(game);
+    return 0;
+}
+
+bool missionBriefing(Game& game, int missionId) {
+    std::ostream& out = game.out();
+    DataManager& data = game.stationData;
+    data.query(missionId, "Mission_Data");
+    const MissionDefinition m = data.firstMission();
+    out << m.Name << "'s Mission Information:" << '\n'
+        << "Description: " << m.Description << '\n'
+        << "Type: " << m.Type << '\n'
+        << "Duration: " << m.Duration << '\n'
+        << "Difficulty: " << m.Difficulty << '\n'
+        << "Location: " << DataManager::missionText(m.Locale_Sector) << ", "
+        << DataManager::missionText(m.Locale_System) << '\n'
+        << "CBE Level Requirement: " << m.CBE_Lvl_Req << '\n'
+        << "Ship Class Requirement: " << m.Ship_Class_Req << '\n'
+        << "Weapon/Module Requirement: " << DataManager::missionText(m.Item_Req) << '\n'
+        << "Target Name: " << DataManager::missionText(m.Target_Name) << '\n'
+        << "Target Ship Class: " << DataManager::missionText(m.Target_Ship_Class) << '\n'
+        << '\n'
+        << '\n'
+        << "Rewards: " << '\n'
+        << "Bounty: " << m.Bounty << '\n'
+        << "Xarn: " << m.Xarn_Reward << '\n'
+        << "Rubies: " << m.Ruby_Reward << '\n'
+        << "Diamonds: " << m.Diamond_Reward << '\n'
+        << "Draconic: " << m.Draconic_Reward << '\n'
+        << "Lithium: " << m.Lithium_Reward << '\n'
+        << "Platinum: " << m.Platinum_Reward << '\n'
+        << "Uranium: " << m.Uranium_Reward << '\n'
+        << "Plutonium: " << m.Plutonium_Reward << '\n'
+        << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
+        << "EXP: " << m.CEXP_Reward << '\n';
+    out << "Gear: " << data.missionRewardName() << '\n' << '\n' << '\n';
+    if (askYesNo(game, "Are you sure you want to undertake this mission?", "(Y/y)es|(N/n)o", ">")) {
+        return true;
+    }
+    printMessage(game, 29);
+    out << '\n';
+    return false;
+}
+
+std::optional<int> chooseMissionToEvaluate(Game& game) {
+    std::ostream& out = game.out();
+    const std::vector<Mission>& missions = game.player.Missions;
+    out << "Please choose one of the following missions to evaluate:" << '\n';
+    if (missions.empty()) {
+        out << "You have not undertaken any missions yet." << '\n';
+        return std::nullopt;
+    }
+    out << "0) Cancel" << '\n';
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        out << i + 1 << ") " << missions[i].Name << '\n';
+    }
+    out << ">";
+    const std::optional<int> choice = readChoice(game, game.choices.menuChoice);
+    out << '\n';
+    if (choice == 0) {
+        return std::nullopt;
+    }
+    if (choice && *choice >= 1 && *choice <= static_cast<int>(missions.size())) {
+        return *choice - 1;
+    }
+    printInvalidChoice(game);
+    return std::nullopt;
+}
+
+void evaluateMission(Game& game, int position) {
+    Player& player = game.player;
+    if (position < 0 || position >= static_cast<int>(player.Missions.size())) {
+        return;
+    }
+    DataManager& data = game.stationData;
+    data.query(player.Missions[static_cast<std::size_t>(position)].ID, "Mission_Data");
+    const MissionDefinition row = data.firstMission();
+
+    if (row.Type == "Mining") {
+        // The reward columns name the ore to deliver.
+        const std::vector<std::pair<Resource, int>> ore = {
+            {Resource::Rubies, row.Ruby_Reward},       {Resource::Diamonds, row.Diamond_Reward},
+            {Resource::Draconic, row.Draconic_Reward}, {Resource::Lithium, row.Lithium_Reward},
+            {Resource::Platinum, row.Platinum_Reward}, {Resource::Uranium, row.Uranium_Reward},
+            {Resource::Plutonium, row.Plutonium_Reward}};
+        for (const auto& [resource, amount] : ore) {
+            if (resourceAmount(player.Cargo, resource) < amount) {
+                printMessage(game, 2014);
+                return;
+            }
+        }
+        printMessage(game, 2013);
+        const int multiplier = game.random.next() % 3 + 1;
+        int payment = 0;
+        for (const auto& [resource, amount] : ore) {
+            if (amount != 0) {
+                payment = static_cast<int>(static_cast<long long>(amount) * multiplier + payment);
+                player.changeResource(resource, amount, "sub");
+            }
+        }
+        player.changeXarn(payment, "add");
+        closeFulfilledMission(game, position, row);
+        return;
+    }
+    if (row.Type == "Bounty") {
+        if (player.Bounty_Kills > 0) {
+            printMessage(game, 2015);
+            player.changeXarn(row.Bounty, "add");
+            closeFulfilledMission(game, position, row);
+        } else {
+            printMessage(game, 2016);
+        }
+        return;
+    }
+    game.out() << "The mission office cannot evaluate a mission of this kind yet." << '\n';
+}
+
+}  // namespace kv

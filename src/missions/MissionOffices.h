@@ -1,0 +1,31 @@
+// The two mission offices of a station: the Bounty Office (missions of type
+// "Bounty") and the Earth Alliance Field Office ("Main" and "EA"). Each visit
+// performs one action: take on a mission, or have an open one evaluated.
+#pragma once
+
+#include <optional>
+
+namespace kv {
+
+class Game;
+
+enum class MissionOffice { Bounty, Field };
+
+void bountyOffice(Game& game);
+void fieldOffice(Game& game);
+
+// The missions `office` offers at the player's level; returns the chosen mission
+// ID, or 0 for none (Cancel, a number that was not listed, or a failed count).
+int offerList(Game& game, MissionOffice office);
+
+// The briefing of Mission_Data row `missionId` and the question; true to accept.
+bool missionBriefing(Game& game, int missionId);
+
+// The open missions to choose from; the chosen position in Missions, or none.
+std::optional<int> chooseMissionToEvaluate(Game& game);
+
+// Evaluates open mission `position`: a fulfilled mission pays its rewards and is
+// completed.
+void evaluateMission(Game& game, int position);
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#include "missions/MissionRecords.h"
+
+#include "shell/Game.h"
+#include "shell/Prompts.h"
+
+namespace kv {
+
+bool acceptMission(Game& game, Player& player, int missionId) {
+    DataManager& data = game.stationData;
+    data.query(missionId, "Mission_Data");
+    const std::string name = data.firstMission().Name;
+    for (const Mission& open : player.Missions) {
+        if (open.Name == name) {
+            printMessage(game, 21);
+            return false;
+        }
+    }
+    player.Missions.emplace_back();
+    player.Missions.back().fillMission(missionId, data);
+    return true;
+}
+
+void completeMission(Player& player, int position) {
+    if (position < 0 || position >= static_cast<int>(player.Missions.size())) {
+        return;
+    }
+    Mission closed = player.Missions[static_cast<std::size_t>(position)];
+    closed.Mission_State = 2;
+    player.Other_Missions.push_back(closed);
+    player.Missions.erase(player.Missions.begin() + position);
+}
+
+}  // namespace kv

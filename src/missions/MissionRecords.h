@@ -1,0 +1,19 @@
+// Taking on a mission and closing it: the player's open missions (Missions)
+// and the missions moved out of them (Other_Missions).
+#pragma once
+
+namespace kv {
+
+class Game;
+struct Player;
+
+// Adds Mission_Data row `missionId` to the player's open missions, in state 0.
+// A mission of the same name already open prints message 21 and adds nothing.
+// True when the mission was added.
+bool acceptMission(Game& game, Player& player, int missionId);
+
+// Closes open mission `position`: state 2, a copy appended to Other_Missions, and
+// removed from Missions. A position outside the list changes nothing.
+void completeMission(Player& player, int position);
+
+}  // namespace kv

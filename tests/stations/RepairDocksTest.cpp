@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "StationFixtures.h"
+#include "stations/RepairDocks.h"
+
+namespace kv::test {
+namespace {
+
+TEST(RepairDocks, DamagePercentRounding) {
+    struct Case {
+        float current;
+        float maximum;
+        int points;
+    };
+    const Case cases[] = {{90.4f, 100, 10}, {90.5f, 100, 10}, {90.6f, 100, 9}, {99.6f, 100, 0},
+                          {100, 100, 0},    {0, 100, 100},    {250, 300, 17},  {45.5f, 50, 9}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(damagePercent(c.current, c.maximum), c.points) << c.current << " of " << c.maximum;
+    }
+}
+
+TEST(RepairDocks, RatesByAffinityTier) {
+    struct Case {
+        int affinity;
+        RepairRates rates;
+    };
+    const Case cases[] = {
+        {100, {2, 1, 1, 3}},    {78, {2, 1, 1, 3}},     {77, {4, 2, 1, 7}},     {52, {4, 2, 1, 7}},
+        {51, {5, 3, 3, 8}},     {26, {5, 3, 3, 8}},     {25, {8, 5, 4, 10}},    {1, {8, 5, 4, 10}},
+        {0, {10, 6, 7, 11}},    {-1, {13, 9, 8, 12}},   {-22, {13, 9, 8, 12}},  {-23, {18, 11, 10, 16}},
+        {-48, {18, 11, 10, 16}}, {-49, {22, 16, 14, 20}}, {-74, {22, 16, 14, 20}}, {-75, {28, 19, 20, 35}},
+        {-100, {28, 19, 20, 35}},
+    };
+    for (const Case& c : cases) {
+        const RepairRates r = repairRates(c.affinity);
+        EXPECT_EQ(r.Xarn, c.rates.Xarn) << c.affinity;
+        EXPECT_EQ(r.Rubies, c.rates.Rubies) << c.affinity;
+        EXPECT_EQ(r.Diamonds, c.rates.Diamonds) << c.affinity;
+        EXPECT_EQ(r.Draconic, c.rates.Draconic) << c.affinity;
+    }
+}
+
+// A player at affinity 80 with the Earth Alliance, docked at one of its stations.
+void allied(StationScene& scene, float armor, float hull) {
+    scene.dockAt(stationNamed("Home Alpha", 0, "Earth Alliance"));
+    Player& player = scene.player();
+    player.addRelationship("Earth Alliance", 80);
+    player.MAPoints = 100;
+    player.APoints = armor;
+    player.MHPoints = 300;
+    player.HPoints = hull;
+}
+
+TEST(RepairDocks, ArmorAtAffinity80WithExactlyEnoughLeavesZero) {
+    StationScene scene;
+    allied(scene, 90, 300);
+    scene.player().Cargo = {.Xarn = 20, .Rubies = 10, .Diamonds = 10, .Draconic = 30, .Lithium = 4};
+    scene.input("1\ny\n");
+    repairDocks(scene.game());
+    const Player& player = scene.player();
+    EXPECT_EQ(player.APoints, 100.0f);
+    EXPECT_EQ(player.Cargo.Xarn, 0);
+    EXPECT_EQ(player.Cargo.Rubies, 0);
+    EXPECT_EQ(player.Cargo.Diamonds, 0);
+    EXPECT_EQ(player.Cargo.Draconic, 0);
+    EXPECT_EQ(player.Cargo.Lithium, 4);
+    EXPECT_NE(scene.output().find(
+                  "<msg 2009>\nPlease choose how you want to proceed:\n1) Repair Armor\n>\n"
+                  "Due to your current affinity with the entity that owns this station, 80, the cost for repairing "
+                  "your armor to full strength will be, per percentage point (rounded):\n"
+                  "Xarn Cost: 2\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 3\n\n"
+                  "Your armor is damaged by 10%.  The total cost to repair will be: \n"
+                  "Xarn Cost: 20\nRuby Cost: 10\nDiamond Cost: 10\nDraconic Cost: 30\n\n"
+                  "Continue with Repair?\n(Y/y)es, (N/n)o\n>"),
+              std::string::npos)
+        << scene.output();
+}
+
+TEST(RepairDocks, BothQuotesEachPartAndTheTotal) {
+    StationScene scene;
+    allied(scene, 90, 250);  // 10 and 17 points
+    scene.player().Cargo = {.Xarn = 1000, .Rubies = 1000, .Diamonds = 1000, .Draconic = 1000};
+    scene.input("3\nY\n");
+    repairDocks(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("1) Repair Armor\n2) Repair Hull\n3) Repair Both\n>"), std::string::npos);
+    EXPECT_NE(out.find("the cost for repairing your armor and armor to full strength"), std::string::npos);
+    EXPECT_NE(out.find("Your armor is damaged by 10%.  The cost to repair will be: \nXarn Cost: 20\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("Your hull is damaged by 17%.  The cost to repair will be: \nXarn Cost: 34\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("The total cost to repair will be: \nXarn Cost: 54\nRuby Cost: 27\nDiamond Cost: 27\n"
+                       "Draconic Cost: 81\n\nContinue"),
+              std::string::npos);
+    EXPECT_EQ(scene.player().Cargo.Draconic, 1000 - 81);
+    EXPECT_EQ(scene.player().APoints, 100.0f);
+    EXPECT_EQ(scene.player().HPoints, 300.0f);
+}
+
+TEST(RepairDocks, NothingChangesWhenShortDecliningOrNotDamaged) {
+    struct Case {
+        const char* name;
+        float armor;
+        const char* input;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"one Draconic short", 90, "1\ny\n", "<msg 2013>\n\n"},
+        {"declined", 90, "1\nn\n", "<msg 29>\n\n"},
+        {"armor not damaged", 100, "1\n", "<msg 2010>"},
+        {"hull not damaged", 90, "2\n", "<msg 2011>"},
+        {"both not damaged", 90, "3\n", "<msg 2012>"},
+    };
+    for (const Case& c : cases) {
+        StationScene scene;
+        allied(scene, c.armor, 300);
+        scene.player().Cargo = {.Xarn = 20, .Rubies = 10, .Diamonds = 10, .Draconic = 29};
+        scene.input(c.input);
+        repairDocks(scene.game());
+        const std::string out = scene.output();
+        EXPECT_NE(out.find(c.shown), std::string::npos) << c.name;
+        EXPECT_EQ(scene.player().APoints, c.armor) << c.name;
+        EXPECT_EQ(scene.player().Cargo.Xarn, 20) << c.name;
+        EXPECT_EQ(scene.player().Cargo.Draconic, 29) << c.name;
+    }
+}
+
+TEST(RepairDocks, UndamagedArmorHasNoMenuLine) {
+    StationScene scene;
+    allied(scene, 100, 200);
+    scene.input("4\n");
+    repairDocks(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("Please choose how you want to proceed:\n2) Repair Hull\n>"), std::string::npos);
+}
+
+TEST(RepairDocks, AlmostWholeArmorIsRepairedForFree) {
+    StationScene scene;
+    allied(scene, 99.6f, 300);
+    scene.input("1\ny\n");
+    repairDocks(scene.game());
+    EXPECT_NE(scene.output().find("Your armor is damaged by 0%."), std::string::npos);
+    EXPECT_EQ(scene.player().APoints, 100.0f);
+    EXPECT_EQ(scene.player().Cargo.Xarn, 0);
+}
+
+TEST(RepairDocks, AStrangeOwnerIsMetOnceAndKeepsItsAffinity) {
+    StationScene scene;
+    scene.dockAt(stationNamed("Far Beta", 0, "Visar Collectorate"));
+    scene.player().addRelationship("Earth Alliance", 80);
+
+    scene.input("4\n");  // leaving at once meets no one
+    repairDocks(scene.game());
+    EXPECT_EQ(scene.player().Relationships.size(), 1u);
+
+    scene.random().script({27});  // 27 % 41 - 20 = 7
+    scene.input("9\n");
+    repairDocks(scene.game());
+    scene.input("0\n");
+    repairDocks(scene.game());
+    ASSERT_EQ(scene.player().Relationships.size(), 2u);
+    EXPECT_EQ(scene.player().Relationships[1].Relation_Name, "Visar Collectorate");
+    EXPECT_EQ(scene.player().Relationships[1].Relation_Affinity, 7);
+    EXPECT_EQ(scene.random().scriptedLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace kv::test

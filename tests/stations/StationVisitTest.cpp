@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "StationFixtures.h"
+#include "battle/BattleOutcome.h"
 #include "stations/StationVisit.h"
 
 namespace kv::test {
 namespace {
+
+// The draws of founding a station: disposition, faction (Earth Alliance), levels.
+void foundAnAlliedStation(StationScene& scene) { scene.game().random.script({0, 0, 0, 0}); }
 
 void clones(FixtureDatabase& db) {
     db.item(1, "Basic Clone", 100);
@@ -17,6 +21,7 @@ TEST(StationVisit, TwoVisitsToOneNameMakeOneStationThatKeepsItsStorage) {
     scene.player().Cargo.Xarn = 1000;
     // First visit: buy the first clone at the E-Med Facility, then depart.
     scene.input("6\n1\n1\n8\n");
+    foundAnAlliedStation(scene);
     visitStation(scene.game(), "Vega Alpha");
     const std::string first = scene.output();
     EXPECT_NE(first.find("Welcome to Vega Alpha Station."), std::string::npos);
@@ -34,6 +39,7 @@ TEST(StationVisit, TwoVisitsToOneNameMakeOneStationThatKeepsItsStorage) {
     EXPECT_EQ(scene.player().Cargo.Xarn, 900);
 
     scene.input("8\n");
+    foundAnAlliedStation(scene);
     visitStation(scene.game(), "Vega Beta");
     EXPECT_EQ(universe.Stations.size(), 2u);
     EXPECT_EQ(universe.Current_Station_Index, 1);
@@ -44,24 +50,14 @@ TEST(StationVisit, CloneBoughtAtAStationIsWhereTheCloneSearchLooks) {
     scene.game().universe.Stations = {stationNamed("Far Delta")};
     scene.player().Cargo.Xarn = 1000;
     scene.input("6\n3\n1\n8\n");
+    foundAnAlliedStation(scene);
     visitStation(scene.game(), "Near Chi");
 
-    // The clone search walks every station's slots in order for an IID of 1 to 3.
-    const Universe& universe = scene.game().universe;
-    int foundStation = -1;
-    int foundKind = 0;
-    for (std::size_t s = 0; s < universe.Stations.size() && foundStation < 0; ++s) {
-        for (const StationStorageSlot& slot : universe.Stations[s].Storage_Slots) {
-            if (slot.IID >= 1 && slot.IID <= 3) {
-                foundStation = static_cast<int>(s);
-                foundKind = slot.IID;
-                break;
-            }
-        }
-    }
-    EXPECT_EQ(foundStation, 1);
-    EXPECT_EQ(foundKind, 3);
-    EXPECT_EQ(universe.Stations[1].Name, "Near Chi");
+    ASSERT_TRUE(findClone(scene.game()));
+    const Player& player = scene.player();
+    EXPECT_EQ(player.Clone_Station_Index, 1);
+    EXPECT_EQ(player.Clone_Item_ID, 3);
+    EXPECT_EQ(player.Clone_Station_Name, "Near Chi");
 }
 
 TEST(StationVisit, DepartingWritesBackEveryChangeAndEndsTheVisitAtOnce) {

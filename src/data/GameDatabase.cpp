@@ -195,6 +195,46 @@ void GameDatabase::checkTables(bool& failed, std::span<const std::string_view> t
     }
 }
 
+bool GameDatabase::inTransaction() const {
+    return connection_ != nullptr && sqlite3_get_autocommit(connection_) == 0;
+}
+
+void GameDatabase::backupTo(bool& failed, const std::string& file) {
+    if (connection_ == nullptr) {
+        failed = true;
+        report("SQL Code 3", "no database is open");
+        return;
+    }
+    sqlite3* target = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 1", target != nullptr ? sqlite3_errmsg(target) : "the backup file cannot be opened");
+        sqlite3_close(target);
+        return;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_, "main");
+    int result = SQLITE_ERROR;
+    if (backup != nullptr) {
+        sqlite3_backup_step(backup, -1);
+        result = sqlite3_backup_finish(backup);
+    } else {
+        result = sqlite3_errcode(target);
+    }
+    if (result != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", sqlite3_errmsg(target));
+        sqlite3_close(target);
+        return;
+    }
+    if (sqlite3_close(target) != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", "the backup file could not be closed");
+        return;
+    }
+    failed = false;
+}
+
 void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span<const std::string_view> columns) {
     if (statement_ != nullptr) {
         bool ignored = false;
@@ -214,6 +254,11 @@ void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span
 void GameDatabase::insertRow(bool& failed, std::span<const SqlValue> values) {
     if (statement_ == nullptr) {
         failed = true;
+        return;
+    }
+    if (failWriteAt_ > 0 && ++writesSinceSeam_ == failWriteAt_) {
+        failed = true;
+        report("SQL Code 3", "write failed on purpose (test seam)");
         return;
     }
     sqlite3_clear_bindings(statement_);

@@ -118,6 +118,19 @@ public:
 
     // Runs one fixed statement of the game's own (a transaction boundary).
     void execute(bool& failed, const char* sql);
+    // True while the open connection is inside a transaction that has not ended.
+    bool inTransaction() const;
+
+    // Writes a consistent copy of the open database into `file` (replacing what
+    // it held) through SQLite's backup interface.
+    void backupTo(bool& failed, const std::string& file);
+
+    // Test seam: the `nth` row written by insertRow from now on fails as a failed
+    // step would (reported, `failed` set, nothing written). 0 turns it off.
+    void failNthWrite(int nth) {
+        failWriteAt_ = nth;
+        writesSinceSeam_ = 0;
+    }
 
     // Reads every row of each of `tables` on the open database; a table that is
     // missing or cannot be read whole reports "SQL Code 3" and sets `failed`.
@@ -151,6 +164,8 @@ private:
     std::string auxiliaryQueryText_;
     std::string tableName_;
     int lastStepResult_ = 0;
+    int failWriteAt_ = 0;
+    int writesSinceSeam_ = 0;
 };
 
 }  // namespace kv

@@ -1,8 +1,169 @@
 #include "persistence/SaveGame.h"
 
+#include <ostream>
+#include <vector>
+
+#include "persistence/SaveBackups.h"
+#include "persistence/SaveTables.h"
+#include "persistence/WorldRows.h"
+#include "shell/Game.h"
+
 namespace kv {
 
-void saveGameFromMenu(Game&) {}
-bool saveGame(Game&) { return false; }
+namespace {
+
+// Writes the tables of one save in order inside the open transaction and keeps
+// the flag list. After the first failed step it writes nothing more.
+class SaveWriter {
+public:
+    SaveWriter(GameDatabase& database, std::ostream& out) : database_(database), out_(out) {}
+
+    bool ok() const { return ok_; }
+
+    // Player_Data and PShip_Data: always one row, no flag.
+    template <class Row>
+    void writeFixed(const SaveTable& table, const std::vector<Row>& rows, const char* done) {
+        if (!ok_) {
+            return;
+        }
+        out_ << table.progress;
+        if (emptyTable(table) && writeRows(table, rows)) {
+            out_ << done << "\n\n";
+        }
+    }
+
+    // A flagged table: its flag is 1 when it received rows, else 0 (and nothing is printed).
+    template <class Row>
+    void writeFlagged(const SaveTable& table, const std::vector<Row>& rows) {
+        if (!ok_ || !emptyTable(table)) {
+            return;
+        }
+        if (rows.empty()) {
+            addFlag(table, 0);
+            return;
+        }
+        out_ << table.progress;
+        if (writeRows(table, rows)) {
+            addFlag(table, 1);
+            out_ << "Done\n\n";
+        }
+    }
+
+    void writeFlags() { writeFixed(save_tables::Save_Flags, flags_, "Done"); }
+
+private:
+    bool emptyTable(const SaveTable& table) {
+        bool failed = false;
+        database_.deleteAllRows(failed, table.name);
+        ok_ = ok_ && !failed;
+        return ok_;
+    }
+
+    template <class Row>
+    bool writeRows(const SaveTable& table, const std::vector<Row>& rows) {
+        bool failed = false;
+        database_.prepareInsert(failed, table.name, table.columns);
+        for (std::size_t i = 0; i < rows.size() && !failed; ++i) {
+            database_.insertRow(failed, rowValues(rows[i]));
+            if (!failed) {
+                out_ << '.';
+            }
+        }
+        database_.finishInsert(failed);
+        ok_ = ok_ && !failed;
+        return ok_;
+    }
+
+    void addFlag(const SaveTable& table, int value) {
+        flags_.push_back(SaveFlagRow{static_cast<int>(flags_.size()) + 1, std::string(table.tag), value});
+    }
+
+    GameDatabase& database_;
+    std::ostream& out_;
+    std::vector<SaveFlagRow> flags_;
+    bool ok_ = true;
+};
+
+void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
+    namespace t = save_tables;
+    writer.writeFixed(t::Player_Data, rows.Player_Data, " Done");
+    writer.writeFixed(t::PShip_Data, rows.PShip_Data, "Done");
+    writer.writeFlagged(t::PShip_WSpreads, rows.PShip_WSpreads);
+    writer.writeFlagged(t::PShip_WHPVect, rows.PShip_WHPVect);
+    writer.writeFlagged(t::Player_W_Data, rows.Player_W_Data);
+    writer.writeFlagged(t::PWShip_Data, rows.PWShip_Data);
+    writer.writeFlagged(t::PWShip_WSpreads, rows.PWShip_WSpreads);
+    writer.writeFlagged(t::PWShip_WHPVect, rows.PWShip_WHPVect);
+    writer.writeFlagged(t::Mission_Data, rows.Mission_Data);
+    writer.writeFlagged(t::Relationship_Data, rows.Relationship_Data);
+    writer.writeFlagged(t::Generated_Stations, rows.Generated_Stations);
+    writer.writeFlagged(t::Player_Station_Inv, rows.Player_Station_Inv);
+    writer.writeFlagged(t::Generated_Planets, rows.Generated_Planets);
+    writer.writeFlagged(t::Planetary_Defenses, rows.Planetary_Defenses);
+    writer.writeFlagged(t::Planetary_Shields, rows.Planetary_Shields);
+    writer.writeFlags();
+}
+
+}  // namespace
+
+void saveGameFromMenu(Game& game) {
+    game.out() << "Beginning saving process...\n"
+               << "Opening save database...\n";
+    const bool saved = saveGame(game);
+    game.out() << (saved ? "Player data saved successfully!"
+                         : "Saving did not complete successfully.  Check game log for more details")
+               << '\n';
+    game.console.pause();
+    game.console.clearScreen();
+}
+
+bool saveGame(Game& game) {
+    GameDatabase& database = game.database;
+    DataManager& data = game.universeData;
+    data.problemCount = 0;
+
+    bool failed = false;
+    database.openSaveDatabase(failed);
+    if (failed) {
+        game.errorLog.reportProblem("saving data", data.problemCount);
+        return false;
+    }
+
+    const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
+
+    // A file that already holds a pilot is copied aside before it is replaced.
+    bool countFailed = false;
+    const bool replacesPrevious = database.countRows(countFailed, "Player_Data") > 0 && !countFailed;
+    bool ignored = false;
+    if (replacesPrevious && !writePendingBackup(database, game.paths)) {
+        game.errorLog.reportProblem("saving data", data.problemCount);
+        database.closeDatabase(ignored);
+        return false;
+    }
+
+    // One transaction from the first delete to the last flag.
+    database.execute(failed, "BEGIN IMMEDIATE");
+    bool saved = !failed;
+    if (saved) {
+        SaveWriter writer(database, game.out());
+        writeAllTables(writer, rows);
+        saved = writer.ok();
+    }
+    if (saved) {
+        database.execute(failed, "COMMIT");
+        saved = !failed;
+    }
+    if (!saved && database.inTransaction()) {
+        database.execute(ignored, "ROLLBACK");
+    }
+    database.closeDatabase(ignored);
+
+    if (saved && replacesPrevious) {
+        rotateSaveBackups(database, game.paths);
+    } else {
+        discardPendingBackup(game.paths);
+    }
+    return saved;
+}
 
 }  // namespace kv

@@ -1,13 +1,20 @@
-// Saving the whole game into kvSave.sqlite.
+// Saving the whole game into kvSave.sqlite: the player, the ship, the wingmen,
+// missions, relationships, stations with their storage, planets with their
+// defenses and shields, and the flags telling the loader which tables hold rows.
+// A save is one transaction: it completes entirely or leaves the previous save
+// exactly as it was. Before it replaces a previous save, that save is kept as
+// kvSave.1.sqlite (see SaveBackups.h).
 #pragma once
 
 namespace kv {
 
 class Game;
 
-// The menu action: progress texts, the save, and its outcome.
+// The menu action: the opening texts, the save, its outcome line, Pause and CLS.
 void saveGameFromMenu(Game& game);
-// Writes the whole world; true when the save completed.
+// Writes the whole world. True when the save was committed; false when the save
+// database could not be opened (with the console notice for "saving data") or any
+// step failed (everything written by this save is rolled back).
 bool saveGame(Game& game);
 
 }  // namespace kv

@@ -1,0 +1,350 @@
+#include "persistence/WorldRows.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+namespace {
+
+// The hardpoint lists in the order the save walks them.
+constexpr std::array<std::string_view, 5> kHardpointKinds = {"Laser", "Missile", "Bomb", "Rail", "Heavy"};
+
+ShipColumns shipColumns(const Ship& s) {
+    ShipColumns c;
+    c.Name = s.Name;
+    c.Class = s.Class;
+    c.TLevel = s.TLevel;
+    c.SPoints = s.SPoints;
+    c.APoints = s.APoints;
+    c.HPoints = s.HPoints;
+    c.MSPoints = s.MSPoints;
+    c.MAPoints = s.MAPoints;
+    c.MHPoints = s.MHPoints;
+    c.MInit = s.MInit;
+    c.LB = s.LB;
+    c.MT = s.MT;
+    c.BH = s.BH;
+    c.RM = s.RM;
+    c.HWB = s.HWB;
+    c.WHP = s.WHP;
+    c.ULB = s.ULB;
+    c.UMT = s.UMT;
+    c.UBH = s.UBH;
+    c.URM = s.URM;
+    c.UHWB = s.UHWB;
+    c.Max_Weapon_Spreads = s.Max_Weapon_Spreads;
+    return c;
+}
+
+// Calls `emit(slotNumber, typeWord, spreadNumber)` for each member of spreads
+// 1 to Max_Weapon_Spreads, in order.
+template <class Emit>
+void forEachSpreadMember(const Ship& ship, Emit emit) {
+    for (int spread = 1; spread <= ship.Max_Weapon_Spreads && spread <= 9; ++spread) {
+        for (const SpreadMember& member : ship.copySpread(spread)) {
+            emit(member.Slot_Number, member.HPWeapType, spread);
+        }
+    }
+}
+
+// Calls `emit(slotNumber, weaponId, typeWord)` for each hardpoint, lasers first.
+template <class Emit>
+void forEachHardpoint(const Ship& ship, Emit emit) {
+    for (std::string_view kind : kHardpointKinds) {
+        for (const HardpointSlot& slot : *ship.hardpoints(kind)) {
+            emit(slot.Slot_Number, slot.Weapon.Weap_ID, std::string(kind));
+        }
+    }
+}
+
+MissionRow missionRow(const Mission& m) {
+    MissionRow r;
+    r.ID = m.ID;
+    r.Name = m.Name;
+    r.Description = m.Description;
+    r.Type = m.Type;
+    r.CBE_Lvl_Req = m.CBE_Lvl_Req;
+    r.Ship_Class_Req = m.Ship_Class_Req;
+    r.Item_Req = m.Item_Req;
+    r.Duration = m.Duration;
+    r.Difficulty = m.Difficulty;
+    r.Locale_Sector = m.Locale_Sector;
+    r.Locale_System = m.Locale_System;
+    r.Target_Name = m.Target_Name;
+    r.Target_Ship_Class = m.Target_Ship_Class;
+    r.Bounty = m.Bounty;
+    r.Xarn_Reward = m.Xarn_Reward;
+    r.Ruby_Reward = m.Ruby_Reward;
+    r.Diamond_Reward = m.Diamond_Reward;
+    r.Draconic_Reward = m.Draconic_Reward;
+    r.Lithium_Reward = m.Lithium_Reward;
+    r.Platinum_Reward = m.Platinum_Reward;
+    r.Uranium_Reward = m.Uranium_Reward;
+    r.Plutonium_Reward = m.Plutonium_Reward;
+    r.Nuclear_Waste_Reward = m.Nuclear_Waste_Reward;
+    r.CEXP_Reward = m.CEXP_Reward;
+    r.Item_Reward = m.Item_Reward;
+    r.Mission_State = m.Mission_State;
+    return r;
+}
+
+Mission missionFromRow(const MissionRow& r) {
+    Mission m;
+    m.ID = r.ID;
+    m.Name = r.Name;
+    m.Description = r.Description;
+    m.Type = r.Type;
+    m.CBE_Lvl_Req = r.CBE_Lvl_Req;
+    m.Ship_Class_Req = r.Ship_Class_Req;
+    m.Item_Req = r.Item_Req;
+    m.Duration = r.Duration;
+    m.Difficulty = r.Difficulty;
+    m.Locale_Sector = r.Locale_Sector;
+    m.Locale_System = r.Locale_System;
+    m.Target_Name = r.Target_Name;
+    m.Target_Ship_Class = r.Target_Ship_Class;
+    m.Bounty = r.Bounty;
+    m.Xarn_Reward = r.Xarn_Reward;
+    m.Ruby_Reward = r.Ruby_Reward;
+    m.Diamond_Reward = r.Diamond_Reward;
+    m.Draconic_Reward = r.Draconic_Reward;
+    m.Lithium_Reward = r.Lithium_Reward;
+    m.Platinum_Reward = r.Platinum_Reward;
+    m.Uranium_Reward = r.Uranium_Reward;
+    m.Plutonium_Reward = r.Plutonium_Reward;
+    m.Nuclear_Waste_Reward = r.Nuclear_Waste_Reward;
+    m.CEXP_Reward = r.CEXP_Reward;
+    m.Item_Reward = r.Item_Reward;
+    m.Mission_State = r.Mission_State;
+    return m;
+}
+
+void gatherPlayer(const Player& p, SaveRowSet& rows) {
+    PlayerRow r;
+    r.Name = p.Pilot_Name;
+    r.Rank = p.Rank;
+    r.CEXPLvl = p.CEXPLvl;
+    r.Planets_Destroyed = p.Planets_Destroyed;
+    r.FKills = p.FKills;
+    r.DKills = p.DKills;
+    r.CKills = p.CKills;
+    r.BCKills = p.BCKills;
+    r.BKills = p.BKills;
+    r.MKills = p.MKills;
+    r.TKills = p.TKills;
+    r.CEXP = p.CEXP;
+    r.CEXPTNL = p.CEXPTNL;
+    r.Xarn = p.Cargo.Xarn;
+    r.Rubies = p.Cargo.Rubies;
+    r.Diamonds = p.Cargo.Diamonds;
+    r.Draconic = p.Cargo.Draconic;
+    r.Lithium = p.Cargo.Lithium;
+    r.Platinum = p.Cargo.Platinum;
+    r.Uranium = p.Cargo.Uranium;
+    r.Plutonium = p.Cargo.Plutonium;
+    r.Nuclear_Waste = p.Cargo.Nuclear_Waste;
+    r.Affiliated = p.Affiliated;
+    rows.Player_Data.push_back(r);
+    rows.PShip_Data.push_back(ShipRow{1, shipColumns(p)});
+    forEachSpreadMember(p, [&](int slot, const std::string& type, int spread) {
+        rows.PShip_WSpreads.push_back(SpreadRow{slot, type, spread});
+    });
+    forEachHardpoint(p, [&](int slot, int weaponId, std::string type) {
+        rows.PShip_WHPVect.push_back(HardpointRow{slot, weaponId, std::move(type)});
+    });
+}
+
+void gatherWingmen(const Player& p, SaveRowSet& rows) {
+    int wid = 0;
+    for (const Player& wingman : p.Wingmen) {
+        ++wid;
+        rows.Player_W_Data.push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
+        rows.PWShip_Data.push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
+        forEachSpreadMember(wingman, [&](int slot, const std::string& type, int spread) {
+            rows.PWShip_WSpreads.push_back(WingmanSpreadRow{slot, type, wid, spread});
+        });
+        forEachHardpoint(wingman, [&](int slot, int weaponId, std::string type) {
+            rows.PWShip_WHPVect.push_back(WingmanHardpointRow{slot, weaponId, std::move(type), wid});
+        });
+    }
+}
+
+void gatherStations(const Universe& u, SaveRowSet& rows) {
+    int sid = 0;
+    for (const Station& station : u.Stations) {
+        ++sid;
+        Station copy = station;  // the used space is recomputed without touching the world
+        StationRow r;
+        r.ID = station.ID;
+        r.Name = station.Name;
+        r.Affiliation = station.Affiliation;
+        r.Disposition = station.Disposition;
+        r.TLevel = station.TLevel;
+        r.SLevel = station.SLevel;
+        r.Current_Used_Player_Storage_Sapce = copy.usedStorageSpace();
+        r.Max_Player_Storage_Space = station.Max_Player_Storage_Space;
+        r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
+        r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
+        r.Cost_Multiplier = station.Cost_Multiplier;
+        rows.Generated_Stations.push_back(r);
+        for (const StationStorageSlot& slot : station.Storage_Slots) {
+            if (slot.isEmpty()) {
+                continue;
+            }
+            const int tid = static_cast<int>(rows.Player_Station_Inv.size()) + 1;
+            rows.Player_Station_Inv.push_back(
+                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type});
+        }
+    }
+}
+
+void gatherPlanets(const Universe& u, SaveRowSet& rows) {
+    int pid = 0;
+    for (const Planet& planet : u.Planets) {
+        ++pid;
+        PlanetRow r;
+        r.ID = planet.ID;
+        r.Name = planet.Name;
+        r.Affiliation = planet.Affiliation;
+        r.Disposition = planet.Disposition;
+        r.Race = planet.Race;
+        r.Player_Owned = planet.Player_Owned ? 1 : 0;
+        r.Is_Destroyed = planet.Is_Destroyed ? 1 : 0;
+        r.EKS = planet.EKS;
+        r.Planet_Size = planet.Planet_Size;
+        r.Current_Pop = planet.Current_Pop;
+        r.Max_Pop = planet.Max_Pop;
+        rows.Generated_Planets.push_back(r);
+        for (const PlanetaryDefense& defense : planet.Defenses) {
+            const int tid = static_cast<int>(rows.Planetary_Defenses.size()) + 1;
+            rows.Planetary_Defenses.push_back(PlanetDefenseRow{tid, pid, defense.ID});
+        }
+        for (const PlanetaryShield& shield : planet.Shields) {
+            const int tid = static_cast<int>(rows.Planetary_Shields.size()) + 1;
+            rows.Planetary_Shields.push_back(PlanetShieldRow{tid, pid, shield.ID});
+        }
+    }
+}
+
+}  // namespace
+
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
+    SaveRowSet rows;
+    gatherPlayer(player, rows);
+    gatherWingmen(player, rows);
+    for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
+        for (const Mission& mission : *list) {
+            rows.Mission_Data.push_back(missionRow(mission));
+        }
+    }
+    int rid = 0;
+    for (const Relationship& relation : player.Relationships) {
+        rows.Relationship_Data.push_back(RelationshipRow{++rid, relation.Relation_Name, relation.Relation_Affinity});
+    }
+    gatherStations(universe, rows);
+    gatherPlanets(universe, rows);
+    return rows;
+}
+
+void applyPlayerRow(Player& p, const PlayerRow& r) {
+    p.Pilot_Name = r.Name;
+    p.Race = "Human";
+    p.Rank = r.Rank;
+    p.changePlanetsDestroyed(r.Planets_Destroyed, "set");
+    p.changeFKills(r.FKills, "set");
+    p.changeDKills(r.DKills, "set");
+    p.changeCKills(r.CKills, "set");
+    p.changeBCKills(r.BCKills, "set");
+    p.changeBKills(r.BKills, "set");
+    p.changeMKills(r.MKills, "set");
+    p.changeTKills(r.TKills, "set");
+    // The three experience values are restored as saved: running the level-up
+    // check here would raise a level whose threshold the pilot had already passed.
+    p.changeCEXPLvl(r.CEXPLvl, "set");
+    p.CEXP = r.CEXP;
+    p.CEXPTNL = r.CEXPTNL;
+    const std::array<int, 9> amounts = {r.Xarn,    r.Rubies,  r.Diamonds,  r.Draconic,     r.Lithium,
+                                        r.Platinum, r.Uranium, r.Plutonium, r.Nuclear_Waste};
+    for (std::size_t i = 0; i < kResourceOrder.size(); ++i) {
+        p.changeResource(kResourceOrder[i], amounts[i], "set");
+    }
+    p.Affiliated = r.Affiliated;
+}
+
+void applyShipColumns(Ship& s, const ShipColumns& r) {
+    s.Name = r.Name;
+    s.Class = r.Class;
+    s.TLevel = r.TLevel;
+    s.changeSPoints(r.SPoints, "set");
+    s.changeAPoints(r.APoints, "set");
+    s.changeHPoints(r.HPoints, "set");
+    s.changeMSPoints(r.MSPoints, "set");
+    s.changeMAPoints(r.MAPoints, "set");
+    s.changeMHPoints(r.MHPoints, "set");
+    s.MInit = r.MInit;
+    s.LB = r.LB;
+    s.MT = r.MT;
+    s.BH = r.BH;
+    s.RM = r.RM;
+    s.HWB = r.HWB;
+    s.WHP = r.WHP;
+    s.ULB = r.ULB;
+    s.UMT = r.UMT;
+    s.UBH = r.UBH;
+    s.URM = r.URM;
+    s.UHWB = r.UHWB;
+    s.Max_Weapon_Spreads = r.Max_Weapon_Spreads;
+}
+
+Player wingmanFromRow(const WingmanRow& r) {
+    Player wingman;
+    wingman.Pilot_Name = r.Name;
+    wingman.Rank = r.Rank;
+    wingman.changeCEXPLvl(r.CEXPLvl, "set");
+    return wingman;
+}
+
+void applyMissionRow(Player& p, const MissionRow& r) {
+    Mission mission = missionFromRow(r);
+    if (mission.Mission_State == 0 || mission.Mission_State == 1) {
+        p.Missions.push_back(std::move(mission));
+    } else {
+        p.Other_Missions.push_back(std::move(mission));
+    }
+}
+
+Station stationFromRow(const StationRow& r) {
+    Station station;
+    station.ID = r.ID;
+    station.Name = r.Name;
+    station.Affiliation = r.Affiliation;
+    station.Disposition = r.Disposition;
+    station.TLevel = r.TLevel;
+    station.SLevel = r.SLevel;
+    station.Current_Used_Player_Storage_Sapce = r.Current_Used_Player_Storage_Sapce;
+    station.changeMaxPlayerStorageSpace(r.Max_Player_Storage_Space, "set");
+    station.changeStorageSlots(r.Current_Used_Player_Storage_Slots, "set");
+    station.changeMaxPlayerStorageSlots(r.Max_Player_Storage_Slots, "set");
+    station.Cost_Multiplier = r.Cost_Multiplier;
+    return station;
+}
+
+Planet planetFromRow(const PlanetRow& r) {
+    Planet planet;
+    planet.ID = r.ID;
+    planet.Name = r.Name;
+    planet.Affiliation = r.Affiliation;
+    planet.Disposition = r.Disposition;
+    planet.Race = r.Race;
+    planet.Player_Owned = r.Player_Owned != 0;
+    planet.Is_Destroyed = r.Is_Destroyed != 0;
+    planet.EKS = r.EKS;
+    planet.Planet_Size = r.Planet_Size;
+    planet.changeCurrentPop(r.Current_Pop, "set");
+    planet.changeMaxPop(r.Max_Pop, "set");
+    return planet;
+}
+
+}  // namespace kv

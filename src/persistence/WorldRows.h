@@ -1,0 +1,52 @@
+// The translation between the world (player, wingmen, universe) and the row
+// records of the save: gathering every row of one save, and applying loaded rows
+// through the world model's own operations.
+#pragma once
+
+#include <vector>
+
+#include "persistence/SaveRows.h"
+#include "universe/Universe.h"
+#include "world/Player.h"
+
+namespace kv {
+
+// Every row one save writes, one list per table (Save_Flags is made while writing).
+struct SaveRowSet {
+    std::vector<PlayerRow> Player_Data;
+    std::vector<ShipRow> PShip_Data;
+    std::vector<SpreadRow> PShip_WSpreads;
+    std::vector<HardpointRow> PShip_WHPVect;
+    std::vector<WingmanRow> Player_W_Data;
+    std::vector<WingmanShipRow> PWShip_Data;
+    std::vector<WingmanSpreadRow> PWShip_WSpreads;
+    std::vector<WingmanHardpointRow> PWShip_WHPVect;
+    std::vector<MissionRow> Mission_Data;
+    std::vector<RelationshipRow> Relationship_Data;
+    std::vector<StationRow> Generated_Stations;
+    std::vector<StationInventoryRow> Player_Station_Inv;
+    std::vector<PlanetRow> Generated_Planets;
+    std::vector<PlanetDefenseRow> Planetary_Defenses;
+    std::vector<PlanetShieldRow> Planetary_Shields;
+};
+
+// Reads the whole world into rows; changes nothing and looks nothing up.
+// Row numbers count from 1 within each table; wingmen, stations and planets are
+// numbered by their 1-based position in their lists.
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe);
+
+// The player's own columns: identity (race becomes "Human"), counters, the exact
+// saved experience (no level-up check runs), resources and affiliation.
+void applyPlayerRow(Player& player, const PlayerRow& row);
+// The vessel columns of the player's or a wingman's ship.
+void applyShipColumns(Ship& ship, const ShipColumns& row);
+// A fresh wingman with the row's name, rank and level.
+Player wingmanFromRow(const WingmanRow& row);
+// The mission joins the open list in states 0 and 1, else the other list.
+void applyMissionRow(Player& player, const MissionRow& row);
+// A station with the row's fields and as many storage slots as it had when saved.
+Station stationFromRow(const StationRow& row);
+// A planet with the row's fields, without defenses or shields.
+Planet planetFromRow(const PlanetRow& row);
+
+}  // namespace kv

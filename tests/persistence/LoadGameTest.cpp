@@ -26,7 +26,6 @@ struct SavedWorld {
 SavedWorld saveSampleWorld(SaveFolder& folder) {
     Game& game = folder.harness().game();
     buildSampleWorld(game);
-    dropDefensesUnlessBuildable(game);
     EXPECT_TRUE(saveGame(game));
     return {game.player, game.universe};
 }
@@ -275,9 +274,6 @@ TEST(LoadGame, LoadingDuringPlayReplacesTheWorldWithoutDoubling) {
 
 TEST(LoadGame, DefensesAndShieldsComeBackFromTheStaticTablesAtFullIntegrity) {
     SaveFolder folder;
-    if (!planetsBuildDefenses(folder.harness().game())) {
-        GTEST_SKIP() << "planets cannot build defenses from Def_Data in this build yet";
-    }
     saveSampleWorld(folder);
 
     GameHarness& h = folder.start();

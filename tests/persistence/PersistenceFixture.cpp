@@ -377,22 +377,6 @@ void buildSampleWorld(Game& game) {
     u.Planets = {nameless, tarsis, vek};
 }
 
-bool planetsBuildDefenses(Game& game) {
-    Planet probe;
-    probe.addDefense(2, game.universeData);
-    return !probe.Defenses.empty();
-}
-
-void dropDefensesUnlessBuildable(Game& game) {
-    if (planetsBuildDefenses(game)) {
-        return;
-    }
-    for (Planet& planet : game.universe.Planets) {
-        planet.Defenses.clear();
-        planet.Shields.clear();
-    }
-}
-
 std::vector<std::vector<std::string>> query(const std::string& file, const std::string& sql) {
     std::vector<std::vector<std::string>> rows;
     sqlite3* db = nullptr;

@@ -41,11 +41,6 @@ private:
 // 12 slots), three planets (one of more than 2^31 people) with defenses and shields.
 void buildSampleWorld(Game& game);
 
-// True when planets can build defenses from Def_Data in this build. Where they
-// cannot yet, round trips leave defenses and shields out of the sample world.
-bool planetsBuildDefenses(Game& game);
-void dropDefensesUnlessBuildable(Game& game);
-
 // Every row of every save table of `file`, each row as "col|col|...".
 using TableDump = std::map<std::string, std::vector<std::string>>;
 TableDump dumpSave(const std::string& file);

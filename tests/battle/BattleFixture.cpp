@@ -72,7 +72,8 @@ void BattleFixture::addWeapon(const WeaponRow& r) {
     exec("INSERT INTO Weapon_Data VALUES (" + std::to_string(r.id) + ", " + quoted(r.name) + ", 'fixture', " +
          std::to_string(r.minDamage) + ", " + std::to_string(r.maxDamage) + ", " + std::to_string(r.weight) +
          ", " + std::to_string(r.minTarget) + ", " + std::to_string(r.minOptimum) + ", " +
-         std::to_string(r.maxOptimum) + ", " + std::to_string(r.maxTarget) + ", 1, 'Frigate', 0, 0, 0, 0, 0, 0, 0, 0, " +
+         std::to_string(r.maxOptimum) + ", " + std::to_string(r.maxTarget) +
+         ", 1, 'Frigate', 0, 0, 0, 0, 0, 0, 0, 0, " +
          std::to_string(r.type) + ", " + quoted(r.damageType) + ");");
 }
 

@@ -100,7 +100,8 @@ TEST_F(FireControlTest, WeaponTypeOffersKindsWithHardpointsAndMovesOnFromOthers)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(countOf(out, "Message 5"), c.rejections);
-        EXPECT_EQ(out.substr(0, out.find(">") + 3), "Please choose from the following weapon types: \n" + c.listed + ">\n\n");
+        EXPECT_EQ(out.substr(0, out.find(">") + 3),
+                  "Please choose from the following weapon types: \n" + c.listed + ">\n\n");
         if (c.answer != 0) {
             EXPECT_EQ(local.game().choices.battleChoice, c.answer);
         }

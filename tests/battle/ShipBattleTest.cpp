@@ -354,17 +354,6 @@ protected:
         result = runShipBattle(fx.game());
         return fx.takeOutput();
     }
-
-    // Whether the volley resolution is in place (it is built separately).
-    static bool volleysDoDamage() {
-        GameHarness h;
-        Ship shooter;
-        fitSlot(shooter, "Laser", testWeapon("Probe", 5, 5));
-        Ship target;
-        makeCombatant(target, "T", "T", 10, 1);
-        fireAtShip(h.game(), shooter, target, {{0, "laser"}});
-        return target.SPoints < 10;
-    }
 };
 
 TEST_F(EncounterTest, BuildsTheEnemyFromTheTablesAndEndsWithARetreat) {
@@ -397,13 +386,13 @@ TEST_F(EncounterTest, NoEnemyForAnUnknownRankMeansNoFight) {
     const std::string out = encounter("");
     EXPECT_EQ(result, "Won");
     EXPECT_EQ(fx.random().scriptedLeft(), 0u);
-    EXPECT_EQ(out, "");
+    // No opening and no rounds: only the (empty) spoils are paid.
+    EXPECT_EQ(out.find("1) Hail the ship"), std::string::npos);
+    EXPECT_EQ(out.find("'s Status"), std::string::npos);
+    EXPECT_NE(out.find("Combat experience gained: 0"), std::string::npos);
 }
 
 TEST_F(EncounterTest, WonByDestroyingTheEnemy) {
-    if (!volleysDoDamage()) {
-        GTEST_SKIP() << "volley resolution not built in this tree";
-    }
     fitSlot(fx.player(), "Laser", testWeapon("Lance", 500, 500));
     fx.player().MInit = 5;
     fx.random().script({drawFor(1)});           // one enemy
@@ -418,9 +407,6 @@ TEST_F(EncounterTest, WonByDestroyingTheEnemy) {
 }
 
 TEST_F(EncounterTest, LostToTheEnemysFire) {
-    if (!volleysDoDamage()) {
-        GTEST_SKIP() << "volley resolution not built in this tree";
-    }
     fx.player().MInit = 5;
     fx.player().SPoints = fx.player().APoints = fx.player().HPoints = 10;
     fx.random().script({drawFor(1)});           // one enemy
@@ -431,6 +417,8 @@ TEST_F(EncounterTest, LostToTheEnemysFire) {
     EXPECT_EQ(result, "Destroyed");
     EXPECT_LE(fx.player().HPoints, 0.0f);
     EXPECT_EQ(countOf(out, "1) Attack"), 0);
+    EXPECT_NE(out.find("Your ship has been destroyed and your body lost to the sea of stars.\nGameover...\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/EnemyForceGeneration.h"
 #include "battle/FireControl.h"
 #include "battle/Movement.h"
+#include "damage/SpecialEffects.h"
 #include "shell/Game.h"
 
 namespace kv {
@@ -218,6 +219,7 @@ void countDownDisabled(Ship& ship) {
         ship.Disabled = false;
         ship.Emp_Marked = false;
         ship.Disabled_Turns = 0;
+        endKnockOut(ship);  // its weapons come back with it
     } else if (ship.Disabled_Turns > 1) {
         --ship.Disabled_Turns;
     }

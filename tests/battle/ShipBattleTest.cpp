@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "damage/SpecialEffects.h"
+
 #include <sstream>
 
 #include "BattleFixture.h"
@@ -132,6 +134,21 @@ TEST(CountDownDisabled, LastTurnOfDowntimeClearsTheMarks) {
         EXPECT_EQ(ship.Disabled, c.stillDisabled) << c.turns;
         EXPECT_EQ(ship.Emp_Marked, c.stillDisabled) << c.turns;
     }
+}
+
+TEST(CountDownDisabled, AKnockedOutShipGetsItsWeaponsBackWhenItWakes) {
+    Ship ship;
+    ship.Laser_Banks.resize(1);
+    ship.Laser_Banks[0].Weapon.Weapon_Name = "Lance";
+    knockOut(ship, 3);
+    ASSERT_TRUE(ship.Laser_Banks[0].Weapon.Weapon_Disabled);
+    for (int turn = 0; turn < 2; ++turn) {
+        countDownDisabled(ship);
+        EXPECT_TRUE(ship.Laser_Banks[0].Weapon.Weapon_Disabled);
+    }
+    countDownDisabled(ship);
+    EXPECT_FALSE(ship.Disabled);
+    EXPECT_FALSE(ship.Laser_Banks[0].Weapon.Weapon_Disabled);
 }
 
 TEST_F(BattleTest, StatusBlockUsesOneDecimalAndRestoresTheStream) {

@@ -1,0 +1,259 @@
+#include "battle/FireControl.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleDisplay.h"
+#include "shell/Game.h"
+
+namespace kv {
+
+namespace {
+
+struct KindNames {
+    std::string_view system;  // the Selected_System word
+    std::string_view spread;  // the spread member word
+};
+
+// The weapon-type menu's kinds in menu order 1 to 4.
+constexpr std::array<KindNames, 4> kMenuKinds = {{
+    {"Laser", "laser"}, {"Missile", "missile"}, {"Rail", "rail"}, {"Heavy", "heavy"}}};
+
+constexpr std::array<std::string_view, 4> kTypeLabels = {"Laser", "Missile", "Rail Gun", "Heavy Weapon"};
+
+const std::vector<HardpointSlot>* listForMember(const Ship& ship, std::string_view memberWord) {
+    if (memberWord == "laser") return &ship.Laser_Banks;
+    if (memberWord == "missile") return &ship.Missile_Turrets;
+    if (memberWord == "bomb") return &ship.Bomb_Holds;
+    if (memberWord == "rail") return &ship.Rail_Mounts;
+    if (memberWord == "heavy") return &ship.Heavy_Weapon_Bays;
+    return nullptr;
+}
+
+bool memberHoldsWeapon(const Ship& ship, const SpreadMember& member) {
+    const std::vector<HardpointSlot>* list = listForMember(ship, member.HPWeapType);
+    if (list == nullptr || member.Slot_Number < 0 || member.Slot_Number >= static_cast<int>(list->size())) {
+        return false;
+    }
+    return !(*list)[static_cast<std::size_t>(member.Slot_Number)].Weapon.isEmpty();
+}
+
+bool spreadHoldsWeapon(const Ship& ship, int spread) {
+    if (spread < 1 || spread > 8) {
+        return false;
+    }
+    for (const SpreadMember& member : ship.Weapon_Spreads[static_cast<std::size_t>(spread - 1)]) {
+        if (memberHoldsWeapon(ship, member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool kindHoldsWeapon(const Ship& ship, std::string_view systemWord) {
+    const std::vector<HardpointSlot>* list = ship.hardpoints(systemWord);
+    if (list == nullptr) {
+        return false;
+    }
+    for (const HardpointSlot& slot : *list) {
+        if (!slot.Weapon.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int hardpointCount(const Ship& ship, int menuKind) {
+    const std::vector<HardpointSlot>* list = ship.hardpoints(kMenuKinds[static_cast<std::size_t>(menuKind - 1)].system);
+    return list == nullptr ? 0 : static_cast<int>(list->size());
+}
+
+void blankLines(Game& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        game.out() << '\n';
+    }
+}
+
+// The selection named no weapon: message 5 and nothing to fire.
+ShotList nothingToFire(Game& game) {
+    printInvalidChoice(game);
+    return {};
+}
+
+}  // namespace
+
+Menu fireModeMenu() {
+    Menu menu;
+    menu.options = {{1, "Fire all weapons"}, {2, "Fire weapon spread"}, {3, "Fire weapon system"},
+                    {4, "Fire specific weapons"}};
+    return menu;
+}
+
+ShotList chooseVolley(Game& game) {
+    Player& player = game.player;
+    BattleContext& battle = game.battle;
+    switch (askMenu(game, game.choices.battleChoice, fireModeMenu())) {
+        case 2: {
+            player.Selected_Spread = chooseSpread(game);
+            battle.fireMode = "spread";
+            if (!spreadHoldsWeapon(player, player.Selected_Spread)) {
+                return nothingToFire(game);
+            }
+            break;
+        }
+        case 3: {
+            const int kind = chooseWeaponType(game);
+            battle.fireMode = "wsystem";
+            if (kind == 0) {
+                return {};  // the type menu has already said so
+            }
+            player.Selected_System = std::string(kMenuKinds[static_cast<std::size_t>(kind - 1)].system);
+            if (!kindHoldsWeapon(player, player.Selected_System)) {
+                return nothingToFire(game);
+            }
+            break;
+        }
+        case 4: {
+            const std::optional<WeaponChoice> choice = chooseSpecificWeapon(game);
+            battle.fireMode = "single";
+            if (!choice) {
+                return {};  // the weapon list has already said so
+            }
+            player.selectSingleWeapon(choice->number, choice->kind);
+            if (!memberHoldsWeapon(player, player.spreadMember(9, 0))) {
+                return nothingToFire(game);
+            }
+            break;
+        }
+        default:
+            battle.fireMode = "allout";
+            break;
+    }
+    return selectedShots(player, battle.fireMode);
+}
+
+EnemyShip* enemyNumber(Game& game, int number) {
+    EnemyForce& enemies = game.enemies;
+    if (number == 0) {
+        return &enemies;
+    }
+    if (number < 0 || number > static_cast<int>(enemies.Escorts.size())) {
+        return nullptr;
+    }
+    return &enemies.enemy(number);
+}
+
+bool enemyBeaten(const Ship& enemy) {
+    return enemy.HPoints <= 0 || enemy.Battle_State == battle_state::Retreated ||
+           enemy.Battle_State == battle_state::Surrendered;
+}
+
+void fireWeapons(Game& game) {
+    const ShotList shots = chooseVolley(game);
+    EnemyShip* target = enemyNumber(game, game.battle.targetIndex);
+    if (target == nullptr) {
+        target = &game.enemies;
+    }
+    fireAtShip(game, game.player, *target, shots);
+}
+
+int selectTarget(Game& game) {
+    const int count = game.battle.enemyCount;
+    if (count < 2) {
+        return 0;
+    }
+    std::vector<int> fighting;
+    for (int k = 0; k < count; ++k) {
+        const EnemyShip* enemy = enemyNumber(game, k);
+        if (enemy != nullptr && !enemyBeaten(*enemy)) {
+            fighting.push_back(k);
+        }
+    }
+    if (fighting.empty()) {
+        return 0;
+    }
+    std::ostream& out = game.out();
+    for (int k : fighting) {
+        out << "Target " << k + 1 << " of " << count << '\n';
+        showShipStatus(game, *enemyNumber(game, k));
+        blankLines(game, 2);
+        if (askYesNo(game, "Do you wish to target this vessle?", "(Y/y)es/(N/n)o")) {
+            return k;
+        }
+    }
+    return fighting.front();
+}
+
+void changeTarget(Game& game) {
+    printMessage(game, 26);
+    game.battle.targetIndex = selectTarget(game);
+}
+
+int chooseSpread(Game& game) {
+    Menu menu;
+    menu.heading = "Please choose one of the following weapon spreads: \n";
+    for (int k = 1; k <= game.player.Max_Weapon_Spreads; ++k) {
+        menu.options.push_back({k, "Weapon Spread " + std::to_string(k)});
+    }
+    menu.alsoAccepted = {0};
+    menu.prompt = ">";
+    menu.blankLines = 2;
+    return askMenu(game, game.choices.battleChoice, menu);
+}
+
+int chooseWeaponType(Game& game) {
+    const Player& player = game.player;
+    Menu menu;
+    menu.heading = "Please choose from the following weapon types: ";
+    for (int kind = 1; kind <= 4; ++kind) {
+        if (hardpointCount(player, kind) > 0) {
+            menu.options.push_back({kind, std::string(kTypeLabels[static_cast<std::size_t>(kind - 1)])});
+        }
+    }
+    menu.alsoAccepted = {1, 2, 3, 4};  // an unlisted kind is turned down below
+    menu.prompt = ">";
+    menu.blankLines = 2;
+    int kind = askMenu(game, game.choices.battleChoice, menu);
+    for (int tried = 0; tried < 4; ++tried) {
+        if (hardpointCount(player, kind) > 0) {
+            return kind;
+        }
+        printInvalidChoice(game);
+        blankLines(game, 2);
+        kind = kind % 4 + 1;
+        game.choices.battleChoice = kind;
+    }
+    return 0;
+}
+
+std::optional<WeaponChoice> chooseSpecificWeapon(Game& game) {
+    const Player& player = game.player;
+    const std::array<const std::vector<HardpointSlot>*, 4> lists = {
+        &player.Laser_Banks, &player.Missile_Turrets, &player.Rail_Mounts, &player.Heavy_Weapon_Bays};
+    std::ostream& out = game.out();
+    int running = 0;
+    for (const std::vector<HardpointSlot>* list : lists) {
+        for (const HardpointSlot& slot : *list) {
+            out << ++running << ") " << slot.Weapon.Weapon_Name << '\n';
+        }
+    }
+    out << ">";
+    const std::optional<int> value = readChoice(game, game.choices.battleChoice);
+    blankLines(game, 2);
+    if (value && *value >= 1) {
+        int v = *value;
+        for (std::size_t kind = 0; kind < lists.size(); ++kind) {
+            const int size = static_cast<int>(lists[kind]->size());
+            if (v <= size) {
+                game.choices.battleChoice = v;
+                return WeaponChoice{v, std::string(kMenuKinds[kind].spread)};
+            }
+            v -= size;
+        }
+    }
+    printInvalidChoice(game);
+    return std::nullopt;
+}
+
+}  // namespace kv

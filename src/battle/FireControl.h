@@ -1,0 +1,63 @@
+// The player's side of an attack: choosing the target among the enemies still
+// fighting, the fire-mode menu and the spread, weapon-type and specific-weapon
+// selections, and handing the volley to the damage model.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "damage/Volley.h"
+#include "shell/Prompts.h"
+
+namespace kv {
+
+class Game;
+
+// "1) Fire all weapons" ... "4) Fire specific weapons", prompt "> ".
+Menu fireModeMenu();
+
+// The fire-mode menu and the selection it leads to, shared by every battle: sets
+// battle.fireMode and the player's Selected_Spread, Selected_System or single-weapon
+// selection, and returns the shots of the volley. A spread or weapon kind holding no
+// weapon, an empty slot, or a number outside the specific-weapon list prints message 5
+// and gives no shots.
+ShotList chooseVolley(Game& game);
+
+// Chooses the volley and fires it at the current target (enemy targetIndex).
+void fireWeapons(Game& game);
+
+// With two or more enemies, shows each enemy still fighting as "Target k of E" in
+// turn: Y or y takes it, any other answer shows the next, and after the last the
+// first is taken. With fewer than two enemies nothing is shown and the lead is taken.
+// Returns the enemy number.
+int selectTarget(Game& game);
+
+// Message 26, then a fresh target selection into battle.targetIndex.
+void changeTarget(Game& game);
+
+// The weapon-spread menu for the player's Max_Weapon_Spreads: 0 to N; else message 5 and 1.
+int chooseSpread(Game& game);
+
+// The weapon-type menu: 1 Laser, 2 Missile, 3 Rail, 4 Heavy, each listed when the ship
+// has hardpoints of that kind. A kind without hardpoints prints message 5 and moves on
+// to the next (1, 2, 3, 4, 1 ...). 0 when the ship has none of the four kinds.
+int chooseWeaponType(Game& game);
+
+// A weapon chosen from the specific-weapon list: its 1-based number within its kind
+// and the lowercase kind word.
+struct WeaponChoice {
+    int number = 0;
+    std::string kind;
+};
+
+// Lists every laser, missile, rail and heavy hardpoint with a running number and
+// classifies the answer; a number outside the list prints message 5 and chooses nothing.
+std::optional<WeaponChoice> chooseSpecificWeapon(Game& game);
+
+// The enemy a target number names, or null when there is no such enemy.
+EnemyShip* enemyNumber(Game& game, int number);
+
+// Counted as beaten: no hull left, or retreated or surrendered.
+bool enemyBeaten(const Ship& enemy);
+
+}  // namespace kv

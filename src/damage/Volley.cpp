@@ -1,19 +1,199 @@
 #include "damage/Volley.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "damage/ShotList.h"
+#include "damage/SpecialEffects.h"
+#include "damage/VolleyState.h"
+#include "shell/Game.h"
+
 namespace kv {
 
-void setFireMode(BattleContext&, bool, bool, bool, bool) {}
-ShotList selectedShots(const Ship&, std::string_view) { return {}; }
-ShotList installedShots(const Ship&) { return {}; }
-ShotList installedShots(const Ship&, std::string_view) { return {}; }
-void fireAtShip(Game&, Ship&, Ship&) {}
-void fireAtShip(Game&, Ship&, Ship&, const ShotList&) {}
-void defenseFiresAtShip(Game&, PlanetaryDefense&, Ship&) {}
-void fireAtDefense(Game&, Ship&, PlanetaryDefense&) {}
-void fireAtDefense(Game&, Ship&, PlanetaryDefense&, const ShotList&) {}
-void fireAtShield(Game&, Ship&, PlanetaryShield&) {}
-void fireAtShield(Game&, Ship&, PlanetaryShield&, const ShotList&) {}
-void fireAtPlanet(Game&, Ship&, Planet&) {}
-void fireAtPlanet(Game&, Ship&, Planet&, const ShotList&) {}
+namespace {
+
+enum class ShotResult { NotFired, Plain, Special };
+
+// rand() % (maximum - minimum + 1) + minimum; a range whose top lies below its
+// bottom rolls the bottom without a draw.
+int rollDamage(Random& random, int minimum, int maximum) {
+    if (maximum < minimum) {
+        return minimum;
+    }
+    const std::int64_t span = static_cast<std::int64_t>(maximum) - minimum + 1;
+    return static_cast<int>(random.next() % span + minimum);
+}
+
+// Rolls one shot of a ship and adds its damage to the total. `distance` is null for
+// a target in orbit, which has no position: the laser optimum and missile range
+// rules are then skipped. Special means the shot's effect word must follow.
+ShotResult rollShipShot(Game& game, const Ship& attacker, const SpreadMember& shot, const float* distance,
+                        VolleyState& volley) {
+    const HardpointSlot* slot = findShotSlot(attacker, shot);
+    if (slot == nullptr || !canFire(*slot)) {
+        return ShotResult::NotFired;
+    }
+    const Weapon& weapon = slot->Weapon;
+    const std::string& kind = shot.HPWeapType;
+    volley.minimum = weapon.Min_Damage;
+    volley.maximum = weapon.Max_Damage;
+    volley.effect = weapon.Damage_Type;
+    volley.bonus = 0;
+    bool withinRange = true;
+    int bombBonus = 0;
+    if (kind == "laser" && distance != nullptr) {
+        if (static_cast<float>(weapon.Min_Optimum_Distance) <= *distance &&
+            *distance <= static_cast<float>(weapon.Max_Optimum_Distance)) {
+            volley.minimum *= 2;
+            volley.maximum *= 2;
+        }
+    } else if (kind == "missile" && distance != nullptr) {
+        if (*distance > static_cast<float>(weapon.Max_Targeting_Distance)) {
+            volley.minimum = 0;
+            volley.maximum = 0;
+            withinRange = false;
+        }
+    } else if (kind == "bomb") {
+        bombBonus = (weapon.Weight * (2 + game.random.next() % 4)) / 10;
+    }
+    volley.lastRoll = static_cast<float>(rollDamage(game.random, volley.minimum, volley.maximum));
+    volley.total += volley.lastRoll;
+    if (!withinRange) {
+        return ShotResult::Plain;  // a missile out of range does nothing at all
+    }
+    if (volley.effect == "null") {
+        if (kind == "bomb" && bombBonus != 0) {
+            volley.bonus = static_cast<float>(bombBonus);
+            volley.total += volley.bonus;
+        }
+        return ShotResult::Plain;
+    }
+    return ShotResult::Special;
+}
+
+// Resolves the shots in order; `onSpecial` handles the effect word of a shot that has one.
+template <class OnSpecial>
+void resolveShots(Game& game, const Ship& attacker, const ShotList& shots, const float* distance,
+                  VolleyState& volley, OnSpecial onSpecial) {
+    for (const SpreadMember& shot : shots) {
+        if (rollShipShot(game, attacker, shot, distance, volley) == ShotResult::Special) {
+            onSpecial();
+        }
+        if (volley.destroyed) {
+            break;
+        }
+    }
+}
+
+void finishAtShip(VolleyState& volley, Ship& target) {
+    if (!target.Active_Effects.empty()) {
+        applyLastingEffects(volley, target);
+    }
+    applyTotalToShip(target, volley.total);
+    volley.destroyed = false;
+}
+
+}  // namespace
+
+float volleyDistance(const Ship& attacker, const Ship& target) {
+    const float dx = static_cast<float>(attacker.Position_X) - static_cast<float>(target.Position_X);
+    const float dy = static_cast<float>(attacker.Position_Y) - static_cast<float>(target.Position_Y);
+    const float dz = static_cast<float>(attacker.Position_Z) - static_cast<float>(target.Position_Z);
+    const float sum = dx * dx + dy * dy + dz * dz;
+    const float root = static_cast<float>(std::sqrt(static_cast<double>(sum)));
+    const float scaled = root * 100.0f;
+    return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5) / 100.0);
+}
+
+bool applyTotalToShip(Ship& target, float total) {
+    float d = total;
+    if (d <= target.SPoints) {
+        reduceSPoints(target, d);
+        return false;
+    }
+    d = d - target.SPoints;
+    reduceSPoints(target, target.SPoints);
+    if (d <= target.APoints) {
+        reduceAPoints(target, d);
+        return false;
+    }
+    d = d - target.APoints;
+    reduceAPoints(target, target.APoints);
+    if (d <= target.HPoints) {
+        reduceHPoints(target, d);
+        return false;
+    }
+    reduceHPoints(target, target.HPoints);
+    return true;
+}
+
+void fireAtShip(Game& game, Ship& attacker, Ship& target) {
+    fireAtShip(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+}
+
+void fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots) {
+    VolleyState volley;
+    volley.distance = volleyDistance(attacker, target);
+    resolveShots(game, attacker, shots, &volley.distance, volley, [&] { applyShipEffect(volley, target); });
+    finishAtShip(volley, target);
+}
+
+void defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target) {
+    VolleyState volley;
+    volley.minimum = 0;
+    volley.maximum = attacker.Column_9;
+    volley.effect = attacker.Damage_Type;
+    volley.lastRoll = static_cast<float>(rollDamage(game.random, volley.minimum, volley.maximum));
+    volley.total += volley.lastRoll;
+    if (volley.effect != "null") {
+        applyShipEffect(volley, target);
+    }
+    finishAtShip(volley, target);
+}
+
+void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target) {
+    fireAtDefense(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+}
+
+void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target, const ShotList& shots) {
+    VolleyState volley;
+    resolveShots(game, attacker, shots, nullptr, volley, [&] { applyDefenseEffect(volley, target); });
+    if (!target.Active_Effects.empty()) {
+        applyLastingEffects(target);
+    }
+    if (volley.total >= target.Integrity) {
+        target.changeIntegrity(0, "set");
+    } else {
+        target.changeIntegrity(volley.total, "sub");
+    }
+}
+
+void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target) {
+    fireAtShield(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+}
+
+void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots) {
+    VolleyState volley;
+    resolveShots(game, attacker, shots, nullptr, volley, [] {});
+    if (volley.total >= target.Shield_Strength) {
+        target.changeShieldStrength(0, "set");
+    } else {
+        target.changeShieldStrength(volley.total, "sub");
+    }
+}
+
+void fireAtPlanet(Game& game, Ship& attacker, Planet& target) {
+    fireAtPlanet(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+}
+
+void fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots) {
+    VolleyState volley;
+    resolveShots(game, attacker, shots, nullptr, volley, [] {});
+    if (volley.total >= static_cast<float>(target.Current_Pop)) {
+        target.changeCurrentPop(0, "set");
+    } else {
+        target.changeCurrentPop(static_cast<std::int64_t>(volley.total), "sub");
+    }
+}
 
 }  // namespace kv

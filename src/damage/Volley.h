@@ -32,7 +32,10 @@ ShotList installedShots(const Ship& shooter);
 ShotList installedShots(const Ship& shooter, std::string_view kindWord);
 
 // A volley at a ship. Without a shot list the shooter's selection for the current
-// fire mode is fired (selectedShots). Changes `target` in place.
+// fire mode is fired (selectedShots). Changes `target` in place. Shots naming a slot
+// that does not exist, an empty slot or a knocked-out weapon fire nothing and draw
+// nothing; a missile beyond its Max_Targeting_Distance draws its roll but deals
+// nothing; a weapon whose Max_Damage is below its Min_Damage rolls Min_Damage.
 void fireAtShip(Game& game, Ship& attacker, Ship& target);
 void fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots);
 
@@ -47,5 +50,13 @@ void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target);
 void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots);
 void fireAtPlanet(Game& game, Ship& attacker, Planet& target);
 void fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots);
+
+// The distance between two ships that the weapon range rules compare, to 2 decimals.
+float volleyDistance(const Ship& attacker, const Ship& target);
+
+// Applies a volley total to a ship: shields first, the rest to the armor, the rest
+// of that to the hull. Lasting effects are not part of it. True when the total is
+// more than the hull could take (the hull is then 0).
+bool applyTotalToShip(Ship& target, float total);
 
 }  // namespace kv

@@ -34,7 +34,7 @@ constexpr int kTitanShipLimit = 43;
 // Call signs for enemy pilots; each battle hands out each at most once.
 constexpr std::array<std::string_view, 24> kCallSigns = {
     "Viper",   "Raven",   "Ghost",  "Talon",   "Wraith", "Jackal", "Cobra",  "Hex",
-    "Specter", "Vandal",  "Mako",   "Reaper",  "Shrike", "Onyx",   "Havoc",  "Kestrel",
+    "Phantom", "Vandal",  "Mako",   "Reaper",  "Shrike", "Onyx",   "Havoc",  "Kestrel",
     "Banshee", "Scorch",  "Nomad",  "Rook",    "Fang",   "Cinder", "Dagger", "Warden",
 };
 

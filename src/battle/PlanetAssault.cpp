@@ -1,7 +1,272 @@
 #include "battle/PlanetAssault.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "battle/AssaultActions.h"
+#include "battle/BattleOutcome.h"
+#include "battle/Communications.h"
+#include "battle/EnemyForceGeneration.h"
+#include "battle/ShipBattle.h"
+#include "shell/Game.h"
+#include "shell/Prompts.h"
+
 namespace kv {
 
-std::string runPlanetAssault(Game&, Planet&) { return "Won"; }
+namespace {
+
+constexpr int kOpensFireAffinity = -75;  // at or below: no opening, the planet fires at once
+constexpr int kFightsAffinity = -23;     // at or below: the opening cannot avoid the fight
+
+bool fighting(const Ship& ship) { return ship.HPoints > 0 && ship.Battle_State == battle_state::InBattle; }
+
+Menu threeOptionMenu(const char* first, const char* second, const char* third) {
+    Menu menu;
+    menu.options = {{1, first}, {2, second}, {3, third}};
+    return menu;
+}
+
+enum class OpeningEnd { Fight, NoBattle, Escaped };
+
+// The opening, repeated until it ends the encounter or starts the fight.
+OpeningEnd runOpening(Game& game, Planet& planet) {
+    BattleContext& battle = game.battle;
+    while (true) {
+        switch (askMenu(game, game.choices.battleChoice, openingMenu("Hail the planet"))) {
+            case 1: hailPlanet(game, planet); break;
+            case 2:
+                battle.battleOver = false;
+                battle.planetBattle = true;
+                break;
+            case 4: retreatRoll(game); break;
+            default: break;  // the armament information shows nothing more
+        }
+        if (battle.noBattle) {
+            battle.battleOver = true;
+            battle.result = std::string(battle_state::NoBattle);
+            return OpeningEnd::NoBattle;
+        }
+        if (game.player.affinityWith(planet.Affiliation, game.random) <= kFightsAffinity) {
+            // A planet this hostile fights: a successful retreat is overruled, but
+            // the escape still counts against the spoils.
+            battle.battleOver = false;
+            battle.planetBattle = true;
+        }
+        if (battle.hailDone) {
+            battle.battleOver = true;
+            battle.result = std::string(battle_state::NoBattle);
+            return OpeningEnd::NoBattle;
+        }
+        if (battle.battleOver) {
+            battle.escaped = true;
+            battle.result = std::string(battle_state::Escaped);
+            return OpeningEnd::Escaped;
+        }
+        if (battle.planetBattle) {
+            return OpeningEnd::Fight;
+        }
+    }
+}
+
+void setUpFight(Game& game, const Planet& planet) {
+    BattleContext& battle = game.battle;
+    Player& player = game.player;
+    battle.enemyCount = countDefenses(planet);
+    battle.wingmanCount = static_cast<int>(player.Wingmen.size());
+    const std::string inBattle(battle_state::InBattle);
+    player.setBattleState(inBattle);
+    for (Player& wingman : player.Wingmen) {
+        wingman.setBattleState(inBattle);
+    }
+    // Until the player picks one, the side attacks the first standing defense.
+    battle.targetIndex = 0;
+    for (std::size_t i = 0; i < planet.Defenses.size(); ++i) {
+        if (planet.Defenses[i].isStanding()) {
+            battle.targetIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    buildAssaultTurnOrder(game, planet);
+}
+
+void shieldPhaseTurn(Game& game, Planet& planet) {
+    switch (askMenu(game, game.choices.battleChoice, threeOptionMenu("Attack", "Move the Ship", "Retreat"))) {
+        case 2: holdOrbit(game, planet); break;
+        case 3: retreatRoll(game); break;
+        default:
+            if (PlanetaryShield* shield = currentShield(planet)) {
+                assaultFire(game, *shield);
+            }
+            game.battle.playerHasFired = true;
+            break;
+    }
+}
+
+void defensePhaseTurn(Game& game, Planet& planet) {
+    BattleContext& battle = game.battle;
+    printMessage(game, 26);
+    battle.targetIndex = selectDefense(game, planet);
+    switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
+        case 2:
+            printMessage(game, 26);
+            battle.targetIndex = selectDefense(game, planet);
+            break;
+        case 3: holdOrbit(game, planet); break;
+        case 4: retreatRoll(game); break;
+        default:
+            if (PlanetaryDefense* defense = currentDefense(game, planet)) {
+                assaultFire(game, *defense);
+            }
+            battle.playerHasFired = true;
+            break;
+    }
+}
+
+void planetPhaseTurn(Game& game, Planet& planet) {
+    BattleContext& battle = game.battle;
+    switch (askMenu(game, game.choices.battleChoice, threeOptionMenu("Hail the planet", "Launch bombs", "Retreat"))) {
+        case 2:
+            assaultFire(game, planet);
+            battle.playerHasFired = true;
+            break;
+        case 3: retreatRoll(game); break;
+        default: {
+            battle.noBattle = false;
+            hailPlanet(game, planet);
+            if (battle.noBattle) {
+                // A granted demand: the planet gives up and the assault ends with the spoils.
+                planet.Battle_State = std::string(battle_state::Surrendered);
+                battle.noBattle = false;
+            }
+            break;
+        }
+    }
+}
+
+void playerTurn(Game& game, Planet& planet) {
+    switch (assaultPhase(planet)) {
+        case AssaultPhase::Shield: shieldPhaseTurn(game, planet); break;
+        case AssaultPhase::Defense: defensePhaseTurn(game, planet); break;
+        case AssaultPhase::Planet: planetPhaseTurn(game, planet); break;
+    }
+}
+
+std::string finishAssault(Game& game, Planet& planet) {
+    BattleContext& battle = game.battle;
+    if (game.player.HPoints <= 0) {
+        battle.result = std::string(resolveDestruction(game) ? battle_state::Destroyed : battle_state::UsedClone);
+    } else {
+        if (battle.result == battle_state::BattleOver) {
+            awardSpoils(game, &planet);
+        }
+        battle.result = std::string(battle_state::Won);
+    }
+    battle.resetFlags();
+    return battle.result;
+}
+
+}  // namespace
+
+std::string runPlanetAssault(Game& game, Planet& planet) {
+    BattleContext& battle = game.battle;
+    battle.resetFlags();  // nothing of an earlier encounter carries into this one
+    battle.result.clear();
+    battle.planetBattle = true;
+    const int affinity = game.player.affinityWith(planet.Affiliation, game.random);
+    if (affinity <= kOpensFireAffinity) {
+        battle.battleOver = false;
+    } else {
+        battle.planetBattle = false;
+        if (runOpening(game, planet) != OpeningEnd::Fight) {
+            return finishAssault(game, planet);
+        }
+    }
+
+    setUpFight(game, planet);
+    const std::vector<TurnEntry> order = battle.turnOrder;
+    while (!battle.battleOver) {
+        showSideStatus(game);
+        for (const TurnEntry& entry : order) {
+            playAssaultTurn(game, planet, entry);
+            if (battle.battleOver) {
+                break;
+            }
+        }
+    }
+    return finishAssault(game, planet);
+}
+
+void buildAssaultTurnOrder(Game& game, const Planet& planet) {
+    std::vector<TurnEntry>& order = game.battle.turnOrder;
+    order.clear();
+    const Player& player = game.player;
+    order.push_back({player.Pilot_Name, player.MInit, Side::Player, 0});
+    for (std::size_t i = 0; i < player.Wingmen.size(); ++i) {
+        const Player& wingman = player.Wingmen[i];
+        order.push_back({wingman.Pilot_Name, wingman.MInit, Side::Wingman, static_cast<int>(i)});
+    }
+    for (std::size_t i = 0; i < planet.Defenses.size(); ++i) {
+        order.push_back({planet.Defenses[i].Name, 0, Side::Defense, static_cast<int>(i)});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TurnEntry& a, const TurnEntry& b) { return a.Initiative > b.Initiative; });
+}
+
+void playAssaultTurn(Game& game, Planet& planet, const TurnEntry& entry) {
+    Player& player = game.player;
+    switch (entry.side) {
+        case Side::Player:
+            if (player.Disabled) {
+                countDownDisabled(player);
+            } else {
+                playerTurn(game, planet);
+            }
+            break;
+        case Side::Wingman: {
+            if (entry.index < 0 || entry.index >= static_cast<int>(player.Wingmen.size())) {
+                break;
+            }
+            Player& wingman = player.Wingmen[static_cast<std::size_t>(entry.index)];
+            if (!fighting(wingman)) {
+                break;
+            }
+            if (wingman.Disabled) {
+                countDownDisabled(wingman);
+            } else if (game.battle.playerHasFired) {
+                wingmanAssaultAct(game, wingman, planet, assaultPhase(planet));
+            }
+            break;
+        }
+        case Side::Defense: {
+            if (entry.index < 0 || entry.index >= static_cast<int>(planet.Defenses.size())) {
+                break;
+            }
+            PlanetaryDefense& defense = planet.Defenses[static_cast<std::size_t>(entry.index)];
+            if (defense.isStanding()) {
+                defenseAct(game, defense);
+            }
+            break;
+        }
+        case Side::Enemy:
+            break;  // no enemy ships take part in an assault
+    }
+    checkAssaultEnd(game, planet);
+}
+
+void checkAssaultEnd(Game& game, const Planet& planet) {
+    BattleContext& battle = game.battle;
+    battle.enemyCount = countDefenses(planet);
+    if (planet.Current_Pop <= 0 || planet.Battle_State == battle_state::Surrendered) {
+        battle.battleOver = true;
+    }
+    const Player& player = game.player;
+    if (player.HPoints <= 0 || player.Battle_State == battle_state::Surrendered ||
+        player.Battle_State == battle_state::Captured) {
+        battle.battleOver = true;
+    }
+    if (battle.battleOver) {
+        battle.result = std::string(battle_state::BattleOver);
+    }
+}
 
 }  // namespace kv

@@ -1,0 +1,209 @@
+#include "battle/AssaultActions.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleDisplay.h"
+#include "battle/Communications.h"
+#include "battle/ComputerActions.h"
+#include "battle/FireControl.h"
+#include "shell/Game.h"
+#include "shell/Prompts.h"
+
+namespace kv {
+
+namespace {
+
+std::vector<int> standingDefenses(const Planet& planet) {
+    std::vector<int> standing;
+    for (std::size_t i = 0; i < planet.Defenses.size(); ++i) {
+        if (planet.Defenses[i].isStanding()) {
+            standing.push_back(static_cast<int>(i));
+        }
+    }
+    return standing;
+}
+
+void showDefenseCard(Game& game, const PlanetaryDefense& defense, int number, int count) {
+    std::ostream& out = game.out();
+    out << "Target " << number << " of " << count << '\n';
+    out << defense.Name << "'s Status" << '\n';
+    {
+        OneDecimalFormat format(out);
+        out << defense.Name << "'s Structural Integrity: " << integrityPercent(defense) << "% (" << defense.Integrity
+            << " / " << defense.Max_Integrity << ")" << '\n';
+    }
+    out << "\n\n";
+}
+
+// A wingman's retreat: only when it is losing badly while the player still holds,
+// then three rolls and the retreat roll must all come through.
+void considerWingmanRetreat(Game& game, Player& wingman) {
+    const double own = static_cast<double>(wingman.hullPercent());
+    const double player = static_cast<double>(game.player.hullPercent());
+    if (!(own < 15.0 && player >= 30.0)) {
+        return;
+    }
+    const int r1 = game.random.next() % 30 + 1;
+    const int r2 = game.random.next() % 25 + 1;
+    const int r3 = game.random.next() % 40 + 1;
+    if (r1 > 26 && r2 > 19 && r3 > 32 && npcRetreatRoll(game)) {
+        wingman.setBattleState(std::string(battle_state::Retreated));
+    }
+}
+
+// The shots of a wingman's volley in the mode of attack roll `m`.
+ShotList wingmanShots(Game& game, const Player& wingman, int m) {
+    game.battle.fireMode = std::string(computerFireMode(m));
+    return computerShots(installedShots(wingman), game.battle.fireMode, game.random);
+}
+
+void wingmanAttack(Game& game, Player& wingman, Planet& planet, AssaultPhase phase) {
+    const int m = game.random.next() % 100 + 1;
+    switch (phase) {
+        case AssaultPhase::Shield: {
+            const ShotList shots = wingmanShots(game, wingman, m);
+            if (PlanetaryShield* shield = currentShield(planet)) {
+                fireAtShield(game, wingman, *shield, shots);
+            }
+            break;
+        }
+        case AssaultPhase::Defense: {
+            const ShotList shots = wingmanShots(game, wingman, m);
+            if (PlanetaryDefense* defense = currentDefense(game, planet)) {
+                fireAtDefense(game, wingman, *defense, shots);
+            }
+            break;
+        }
+        case AssaultPhase::Planet:
+            if (m <= 88) {  // wingmen never fire everything at a populated world
+                bombPlanet(game, wingman, planet, wingmanShots(game, wingman, m));
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+AssaultPhase assaultPhase(const Planet& planet) {
+    for (const PlanetaryShield& shield : planet.Shields) {
+        if (shield.isStanding()) {
+            return AssaultPhase::Shield;
+        }
+    }
+    for (const PlanetaryDefense& defense : planet.Defenses) {
+        if (defense.isStanding()) {
+            return AssaultPhase::Defense;
+        }
+    }
+    return AssaultPhase::Planet;
+}
+
+PlanetaryShield* currentShield(Planet& planet) {
+    for (PlanetaryShield& shield : planet.Shields) {
+        if (shield.isStanding()) {
+            return &shield;
+        }
+    }
+    return nullptr;
+}
+
+PlanetaryDefense* currentDefense(Game& game, Planet& planet) {
+    const int chosen = game.battle.targetIndex;
+    if (chosen >= 0 && chosen < static_cast<int>(planet.Defenses.size()) &&
+        planet.Defenses[static_cast<std::size_t>(chosen)].isStanding()) {
+        return &planet.Defenses[static_cast<std::size_t>(chosen)];
+    }
+    for (PlanetaryDefense& defense : planet.Defenses) {
+        if (defense.isStanding()) {
+            return &defense;
+        }
+    }
+    return nullptr;
+}
+
+float integrityPercent(const PlanetaryDefense& defense) {
+    return strengthPercent(defense.Integrity, defense.Max_Integrity);
+}
+
+int selectDefense(Game& game, const Planet& planet) {
+    const std::vector<int> standing = standingDefenses(planet);
+    if (standing.empty()) {
+        return 0;
+    }
+    const int count = static_cast<int>(standing.size());
+    if (count < 2) {
+        return standing.front();
+    }
+    for (int k = 0; k < count; ++k) {
+        const int position = standing[static_cast<std::size_t>(k)];
+        showDefenseCard(game, planet.Defenses[static_cast<std::size_t>(position)], k + 1, count);
+        if (askYesNo(game, "Do you wish to target this defense?", "(Y/y)es/(N/n)o")) {
+            return position;
+        }
+    }
+    return standing.front();
+}
+
+void assaultFire(Game& game, PlanetaryShield& shield) {
+    const ShotList shots = chooseVolley(game);
+    fireAtShield(game, game.player, shield, shots);
+}
+
+void assaultFire(Game& game, PlanetaryDefense& defense) {
+    const ShotList shots = chooseVolley(game);
+    fireAtDefense(game, game.player, defense, shots);
+}
+
+void assaultFire(Game& game, Planet& planet) {
+    const ShotList shots = chooseVolley(game);
+    bombPlanet(game, game.player, planet, shots);
+}
+
+void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shots) {
+    const bool populated = planet.Current_Pop > 0;
+    fireAtPlanet(game, attacker, planet, shots);
+    if (populated && planet.Current_Pop <= 0 && !planet.Is_Destroyed) {
+        planet.Is_Destroyed = true;
+        game.player.changePlanetsDestroyed(1, "add");
+    }
+}
+
+void holdOrbit(Game& game, const Planet& planet) {
+    const Player& player = game.player;
+    std::ostream& out = game.out();
+    out << "Your position: " << player.Position_X << ", " << player.Position_Y << ", " << player.Position_Z << '\n';
+    out << "The ship holds its orbit around " << planet.Name << "." << '\n';
+    out << '\n';
+}
+
+void defenseAct(Game& game, PlanetaryDefense& defense) {
+    const int a = game.random.next() % 40 + 1;
+    if (a <= 10) {
+        const int b = game.random.next() % 80 + 1;
+        if (b <= 45) {
+            game.battle.fireMode = "single";
+            defenseFiresAtShip(game, defense, game.player);
+        }
+    } else if (a <= 20) {
+        const double own = static_cast<double>(integrityPercent(defense));
+        const double player = static_cast<double>(game.player.hullPercent());
+        if (own > 75.0 && player > 0.0 && player <= 35.0) {
+            offerTerms(game);
+        }
+    }
+}
+
+void wingmanAssaultAct(Game& game, Player& wingman, Planet& planet, AssaultPhase phase) {
+    if (phase == AssaultPhase::Planet && planet.Current_Pop <= 0) {
+        return;  // nothing left to bomb
+    }
+    const int a = game.random.next() % 30 + 1;
+    if (a <= 10) {
+        wingmanAttack(game, wingman, planet, phase);
+    } else if (a > 20) {
+        considerWingmanRetreat(game, wingman);
+    }
+}
+
+}  // namespace kv

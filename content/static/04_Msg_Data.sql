@@ -12,14 +12,12 @@ INSERT INTO Msg_Data VALUES
     (5, 'That is not a valid choice, Sir.');
 
 -- New game: headings of the starting ship, laser, missile and bomb menus.
--- Message 10 is also the middle of the station price notice:
---   "Please note that due to " + message 10 + "our prices have been changed.  The current sales rate is X%."
--- so it names a reason and ends in ", ". Message 11 is also printed after an invalid answer to
+-- Message 11 is also printed after an invalid answer to
 -- "Do you want to buy more cargohold compartments?", before the question is asked again.
 INSERT INTO Msg_Data VALUES
     ( 3, 'Fleet Command has cleared the following ships for new pilots.  Please choose your starting ship:'),
     ( 4, 'Please choose the laser for your first laser bank:'),
-    (10, 'Fleet Command''s missile allotment for new pilots, '),
+    (10, 'Fleet Command has cleared the following missiles for new pilots.  Please choose your starting missile:'),
     (11, 'Only the options listed below are available.  Please choose one:');
 
 -- Market and storage. Message 12 answers both an invalid answer to the purchase question and a
@@ -217,18 +215,24 @@ INSERT INTO Msg_Data VALUES
     (2005, 'They offer terms: stand down and submit to their demands, and your crew will be spared.'),
     (2006, 'The transmission is weak and broken, but it sounds as if they are offering their surrender.');
 
--- Repair docks and mission evaluation. Message 2013 is printed both when the repair docks find
--- too few resources (no repair is made) and when a Mining mission is accepted as fulfilled (the
--- ore is taken and paid for).
+-- Repair docks and mission evaluation. Message 2013 is printed when the repair docks find
+-- too few resources (no repair is made); a fulfilled Mining mission has message 2020.
 INSERT INTO Msg_Data VALUES
     (2009, 'Welcome to the repair docks.  Our crews can restore your armor and hull to full strength.'),
     (2010, 'Your armor is not damaged.'),
     (2011, 'Your hull is not damaged.'),
     (2012, 'Your armor and hull are not both damaged.'),
-    (2013, 'The quartermaster has checked your hold: a job goes ahead only when every resource it calls for is on board.'),
+    (2013, 'You do not carry enough resources to pay for these repairs.'),
     (2014, 'You do not carry enough of the required ore to fulfil this contract.'),
     (2015, 'Bounty confirmed.  The reward has been transferred to you.'),
     (2016, 'There is no confirmed kill for this bounty yet.');
+
+-- The middle of the station price notice:
+--   "Please note that due to " + message 2019 + "our prices have been changed.  The current sales rate is X%."
+-- so it names a reason and ends in ", ". And a successful Mining evaluation.
+INSERT INTO Msg_Data VALUES
+    (2019, 'the supply shortages along the frontier lanes, '),
+    (2020, 'Contract fulfilled: the ore has been weighed and unloaded.  Your payment follows.');
 
 -- Title menu: continuing a saved game.
 INSERT INTO Msg_Data VALUES

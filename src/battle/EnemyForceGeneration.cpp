@@ -111,6 +111,26 @@ int enemyExperienceReward(const Ship& ship) {
     return base + base * levelsAboveFirst / 4;
 }
 
+Resources enemyCargo(const Ship& ship) {
+    const int classStep = std::max(shipClassRank(ship.Class), 0) + 1;
+    const int levelsAboveFirst = std::max(ship.TLevel - 1, 0);
+    const auto scaled = [&](int frigateLoad) {
+        const int base = frigateLoad * classStep;
+        return base + base * levelsAboveFirst / 4;
+    };
+    Resources cargo;
+    cargo.Xarn = scaled(150);
+    cargo.Rubies = scaled(40);
+    cargo.Diamonds = scaled(30);
+    cargo.Draconic = scaled(50);
+    cargo.Lithium = scaled(30);
+    cargo.Platinum = scaled(5);
+    cargo.Uranium = scaled(10);
+    cargo.Plutonium = scaled(6);
+    cargo.Nuclear_Waste = scaled(4);
+    return cargo;
+}
+
 void generateEnemyForce(Game& game) {
     EnemyForce& force = game.enemies;
     force.Escorts.clear();
@@ -143,6 +163,7 @@ void generateEnemyForce(Game& game) {
         enemy.Pilot_Name = drawCallSign(game, taken);
         taken.push_back(enemy.Pilot_Name);
         enemy.CEXP_Reward = enemyExperienceReward(enemy);
+        enemy.Cargo = enemyCargo(enemy);
     }
 }
 

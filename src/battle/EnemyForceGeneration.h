@@ -43,6 +43,11 @@ int countDefenses(const Planet& planet);
 // above the first. A Frigate of levels 1 to 5 is worth 460 to 920.
 int enemyExperienceReward(const Ship& ship);
 
+// What a generated enemy carries, and so what beating it can salvage: a fixed
+// load for a first-level frigate, growing with class and technology level like
+// the experience reward.
+Resources enemyCargo(const Ship& ship);
+
 // Refills game.enemies with battle.enemyCount enemies for the player's rank: per
 // enemy the draws race, ship, rank, then lasers, missiles and bombs (a count, then
 // one identifier per weapon; none for a kind without hardpoints), then its pilot's

@@ -244,7 +244,7 @@ void evaluateMission(Game& game, int position) {
                 return;
             }
         }
-        printMessage(game, 2013);
+        printMessage(game, 2020);
         const int multiplier = game.random.next() % 3 + 1;
         int payment = 0;
         for (const auto& [resource, amount] : ore) {

@@ -34,7 +34,7 @@ int stationMenu(Game& game) {
     const Station& station = game.universe.Current_Station;
     const bool enemy = isEnemyStation(game);
     out << "Welcome to " << station.Name << " Station." << '\n'
-        << "Please note that due to " << message(game, 10)
+        << "Please note that due to " << message(game, 2019)
         << "our prices have been changed.  The current sales rate is " << station.Cost_Multiplier << "%." << '\n';
     printMessage(game, 1);
     out << "1) Station Emporium" << '\n' << "2) Repair Docks" << '\n' << "3) Bar" << '\n' << "4) Bounty Office" << '\n';

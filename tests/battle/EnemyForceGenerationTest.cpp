@@ -214,6 +214,26 @@ TEST_F(GenerationTest, GeneratedEnemiesCarryTheirReward) {
     // A tenth to a fifth of the first level's 4599.
     EXPECT_GE(fx.enemies().CEXP_Reward, 4599 / 10);
     EXPECT_LE(fx.enemies().CEXP_Reward, 4599 / 5);
+    // And something worth salvaging, scaled the same way (a level-4 frigate: x 1.75).
+    EXPECT_EQ(fx.enemies().Cargo.Xarn, 262);
+    EXPECT_EQ(fx.enemies().Cargo.Nuclear_Waste, 7);
+}
+
+TEST(EnemyCargo, GrowsWithClassAndTechnologyInEveryResource) {
+    Ship frigate;
+    frigate.Class = "Frigate";
+    frigate.TLevel = 1;
+    Ship cruiser;
+    cruiser.Class = "Cruiser";
+    cruiser.TLevel = 3;
+    const Resources small = enemyCargo(frigate);
+    const Resources large = enemyCargo(cruiser);
+    EXPECT_EQ(small.Xarn, 150);
+    EXPECT_EQ(large.Xarn, 675);  // 3 x 150, raised by half for two levels above the first
+    for (Resource which : kResourceOrder) {
+        EXPECT_GT(resourceAmount(small, which), 0) << resourceLabel(which);
+        EXPECT_GT(resourceAmount(large, which), resourceAmount(small, which)) << resourceLabel(which);
+    }
 }
 
 }  // namespace

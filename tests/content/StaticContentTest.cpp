@@ -562,7 +562,7 @@ struct MessageRange {
 };
 const MessageRange kMessages[] = {
     {1, 1, false},       {3, 5, false},       {10, 21, false},     {26, 26, false},     {29, 29, false},
-    {36, 40, false},     {1000, 1000, false}, {2000, 2002, false}, {2005, 2006, false}, {2009, 2018, false},
+    {36, 40, false},     {1000, 1000, false}, {2000, 2002, false}, {2005, 2006, false}, {2009, 2020, false},
     // hail reactions
     {47, 50, true},      {57, 60, true},      {67, 70, true},      {77, 80, true},      {87, 90, true},
     {97, 100, true},
@@ -593,9 +593,9 @@ TEST_F(StaticTables, EveryPrintedMessageExistsAndRandomPicksDiffer) {
 }
 
 TEST_F(StaticTables, MessagesThatRunIntoOtherTextEndWithABlank) {
-    // "Please note that due to " + message 10 + "our prices have been changed..." and
+    // "Please note that due to " + message 2019 + "our prices have been changed..." and
     // message 14 + station name + ".  " + message 15.
-    for (int id : {10, 14}) {
+    for (int id : {2019, 14}) {
         const std::string text = db().mustGet("Msg_Data", id)[1].text;
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.back(), ' ') << "message " << id;

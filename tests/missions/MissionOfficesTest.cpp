@@ -131,7 +131,7 @@ TEST(MissionEvaluation, MiningPaysTheOreTimesTheMultiplier) {
     player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
     scene.random().script({4});  // 4 % 3 + 1 = 2
     evaluateMission(scene.game(), 0);
-    EXPECT_NE(scene.output().find("<msg 2013>"), std::string::npos);
+    EXPECT_NE(scene.output().find("<msg 2020>"), std::string::npos);
     EXPECT_EQ(player.Cargo.Xarn, 31);
     EXPECT_EQ(player.Cargo.Rubies, 2);
     EXPECT_EQ(player.Cargo.Diamonds, 0);

@@ -67,7 +67,7 @@ public:
              " Difficulty, Sector, System, Target, TargetClass, Bounty, X, R, D, Dr, L, Pt, U, P, N, CEXP, Item,"
              " Type);"
              "BEGIN;");
-        for (int id : {1, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29, 2001, 2009, 2010, 2011, 2012, 2013,
+        for (int id : {1, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29, 2001, 2009, 2010, 2011, 2012, 2013, 2019, 2020,
                        2014, 2015, 2016}) {
             message(id, "<msg " + std::to_string(id) + ">");
         }

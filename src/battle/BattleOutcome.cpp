@@ -210,6 +210,8 @@ bool resolveDestruction(Game& game) {
     game.universe.Stations[static_cast<std::size_t>(player.Clone_Station_Index)].removeOneItem(
         player.Clone_Slot_Index);
     player.loseExperience(player.Clone_Item_ID);
+    game.out() << "Your ship has been destroyed, but your clone awakens at " << player.Clone_Station_Name
+               << " Station.\n";
     return false;
 }
 

@@ -78,7 +78,7 @@ TEST(ResolveDestruction, UsesOneCloneFromItsSlot) {
     EXPECT_EQ(slots[1].Number_Of_Items, 2);
     EXPECT_EQ(p.CEXP, 900);  // kind 2: 10 percent
     EXPECT_EQ(p.Clone_Station_Name, "Vey Beta");
-    EXPECT_TRUE(f.output().empty());
+    EXPECT_EQ(f.output(), "Your ship has been destroyed, but your clone awakens at Vey Beta Station.\n");
 
     // Down to the last clone of the slot: the slot goes and the next one moves up.
     slots[1].Number_Of_Items = 1;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "damage/Volley.h"
 #include "shell/Game.h"
 #include "shell/Prompts.h"
 
@@ -81,15 +82,7 @@ void placeCombatants(Game& game) {
     }
 }
 
-float distanceBetween(const Ship& a, const Ship& b) {
-    const float dx = static_cast<float>(a.Position_X) - static_cast<float>(b.Position_X);
-    const float dy = static_cast<float>(a.Position_Y) - static_cast<float>(b.Position_Y);
-    const float dz = static_cast<float>(a.Position_Z) - static_cast<float>(b.Position_Z);
-    const float sumOfSquares = dx * dx + dy * dy + dz * dz;
-    const float root = static_cast<float>(std::sqrt(static_cast<double>(sumOfSquares)));
-    const float scaled = root * 100.0f;
-    return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5) / 100.0);
-}
+float distanceBetween(const Ship& a, const Ship& b) { return volleyDistance(a, b); }
 
 void showPositions(Game& game, const Ship& reference) {
     const Player& player = game.player;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "missions/Mission.h"
+
 namespace kv {
 
 struct PlayerRow {
@@ -79,27 +81,8 @@ struct WingmanHardpointRow {
     int WID = 0;
 };
 
-struct MissionRow {
-    int ID = 0;
-    std::string Name;
-    std::string Description;
-    std::string Type;
-    int CBE_Lvl_Req = 0;
-    std::string Ship_Class_Req;
-    std::string Item_Req;
-    int Duration = 0;
-    std::string Difficulty;
-    std::string Locale_Sector;
-    std::string Locale_System;
-    std::string Target_Name;
-    std::string Target_Ship_Class;
-    int Bounty = 0;
-    int Xarn_Reward = 0, Ruby_Reward = 0, Diamond_Reward = 0, Draconic_Reward = 0, Lithium_Reward = 0,
-        Platinum_Reward = 0, Uranium_Reward = 0, Plutonium_Reward = 0, Nuclear_Waste_Reward = 0;
-    int CEXP_Reward = 0;
-    std::string Item_Reward;
-    int Mission_State = 0;
-};
+// A saved mission holds exactly the fields of the mission record, in its order.
+using MissionRow = Mission;
 
 struct RelationshipRow {
     int RID = 0;

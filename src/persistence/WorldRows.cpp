@@ -59,68 +59,6 @@ void forEachHardpoint(const Ship& ship, Emit emit) {
     }
 }
 
-MissionRow missionRow(const Mission& m) {
-    MissionRow r;
-    r.ID = m.ID;
-    r.Name = m.Name;
-    r.Description = m.Description;
-    r.Type = m.Type;
-    r.CBE_Lvl_Req = m.CBE_Lvl_Req;
-    r.Ship_Class_Req = m.Ship_Class_Req;
-    r.Item_Req = m.Item_Req;
-    r.Duration = m.Duration;
-    r.Difficulty = m.Difficulty;
-    r.Locale_Sector = m.Locale_Sector;
-    r.Locale_System = m.Locale_System;
-    r.Target_Name = m.Target_Name;
-    r.Target_Ship_Class = m.Target_Ship_Class;
-    r.Bounty = m.Bounty;
-    r.Xarn_Reward = m.Xarn_Reward;
-    r.Ruby_Reward = m.Ruby_Reward;
-    r.Diamond_Reward = m.Diamond_Reward;
-    r.Draconic_Reward = m.Draconic_Reward;
-    r.Lithium_Reward = m.Lithium_Reward;
-    r.Platinum_Reward = m.Platinum_Reward;
-    r.Uranium_Reward = m.Uranium_Reward;
-    r.Plutonium_Reward = m.Plutonium_Reward;
-    r.Nuclear_Waste_Reward = m.Nuclear_Waste_Reward;
-    r.CEXP_Reward = m.CEXP_Reward;
-    r.Item_Reward = m.Item_Reward;
-    r.Mission_State = m.Mission_State;
-    return r;
-}
-
-Mission missionFromRow(const MissionRow& r) {
-    Mission m;
-    m.ID = r.ID;
-    m.Name = r.Name;
-    m.Description = r.Description;
-    m.Type = r.Type;
-    m.CBE_Lvl_Req = r.CBE_Lvl_Req;
-    m.Ship_Class_Req = r.Ship_Class_Req;
-    m.Item_Req = r.Item_Req;
-    m.Duration = r.Duration;
-    m.Difficulty = r.Difficulty;
-    m.Locale_Sector = r.Locale_Sector;
-    m.Locale_System = r.Locale_System;
-    m.Target_Name = r.Target_Name;
-    m.Target_Ship_Class = r.Target_Ship_Class;
-    m.Bounty = r.Bounty;
-    m.Xarn_Reward = r.Xarn_Reward;
-    m.Ruby_Reward = r.Ruby_Reward;
-    m.Diamond_Reward = r.Diamond_Reward;
-    m.Draconic_Reward = r.Draconic_Reward;
-    m.Lithium_Reward = r.Lithium_Reward;
-    m.Platinum_Reward = r.Platinum_Reward;
-    m.Uranium_Reward = r.Uranium_Reward;
-    m.Plutonium_Reward = r.Plutonium_Reward;
-    m.Nuclear_Waste_Reward = r.Nuclear_Waste_Reward;
-    m.CEXP_Reward = r.CEXP_Reward;
-    m.Item_Reward = r.Item_Reward;
-    m.Mission_State = r.Mission_State;
-    return m;
-}
-
 void gatherPlayer(const Player& p, SaveRowSet& rows) {
     PlayerRow r;
     r.Name = p.Pilot_Name;
@@ -236,7 +174,7 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
     gatherWingmen(player, rows);
     for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
         for (const Mission& mission : *list) {
-            rows.Mission_Data.push_back(missionRow(mission));
+            rows.Mission_Data.push_back(mission);
         }
     }
     int rid = 0;
@@ -307,7 +245,7 @@ Player wingmanFromRow(const WingmanRow& r) {
 }
 
 void applyMissionRow(Player& p, const MissionRow& r) {
-    Mission mission = missionFromRow(r);
+    Mission mission = r;
     if (mission.Mission_State == 0 || mission.Mission_State == 1) {
         p.Missions.push_back(std::move(mission));
     } else {

@@ -97,11 +97,12 @@ void GameDatabase::closeDatabase(bool& failed) {
 }
 
 void GameDatabase::buildSelectQuery(int id, std::string_view operation) {
-    if (operation != "select from" || id < 0) {
+    if (operation != "select from") {
         return;
     }
+    // Only 0 means every row; any other ID, a negative one too, names one row.
     queryText_ = "Select * From " + tableName_;
-    if (id > 0) {
+    if (id != 0) {
         queryText_ += " Where ID = " + std::to_string(id);
     }
 }

@@ -70,8 +70,8 @@ public:
     bool isOpen() const { return connection_ != nullptr; }
 
     void setTableName(std::string table) { tableName_ = std::move(table); }
-    // With "select from": every row for id 0, the row with that ID for id > 0.
-    // Any other word or a negative id leaves the query text as it was.
+    // With "select from": every row for id 0, else the row with that ID (none for a
+    // negative ID). Any other word leaves the query text as it was.
     void buildSelectQuery(int id, std::string_view operation);
     const std::string& queryText() const { return queryText_; }
 

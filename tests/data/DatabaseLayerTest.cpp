@@ -60,10 +60,10 @@ TEST_F(DatabaseLayerTest, SelectQueryTextByIdAndOperationWord) {
     EXPECT_EQ(database.queryText(), "Select * From Ship_Data Where ID = 5");
     database.buildSelectQuery(0, "select from");
     EXPECT_EQ(database.queryText(), "Select * From Ship_Data");
-    database.buildSelectQuery(-1, "select from");
-    EXPECT_EQ(database.queryText(), "Select * From Ship_Data");
     database.buildSelectQuery(3, "Select From");
     EXPECT_EQ(database.queryText(), "Select * From Ship_Data");
+    database.buildSelectQuery(-1, "select from");
+    EXPECT_EQ(database.queryText(), "Select * From Ship_Data Where ID = -1");
 }
 
 TEST_F(DatabaseLayerTest, ReadsColumnsByPositionIntoTheirTypes) {
@@ -144,6 +144,12 @@ TEST_F(DatabaseLayerTest, PlanetNamesAreReadWholeInRowOrder) {
     std::vector<std::string> names{""};
     data.planetNames(names);
     EXPECT_EQ(names, (std::vector<std::string>{"", "Vega", "Altair"}));
+}
+
+TEST_F(DatabaseLayerTest, ANegativeIdFindsNoRowInsteadOfRepeatingTheLastLookup) {
+    data.query(1, "Ship_Data");
+    data.query(-1, "Ship_Data");
+    EXPECT_TRUE(data.ships.empty());
 }
 
 TEST_F(DatabaseLayerTest, AnUnknownTableNameChangesNoList) {

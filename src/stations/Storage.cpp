@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kCubic = "\xC2\xB3";  // the superscript three
 
-const char* kThankYou = "Thank you for your purchase.  Have a nice day.";
+constexpr const char* kThankYou = "Thank you for your purchase.  Have a nice day.";
 
 void notEnoughXarn(std::ostream& out, long long price) {
     out << "We are sorry, you do not have the required " << price

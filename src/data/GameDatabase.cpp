@@ -77,6 +77,10 @@ void GameDatabase::openSaveDatabase(bool& failed) {
     open(failed, paths_.saveDatabase(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
 }
 
+void GameDatabase::openSaveBackup(bool& failed, int number) {
+    open(failed, paths_.saveBackup(number), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
 void GameDatabase::closeDatabase(bool& failed) {
     if (statement_ != nullptr) {
         bool ignored = false;

@@ -66,6 +66,8 @@ public:
     void openStaticDatabase(bool& failed);
     // Opens the existing kvSave.sqlite for reading and writing; a missing file fails.
     void openSaveDatabase(bool& failed);
+    // Opens the existing backup kvSave.<number>.sqlite read-only; a missing file fails.
+    void openSaveBackup(bool& failed, int number);
     void closeDatabase(bool& failed);
     bool isOpen() const { return connection_ != nullptr; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/FileCheck.h"
 #include "persistence/WorldRows.h"
 #include "shell/Game.h"
 
@@ -69,6 +70,11 @@ public:
         data_.problemCount = 0;
         bool failed = false;
         database_.openSaveDatabase(failed);  // a failure shows up as failed reads
+        if (!failed && !openSaveIsWhole(database_)) {
+            tellSaveNotLoaded(game_.out());
+            finish();
+            return false;  // nothing of the running game is touched
+        }
 
         read(LoadTable<SaveFlagRow>{"Save_Flags", &GameDatabase::readSaveFlags, &StagingLists::Save_Flags, "",
                                     "loading save flags", false},

@@ -138,12 +138,14 @@ bool saveGame(Game& game) {
         return false;
     }
 
+    settleInterruptedSave(database, game.paths);
     const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
 
-    // A file that already holds a pilot is copied aside before it is replaced.
+    // A file that already holds a pilot is copied aside before it is replaced; when
+    // that cannot be told, nothing is replaced.
     bool countFailed = false;
-    const bool replacesPrevious = database.countRows(countFailed, "Player_Data") > 0 && !countFailed;
-    if (replacesPrevious && !writePendingBackup(database, game.paths)) {
+    const bool replacesPrevious = database.countRows(countFailed, "Player_Data") > 0;
+    if (countFailed || (replacesPrevious && !writePendingBackup(database, game.paths))) {
         game.errorLog.reportProblem("saving data", data.problemCount);
         database.closeDatabase(ignored);
         return false;

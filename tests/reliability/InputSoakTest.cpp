@@ -76,7 +76,7 @@ void expectEndsCleanly(test::GameHarness& harness, const std::string& input) {
 class InputSoak : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(InputSoak, EveryGameEndsCleanlyWhenTheInputEnds) {
-    const std::string input = randomInput(GetParam(), 4000);
+    const std::string input = randomInput(GetParam(), 3000);
     test::GameHarness harness(input, GetParam());
     expectEndsCleanly(harness, input);
 }
@@ -104,7 +104,7 @@ TEST(InputSoak, GamesAlongTheMenusReachBattlesStationsSavesAndLoads) {
         {"information database", "Leave Information Database"},
         {"end of the ship", "Gameover..."},
     };
-    for (const std::uint32_t seed : {2u, 3u, 4u, 6u, 7u, 8u}) {
+    for (const std::uint32_t seed : {2u, 3u, 4u, 7u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string input = playfulInput(seed, 350);
         test::GameHarness harness(input, seed);

@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "PersistenceFixture.h"
-#include "data/FileCheck.h"
 #include "persistence/LoadGame.h"
-#include "persistence/SaveGame.h"
 #include "shell/Game.h"
 
 namespace kv::test {
@@ -22,13 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 std::string newGame(const std::string& pilot) { return "1\n" + pilot + "\n1\n1\n31\n102\n"; }
 
 // The game executable running in `folder`, its input and output on pipes.
 class RunningGame {
 public:
     explicit RunningGame(const std::filesystem::path& folder) {
+        signal(SIGPIPE, SIG_IGN);  // a game that ended early fails a write, not this test process
         int toGame[2];
         int fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) {
@@ -121,7 +119,7 @@ private:
 const std::string kGameMenu = "6) Load Game\n7) Quit\n> ";
 const std::string kSaved = "Player data saved successfully!";
 
-// Starts a new pilot in the game running in `folder` and waits at the game menu.
+// Starts a new pilot in `game` and waits at the game menu.
 void startPilot(RunningGame& game, const std::string& pilot) {
     game.type(newGame(pilot));
     ASSERT_TRUE(game.waitFor(kGameMenu)) << game.transcript();
@@ -159,33 +157,24 @@ TEST(KilledSave, TheSaveFileIsAlwaysTheOldSaveOrTheNewOneAndNoBackupIsLost) {
     TempDir base;
     const std::filesystem::path prepared = base.file("prepared");
     std::filesystem::create_directory(prepared);
+    double saveSeconds = 0;  // how long the last of these saves took, from the menu choice to its last line
     for (const std::string pilot : {"Ann", "Bea", "Cid"}) {
         RunningGame game(prepared);
         startPilot(game, pilot);
+        const auto start = Clock::now();
         game.type("5\n");
         ASSERT_TRUE(game.waitFor(kSaved)) << game.transcript();
+        saveSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         ASSERT_TRUE(game.waitFor(kGameMenu));
         ASSERT_EQ(game.quit(), 0);
     }
     ASSERT_EQ(savedPilots(prepared), (std::vector<std::string>{"Cid", "Bea", "Ann", "-"}));
     const TableDump earlier = dumpSave((prepared / "kvSave.sqlite").string());
 
-    // How long one save takes here, from the menu choice to its last line.
-    double saveSeconds = 0;
-    {
-        const std::filesystem::path timing = base.file("timing");
-        copyFolder(prepared, timing);
-        RunningGame game(timing);
-        startPilot(game, "Kim");
-        const auto start = Clock::now();
-        game.type("5\n");
-        ASSERT_TRUE(game.waitFor(kSaved)) << game.transcript();
-        saveSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-
     int landed = 0;
     int kept = 0;
-    for (const double fraction : {0.0, 0.05, 0.15, 0.3, 0.45, 0.6, 0.75, 0.85, 0.95, 1.05, 1.5}) {
+    constexpr double kAfterItsLastLine = -1;
+    for (const double fraction : {0.0, 0.1, 0.25, 0.45, 0.65, 0.8, 0.9, 1.0, 1.2, kAfterItsLastLine}) {
         SCOPED_TRACE("killed at " + std::to_string(fraction) + " of a save of " + std::to_string(saveSeconds) + " s");
         const std::filesystem::path folder = base.file("kill" + std::to_string(landed + kept));
         copyFolder(prepared, folder);
@@ -193,7 +182,11 @@ TEST(KilledSave, TheSaveFileIsAlwaysTheOldSaveOrTheNewOneAndNoBackupIsLost) {
             RunningGame game(folder);
             startPilot(game, "Kim");
             game.type("5\n");
-            std::this_thread::sleep_for(std::chrono::duration<double>(fraction * saveSeconds));
+            if (fraction == kAfterItsLastLine) {
+                ASSERT_TRUE(game.waitFor(kSaved));
+            } else {
+                std::this_thread::sleep_for(std::chrono::duration<double>(fraction * saveSeconds));
+            }
             ASSERT_TRUE(game.killNow());
         }
 

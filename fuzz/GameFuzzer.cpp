@@ -27,6 +27,12 @@ const std::filesystem::path& fuzzFolder() {
     return folder;
 }
 
+// Removes the folder when the fuzzer exits normally (a crash leaves it to look at).
+void removeFuzzFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzzFolder(), ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         size -= 4;
     }
     const kv::GamePaths paths{fuzzFolder()};
+    static const bool cleanupRegistered = std::atexit(removeFuzzFolder) == 0;  // after the folder exists
+    (void)cleanupRegistered;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(paths.folder, ignored)) {
         if (entry.path().filename() != "kvDatabase.sqlite") {

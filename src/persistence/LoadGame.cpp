@@ -1,5 +1,6 @@
 #include "persistence/LoadGame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "data/FileCheck.h"
 #include "persistence/WorldRows.h"
 #include "shell/Game.h"
+#include "stations/Storage.h"
 
 namespace kv {
 
@@ -160,8 +162,13 @@ private:
         load(LoadTable<StationRow>{"Generated_Stations", &GameDatabase::readGeneratedStations,
                                    &StagingLists::Generated_Stations, "GStats", "loading station data", false},
              [&](const StationRow& r) {
-                 universe.Stations.push_back(stationFromRow(r));
-                 return true;
+                 // More compartments than a station can have come only from a damaged or
+                 // edited save; such a station keeps the most it can have.
+                 StationRow row = r;
+                 const bool fits = row.Current_Used_Player_Storage_Slots <= kMaxCompartments;
+                 row.Current_Used_Player_Storage_Slots = std::min(row.Current_Used_Player_Storage_Slots, kMaxCompartments);
+                 universe.Stations.push_back(stationFromRow(row));
+                 return fits;
              });
         load(LoadTable<StationInventoryRow>{"Player_Station_Inv", &GameDatabase::readPlayerStationInv,
                                             &StagingLists::Player_Station_Inv, "GSInv",

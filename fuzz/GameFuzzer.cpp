@@ -1,6 +1,7 @@
 // libFuzzer target: the first four bytes seed the random generator, the rest is
 // what the player types. Every run plays from the title menu until the input ends,
-// in one folder whose content database is written once and whose save is reset.
+// in one folder (under $TMPDIR) whose content database is written once and whose
+// save, backups and log are removed before each run, so every run starts alike.
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,6 +27,12 @@ const std::filesystem::path& fuzzFolder() {
     return folder;
 }
 
+// Removes the folder when the fuzzer exits normally (a crash leaves it to look at).
+void removeFuzzFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzzFolder(), ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,9 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         size -= 4;
     }
     const kv::GamePaths paths{fuzzFolder()};
+    static const bool cleanupRegistered = std::atexit(removeFuzzFolder) == 0;  // after the folder exists
+    (void)cleanupRegistered;
     std::error_code ignored;
-    std::filesystem::remove(paths.saveDatabase(), ignored);
-    std::filesystem::remove(paths.log(), ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(paths.folder, ignored)) {
+        if (entry.path().filename() != "kvDatabase.sqlite") {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;

@@ -110,7 +110,7 @@ void moveShip(Game& game) {
     move.moved = false;
     move.returned = false;
     while (!move.returned) {
-        if (move.remaining == 0) {
+        if (move.remaining <= 0) {  // below 0 only from an edited save: no distance could be entered
             printMessage(game, 40);
             break;
         }

@@ -1,5 +1,6 @@
-// The start-up check of the game's two database files: a damaged or incomplete
-// file is named in a clear line and logged, and never changed.
+// The checks of the game's database files: at start-up the content file, the
+// save and its backups; before each save or load the save again. A damaged or
+// incomplete file is named in a clear line and logged, and never changed.
 #pragma once
 
 #include <array>
@@ -25,11 +26,21 @@ struct FileHealth {
     bool saveUsable = true;
 };
 
-// Checks kvDatabase.sqlite and kvSave.sqlite with `database` (closed again after),
-// telling the player on `out` what is wrong with each and what to do about it.
+// Checks kvDatabase.sqlite, kvSave.sqlite and every backup kvSave.N.sqlite that
+// exists with `database` (closed again after), telling the player on `out` what
+// is wrong with each and what to do about it.
 FileHealth checkGameFiles(GameDatabase& database, std::ostream& out);
 
 // True when the save database holds all sixteen tables readable whole.
 bool saveFileUsable(GameDatabase& database);
+
+// The same check on a save database `database` already has open (each fault is
+// logged); the connection stays open.
+bool openSaveIsWhole(GameDatabase& database);
+
+// The lines that tell the player why a damaged kvSave.sqlite is not loaded, and
+// why saving over it is refused.
+void tellSaveNotLoaded(std::ostream& out);
+void tellSaveRefused(std::ostream& out);
 
 }  // namespace kv

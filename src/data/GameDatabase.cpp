@@ -47,6 +47,15 @@ void GameDatabase::report(std::string_view bugName, std::string description, int
     log_.logBug(std::string(bugName), std::move(description), location, kBuildTimestamp, paths_.log());
 }
 
+bool GameDatabase::stepSeamFails(bool& failed, int line) {
+    if (failStepAt_ <= 0 || ++stepsSinceSeam_ != failStepAt_) {
+        return false;
+    }
+    failed = true;
+    report("SQL Code 3", "step failed on purpose (test seam)", line);
+    return true;
+}
+
 std::string GameDatabase::errorMessage() const {
     return connection_ != nullptr ? sqlite3_errmsg(connection_) : "no database is open";
 }
@@ -75,6 +84,10 @@ void GameDatabase::openStaticDatabase(bool& failed) {
 
 void GameDatabase::openSaveDatabase(bool& failed) {
     open(failed, paths_.saveDatabase(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+}
+
+void GameDatabase::openSaveBackup(bool& failed, int number) {
+    open(failed, paths_.saveBackup(number), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 void GameDatabase::closeDatabase(bool& failed) {
@@ -135,6 +148,9 @@ void GameDatabase::finalizeStatement(sqlite3_stmt*& statement, bool& failed) {
 }
 
 int GameDatabase::countRows(bool& failed, std::string_view table) {
+    if (stepSeamFails(failed)) {
+        return 0;
+    }
     auxiliaryQueryText_ = "Select Count(*) From " + std::string(table);
     if (!prepare(failed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
         return 0;
@@ -153,6 +169,9 @@ int GameDatabase::countRows(bool& failed, std::string_view table) {
 }
 
 void GameDatabase::deleteAllRows(bool& failed, std::string_view table) {
+    if (stepSeamFails(failed)) {
+        return;
+    }
     auxiliaryQueryText_ = "Delete From " + std::string(table);
     if (!prepare(failed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
         return;
@@ -163,6 +182,9 @@ void GameDatabase::deleteAllRows(bool& failed, std::string_view table) {
 }
 
 void GameDatabase::execute(bool& failed, const char* sql) {
+    if (stepSeamFails(failed)) {
+        return;
+    }
     if (connection_ == nullptr) {
         failed = true;
         report("SQL Code 3", "no database is open");
@@ -201,6 +223,9 @@ bool GameDatabase::inTransaction() const {
 }
 
 void GameDatabase::backupTo(bool& failed, const std::string& file) {
+    if (stepSeamFails(failed)) {
+        return;
+    }
     if (connection_ == nullptr) {
         failed = true;
         report("SQL Code 3", "no database is open");
@@ -236,10 +261,58 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     failed = false;
 }
 
+bool GameDatabase::sameRowsAs(bool& failed, const std::string& file, std::span<const std::string_view> tables) {
+    if (connection_ == nullptr) {
+        failed = true;
+        report("SQL Code 3", "no database is open");
+        return false;
+    }
+    sqlite3_stmt* attach = nullptr;
+    if (!prepare(failed, "Attach Database ?1 As other", attach, "SQL Code 3")) {
+        return false;
+    }
+    sqlite3_bind_text(attach, 1, file.c_str(), static_cast<int>(file.size()), SQLITE_TRANSIENT);
+    const bool attached = sqlite3_step(attach) == SQLITE_DONE;
+    sqlite3_finalize(attach);
+    if (!attached) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+        return false;
+    }
+    failed = false;
+    bool same = true;
+    for (std::string_view table : tables) {
+        const std::string name(table);
+        // Equal counts, and no row of one missing from the other.
+        const std::string text = "Select (Select Count(*) From main." + name + ") = (Select Count(*) From other." +
+                                 name + ") And Not Exists (Select * From main." + name +
+                                 " Except Select * From other." + name + ")";
+        sqlite3_stmt* compare = nullptr;
+        if (!prepare(failed, text, compare, "SQL Code 3")) {
+            break;
+        }
+        if (sqlite3_step(compare) == SQLITE_ROW) {
+            same = same && sqlite3_column_int(compare, 0) == 1;
+        } else {
+            failed = true;
+            report("SQL Code 3", errorMessage());
+        }
+        sqlite3_finalize(compare);
+        if (failed) {
+            break;
+        }
+    }
+    sqlite3_exec(connection_, "Detach Database other", nullptr, nullptr, nullptr);
+    return same && !failed;
+}
+
 void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span<const std::string_view> columns) {
     if (statement_ != nullptr) {
         bool ignored = false;
         finalizeStatement(statement_, ignored);
+    }
+    if (stepSeamFails(failed)) {
+        return;
     }
     // Table and column names are the game's own constants; every value is bound.
     queryText_ = "Insert Into " + std::string(table) + " (";
@@ -255,6 +328,9 @@ void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span
 void GameDatabase::insertRow(bool& failed, std::span<const SqlValue> values) {
     if (statement_ == nullptr) {
         failed = true;
+        return;
+    }
+    if (stepSeamFails(failed)) {
         return;
     }
     if (failWriteAt_ > 0 && ++writesSinceSeam_ == failWriteAt_) {
@@ -294,7 +370,8 @@ void GameDatabase::finishInsert(bool& failed) {
     if (statement_ == nullptr) {
         return;
     }
-    const bool before = failed;
+    bool seamFailed = false;
+    const bool before = stepSeamFails(seamFailed) || failed;
     finalizeStatement(statement_, failed);
     failed = failed || before;
 }

@@ -66,6 +66,8 @@ public:
     void openStaticDatabase(bool& failed);
     // Opens the existing kvSave.sqlite for reading and writing; a missing file fails.
     void openSaveDatabase(bool& failed);
+    // Opens the existing backup kvSave.<number>.sqlite read-only; a missing file fails.
+    void openSaveBackup(bool& failed, int number);
     void closeDatabase(bool& failed);
     bool isOpen() const { return connection_ != nullptr; }
 
@@ -125,11 +127,23 @@ public:
     // it held) through SQLite's backup interface.
     void backupTo(bool& failed, const std::string& file);
 
+    // True when the database `file` holds exactly the rows the open database holds
+    // in each of `tables`. A file that cannot be read whole sets `failed` (reported).
+    bool sameRowsAs(bool& failed, const std::string& file, std::span<const std::string_view> tables);
+
     // Test seam: the `nth` row written by insertRow from now on fails as a failed
     // step would (reported, `failed` set, nothing written). 0 turns it off.
     void failNthWrite(int nth) {
         failWriteAt_ = nth;
         writesSinceSeam_ = 0;
+    }
+    // Test seam: the `nth` step from now fails as a failed SQLite call would
+    // (reported, `failed` set, nothing done). Steps are the calls a save is made
+    // of: countRows, deleteAllRows, prepareInsert, insertRow, finishInsert,
+    // execute and backupTo. 0 turns it off.
+    void failNthStep(int nth) {
+        failStepAt_ = nth;
+        stepsSinceSeam_ = 0;
     }
 
     // Reads every row of each of `tables` on the open database; a table that is
@@ -166,6 +180,10 @@ private:
     int lastStepResult_ = 0;
     int failWriteAt_ = 0;
     int writesSinceSeam_ = 0;
+    int failStepAt_ = 0;
+    int stepsSinceSeam_ = 0;
+    // True (with `failed` set and a report) when the step seam fails this step.
+    bool stepSeamFails(bool& failed, int line = __builtin_LINE());
 };
 
 }  // namespace kv

@@ -1,12 +1,15 @@
 #include "persistence/LoadGame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 #include <string>
 #include <utility>
 
+#include "data/FileCheck.h"
 #include "persistence/WorldRows.h"
 #include "shell/Game.h"
+#include "stations/Storage.h"
 
 namespace kv {
 
@@ -69,6 +72,11 @@ public:
         data_.problemCount = 0;
         bool failed = false;
         database_.openSaveDatabase(failed);  // a failure shows up as failed reads
+        if (!failed && !openSaveIsWhole(database_)) {
+            tellSaveNotLoaded(game_.out());
+            finish();
+            return false;  // nothing of the running game is touched
+        }
 
         read(LoadTable<SaveFlagRow>{"Save_Flags", &GameDatabase::readSaveFlags, &StagingLists::Save_Flags, "",
                                     "loading save flags", false},
@@ -154,8 +162,13 @@ private:
         load(LoadTable<StationRow>{"Generated_Stations", &GameDatabase::readGeneratedStations,
                                    &StagingLists::Generated_Stations, "GStats", "loading station data", false},
              [&](const StationRow& r) {
-                 universe.Stations.push_back(stationFromRow(r));
-                 return true;
+                 // More compartments than a station can have come only from a damaged or
+                 // edited save; such a station keeps the most it can have.
+                 StationRow row = r;
+                 const bool fits = row.Current_Used_Player_Storage_Slots <= kMaxCompartments;
+                 row.Current_Used_Player_Storage_Slots = std::min(row.Current_Used_Player_Storage_Slots, kMaxCompartments);
+                 universe.Stations.push_back(stationFromRow(row));
+                 return fits;
              });
         load(LoadTable<StationInventoryRow>{"Player_Station_Inv", &GameDatabase::readPlayerStationInv,
                                             &StagingLists::Player_Station_Inv, "GSInv",

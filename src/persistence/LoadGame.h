@@ -1,7 +1,8 @@
 // Loading the saved game from kvSave.sqlite back into the world. A load replaces
 // the world: the save is applied to a fresh player and universe, which take the
 // place of the running ones once the saved pilot has been read. When the save
-// holds no pilot or cannot be read, the running game stays exactly as it was.
+// holds no pilot or cannot be read, the running game stays exactly as it was; a
+// damaged save file is not read at all (a line says so).
 #pragma once
 
 #include <string_view>

@@ -4,18 +4,32 @@
 #include <string>
 #include <system_error>
 
+#include "data/FileCheck.h"
+
 namespace kv {
 
 namespace {
 
 std::string pendingBackup(const GamePaths& paths) { return paths.saveBackup(1) + ".new"; }
 
+bool exists(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+// The pending copy and the journal a copy stopped midway leaves beside it.
+void removePending(const GamePaths& paths) {
+    std::error_code error;
+    std::filesystem::remove(pendingBackup(paths), error);
+    std::filesystem::remove(pendingBackup(paths) + "-journal", error);
+}
+
 // Moves `from` onto `to`, replacing it; a missing `from` is not an error.
 void moveFile(GameDatabase& database, const std::string& from, const std::string& to) {
-    std::error_code error;
-    if (!std::filesystem::exists(from, error)) {
+    if (!exists(from)) {
         return;
     }
+    std::error_code error;
     std::filesystem::remove(to, error);
     std::filesystem::rename(from, to, error);
     if (error) {
@@ -26,30 +40,45 @@ void moveFile(GameDatabase& database, const std::string& from, const std::string
 
 }  // namespace
 
-bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
+void settleInterruptedSave(GameDatabase& database, const GamePaths& paths) {
     const std::string pending = pendingBackup(paths);
-    std::error_code error;
-    std::filesystem::remove(pending, error);  // left over from a run that stopped mid-save
+    if (!exists(pending)) {
+        return;
+    }
     bool failed = false;
-    database.backupTo(failed, pending);
+    const bool same = database.sameRowsAs(failed, pending, kSaveTables);
+    if (!failed && !same) {
+        rotateSaveBackups(database, paths);
+    }
+    removePending(paths);
+}
+
+bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
+    removePending(paths);
+    bool failed = false;
+    database.backupTo(failed, pendingBackup(paths));
     if (failed) {
-        std::filesystem::remove(pending, error);
+        removePending(paths);
     }
     return !failed;
 }
 
 void rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
-    std::error_code error;
-    std::filesystem::remove(paths.saveBackup(kKeptSaveBackups), error);
-    for (int number = kKeptSaveBackups - 1; number >= 1; --number) {
+    int gap = 1;
+    while (gap <= kKeptSaveBackups && exists(paths.saveBackup(gap))) {
+        ++gap;
+    }
+    if (gap > kKeptSaveBackups) {
+        gap = kKeptSaveBackups;
+        std::error_code error;
+        std::filesystem::remove(paths.saveBackup(gap), error);
+    }
+    for (int number = gap - 1; number >= 1; --number) {
         moveFile(database, paths.saveBackup(number), paths.saveBackup(number + 1));
     }
     moveFile(database, pendingBackup(paths), paths.saveBackup(1));
 }
 
-void discardPendingBackup(const GamePaths& paths) {
-    std::error_code error;
-    std::filesystem::remove(pendingBackup(paths), error);
-}
+void discardPendingBackup(const GamePaths& paths) { removePending(paths); }
 
 }  // namespace kv

@@ -3,6 +3,10 @@
 // Each copy is written through SQLite's backup interface from the open save, so
 // it is a consistent database even when the game is stopped at any moment.
 //
+// A save first copies the save it replaces to kvSave.1.sqlite.new, commits, then
+// moves the copies along. When the game is stopped between the commit and the end
+// of that move, the next save finishes the move, so no copy is lost.
+//
 // To go back to an earlier save, quit the game, then replace kvSave.sqlite with a
 // copy of the wanted kvSave.N.sqlite (keep the original under another name if it
 // may still be wanted) and choose "2) Continue Game".
@@ -15,12 +19,19 @@ namespace kv {
 
 inline constexpr int kKeptSaveBackups = 3;
 
+// Before a save, with the save database open: a pending copy left by a game that
+// was stopped mid-save is moved in as kvSave.1.sqlite when the save it holds was
+// replaced by a completed save (it differs from the open save), and removed
+// otherwise (the stopped save was rolled back, or the copy itself was cut short).
+void settleInterruptedSave(GameDatabase& database, const GamePaths& paths);
+
 // Copies the open save database into the pending backup file. False (and a bug
 // record) when the copy could not be written; the kept backups are untouched.
 bool writePendingBackup(GameDatabase& database, const GamePaths& paths);
 
-// After a completed save: the oldest backup is dropped, the others move one
-// number up, and the pending copy becomes kvSave.1.sqlite.
+// After a completed save: the kept backups move one number up into the first gap
+// (dropping the oldest when there is none) and the pending copy becomes
+// kvSave.1.sqlite. Stopped midway and run again, it ends as if never stopped.
 void rotateSaveBackups(GameDatabase& database, const GamePaths& paths);
 
 // After a save that did not complete: the pending copy is removed and the kept

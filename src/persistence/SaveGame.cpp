@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveTables.h"
 #include "persistence/WorldRows.h"
@@ -129,13 +130,22 @@ bool saveGame(Game& game) {
         return false;
     }
 
+    // A damaged file is never written over: it may still hold what the player wants back.
+    bool ignored = false;
+    if (!openSaveIsWhole(database)) {
+        tellSaveRefused(game.out());
+        database.closeDatabase(ignored);
+        return false;
+    }
+
+    settleInterruptedSave(database, game.paths);
     const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
 
-    // A file that already holds a pilot is copied aside before it is replaced.
+    // A file that already holds a pilot is copied aside before it is replaced; when
+    // that cannot be told, nothing is replaced.
     bool countFailed = false;
-    const bool replacesPrevious = database.countRows(countFailed, "Player_Data") > 0 && !countFailed;
-    bool ignored = false;
-    if (replacesPrevious && !writePendingBackup(database, game.paths)) {
+    const bool replacesPrevious = database.countRows(countFailed, "Player_Data") > 0;
+    if (countFailed || (replacesPrevious && !writePendingBackup(database, game.paths))) {
         game.errorLog.reportProblem("saving data", data.problemCount);
         database.closeDatabase(ignored);
         return false;

@@ -13,8 +13,9 @@ class Game;
 // The menu action: the opening texts, the save, its outcome line, Pause and CLS.
 void saveGameFromMenu(Game& game);
 // Writes the whole world. True when the save was committed; false when the save
-// database could not be opened (with the console notice for "saving data") or any
-// step failed (everything written by this save is rolled back).
+// database could not be opened (with the console notice for "saving data"), is
+// damaged (refused with a line saying so, nothing written, no backup rotated), or
+// any step failed (everything written by this save is rolled back).
 bool saveGame(Game& game);
 
 }  // namespace kv

@@ -35,8 +35,14 @@ bool continueSavedGame(Game& game) {
         pauseAndClear(game);
         return false;
     }
-    const int count = check.countRows(failed, "Player_Data");
     bool closeFailed = false;
+    if (!openSaveIsWhole(check)) {
+        tellSaveNotLoaded(game.out());
+        pauseAndClear(game);
+        check.closeDatabase(closeFailed);
+        return false;
+    }
+    const int count = check.countRows(failed, "Player_Data");
     if (failed) {
         printMessage(game, 2018);
         pauseAndClear(game);

@@ -15,9 +15,13 @@ constexpr const char* kCubic = "\xC2\xB3";  // the superscript three
 
 constexpr const char* kThankYou = "Thank you for your purchase.  Have a nice day.";
 
+// The way out of a dialog that asks again: the player may always buy nothing.
+const char* kBuyNone = "Enter 0 to buy none.";
+
 void notEnoughXarn(std::ostream& out, long long price) {
     out << "We are sorry, you do not have the required " << price
         << " Xarn required to complete your purchase.  Please enter in a lower number of units to purchase." << '\n'
+        << kBuyNone << '\n'
         << '\n';
 }
 
@@ -106,6 +110,7 @@ int buyCompartments(Game& game, int current) {
                 << ".  This takes you above the maximum of cargohold units per individual.  Please choose a lower "
                    "number of units to purchase."
                 << '\n'
+                << kBuyNone << '\n'
                 << '\n';
             continue;
         }

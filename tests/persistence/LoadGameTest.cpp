@@ -212,15 +212,19 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
     struct Case {
         const char* name;
         void (*prepare)(const std::string& save);
+        std::string notice;
     };
     const Case cases[] = {
-        {"no player row", [](const std::string& save) { execute(save, "Delete From Player_Data"); }},
+        {"no player row", [](const std::string& save) { execute(save, "Delete From Player_Data"); },
+         kNotice + "loading player data."},
         {"file without tables",
          [](const std::string& save) {
              std::filesystem::remove(save);
              std::ofstream{save};
-         }},
-        {"missing file", [](const std::string& save) { std::filesystem::remove(save); }},
+         },
+         "The save file kvSave.sqlite is damaged or incomplete"},
+        {"missing file", [](const std::string& save) { std::filesystem::remove(save); },
+         kNotice + "loading player data."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +242,7 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
         loadGameFromMenu(game);
 
         const std::string out = h.output();
-        EXPECT_NE(out.find(kNotice + "loading player data."), std::string::npos);
+        EXPECT_NE(out.find(c.notice), std::string::npos);
         EXPECT_NE(out.find("Loading did not complete successfully."), std::string::npos);
         EXPECT_EQ(game.player.Pilot_Name, "Running");
         EXPECT_EQ(game.player.Race, before.Race);

@@ -59,7 +59,11 @@ TEST_F(GameLoopTest, ASaveThatIsNotADatabaseIsReportedAndLeftUntouched) {
     std::ofstream(dir.file("kvSave.sqlite"), std::ios::binary) << garbage;
     auto harness = playing("2\n3\n");
     EXPECT_EQ(harness.run(), 0);
-    EXPECT_NE(harness.output().find("Message 2018.\nPress Enter to continue . . .\n"), std::string::npos);
+    EXPECT_NE(harness.output().find("cannot be loaded. It is left untouched; replace it with a backup "
+                                    "(kvSave.1.sqlite is the newest), or delete it and start the game again for a "
+                                    "fresh one.\nPress Enter to continue . . .\n"),
+              std::string::npos)
+        << harness.output();
     EXPECT_EQ(readFile(dir.file("kvSave.sqlite")), garbage);
     const std::string log = readFile(dir.file("KV_Log.txt"));
     EXPECT_EQ(log.rfind("Bug Name: SQL Code 3\n\nBug Description: file is not a database\n\n", 0), 0u) << log;

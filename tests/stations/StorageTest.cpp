@@ -55,12 +55,12 @@ TEST(Storage, CompartmentDialog) {
         {"three of ten", 10, 5000, "3\n", 3, 500, "Thank you for your purchase."},
         {"above fifty is refused", 10, 100000, "41\n3\n", 3, 95500,
          "You entered 41.  This takes you above the maximum of cargohold units per individual.  Please choose a "
-         "lower number of units to purchase.\n\n"},
+         "lower number of units to purchase.\nEnter 0 to buy none.\n\n"},
         {"up to fifty exactly", 49, 7350, "1\n", 1, 0, "Thank you"},
         {"negative is refused", 10, 5000, "-2\n1\n", 1, 3500, "<msg 5>"},
         {"too little Xarn", 10, 1499, "1\n0\n", 0, 1499,
          "We are sorry, you do not have the required 1500 Xarn required to complete your purchase.  Please enter in "
-         "a lower number of units to purchase.\n\n"},
+         "a lower number of units to purchase.\nEnter 0 to buy none.\n\n"},
         {"0 buys nothing, even above fifty", 60, 0, "0\n", 0, 0, "How many compartments"},
     };
     for (const Case& c : cases) {

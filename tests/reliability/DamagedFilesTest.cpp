@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "SoakInput.h"
 #include "data/Bootstrap.h"
+#include "data/FileCheck.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -197,6 +199,35 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFiles, ::testing::ValuesIn(casesOf({Fi
                          caseName);
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedSave, ::testing::ValuesIn(casesOf({File::Save})), caseName);
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedBackup, ::testing::ValuesIn(casesOf({File::Backup})), caseName);
+
+// A content file that lacks any one table still carries a whole game played along
+// the menus to its end: battles, stations, saves and loads with that part missing.
+class ContentLackingATable : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(ContentLackingATable, StillPlaysAWholeGame) {
+    test::TempDir folder;
+    std::ostringstream ignored;
+    prepareGameFiles(GamePaths{folder.path()}, ignored);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("kvDatabase.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, ("DROP TABLE " + std::string(GetParam())).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string content = readFile(folder.file("kvDatabase.sqlite").string());
+
+    const std::string input = test::playfulInput(4, 120);
+    test::GameHarness harness(input, 4, folder.path());
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_LE(harness.game().console.readCount(), input.size() + 1);
+    EXPECT_NE(harness.output().find("kvDatabase.sqlite is damaged or incomplete"), std::string::npos);
+    EXPECT_EQ(readFile(folder.file("kvDatabase.sqlite").string()), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, ContentLackingATable, ::testing::ValuesIn(kStaticTables),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param.substr(0, info.param.find('_'))) +
+                                    std::string(info.param.substr(info.param.find('_') + 1));
+                         });
 
 TEST(UnwritableLog, TheGameGoesOnWithoutItsLog) {
     test::TempDir folder;

@@ -119,9 +119,10 @@ protected:
 };
 
 TEST_P(DamagedFiles, TheGameStartsSaysWhatIsWrongLogsItAndGoesOn) {
-    const std::string startNotice = GetParam().file == File::Content ? "The game content file kvDatabase.sqlite is damaged"
-                                    : GetParam().file == File::Save  ? "The save file kvSave.sqlite is damaged"
-                                                                     : "The backup kvSave.1.sqlite is damaged";
+    const File file = GetParam().file;
+    const std::string startNotice = file == File::Content ? "The game content file kvDatabase.sqlite is damaged"
+                                    : file == File::Save  ? "The save file kvSave.sqlite is damaged"
+                                                          : "The backup kvSave.1.sqlite is damaged";
     const std::string atTitle = play("2\n3\n");
     EXPECT_LT(atTitle.find(startNotice), atTitle.find("||KORVANTHELLIS V0.5A||")) << atTitle;
     EXPECT_NE(readFile(folder.file("KV_Log.txt").string()).find("Bug Name: SQL Code"), std::string::npos);
@@ -131,7 +132,7 @@ TEST_P(DamagedFiles, TheGameStartsSaysWhatIsWrongLogsItAndGoesOn) {
     EXPECT_NE(playing.find(startNotice), std::string::npos);
     EXPECT_NE(playing.find("6) Load Game\n7) Quit"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.file("kvSave.1.sqlite.new")));
-    if (GetParam().file != File::Backup) {
+    if (file != File::Backup) {
         EXPECT_EQ(readFile(path), before);
     }
 }
@@ -195,8 +196,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(file) + damageName(info.param.kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFiles, ::testing::ValuesIn(casesOf({File::Save, File::Backup, File::Content})),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFiles,
+                         ::testing::ValuesIn(casesOf({File::Save, File::Backup, File::Content})), caseName);
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedSave, ::testing::ValuesIn(casesOf({File::Save})), caseName);
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedBackup, ::testing::ValuesIn(casesOf({File::Backup})), caseName);
 

@@ -166,7 +166,8 @@ private:
                  // edited save; such a station keeps the most it can have.
                  StationRow row = r;
                  const bool fits = row.Current_Used_Player_Storage_Slots <= kMaxCompartments;
-                 row.Current_Used_Player_Storage_Slots = std::min(row.Current_Used_Player_Storage_Slots, kMaxCompartments);
+                 row.Current_Used_Player_Storage_Slots =
+                     std::min(row.Current_Used_Player_Storage_Slots, kMaxCompartments);
                  universe.Stations.push_back(stationFromRow(row));
                  return fits;
              });

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "SoakInput.h"
 #include "data/Bootstrap.h"
+#include "data/FileCheck.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -117,9 +119,10 @@ protected:
 };
 
 TEST_P(DamagedFiles, TheGameStartsSaysWhatIsWrongLogsItAndGoesOn) {
-    const std::string startNotice = GetParam().file == File::Content ? "The game content file kvDatabase.sqlite is damaged"
-                                    : GetParam().file == File::Save  ? "The save file kvSave.sqlite is damaged"
-                                                                     : "The backup kvSave.1.sqlite is damaged";
+    const File file = GetParam().file;
+    const std::string startNotice = file == File::Content ? "The game content file kvDatabase.sqlite is damaged"
+                                    : file == File::Save  ? "The save file kvSave.sqlite is damaged"
+                                                          : "The backup kvSave.1.sqlite is damaged";
     const std::string atTitle = play("2\n3\n");
     EXPECT_LT(atTitle.find(startNotice), atTitle.find("||KORVANTHELLIS V0.5A||")) << atTitle;
     EXPECT_NE(readFile(folder.file("KV_Log.txt").string()).find("Bug Name: SQL Code"), std::string::npos);
@@ -129,7 +132,7 @@ TEST_P(DamagedFiles, TheGameStartsSaysWhatIsWrongLogsItAndGoesOn) {
     EXPECT_NE(playing.find(startNotice), std::string::npos);
     EXPECT_NE(playing.find("6) Load Game\n7) Quit"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.file("kvSave.1.sqlite.new")));
-    if (GetParam().file != File::Backup) {
+    if (file != File::Backup) {
         EXPECT_EQ(readFile(path), before);
     }
 }
@@ -193,10 +196,39 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(file) + damageName(info.param.kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFiles, ::testing::ValuesIn(casesOf({File::Save, File::Backup, File::Content})),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFiles,
+                         ::testing::ValuesIn(casesOf({File::Save, File::Backup, File::Content})), caseName);
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedSave, ::testing::ValuesIn(casesOf({File::Save})), caseName);
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedBackup, ::testing::ValuesIn(casesOf({File::Backup})), caseName);
+
+// A content file that lacks any one table still carries a whole game played along
+// the menus to its end: battles, stations, saves and loads with that part missing.
+class ContentLackingATable : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(ContentLackingATable, StillPlaysAWholeGame) {
+    test::TempDir folder;
+    std::ostringstream ignored;
+    prepareGameFiles(GamePaths{folder.path()}, ignored);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.file("kvDatabase.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, ("DROP TABLE " + std::string(GetParam())).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string content = readFile(folder.file("kvDatabase.sqlite").string());
+
+    const std::string input = test::playfulInput(4, 120);
+    test::GameHarness harness(input, 4, folder.path());
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_LE(harness.game().console.readCount(), input.size() + 1);
+    EXPECT_NE(harness.output().find("kvDatabase.sqlite is damaged or incomplete"), std::string::npos);
+    EXPECT_EQ(readFile(folder.file("kvDatabase.sqlite").string()), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, ContentLackingATable, ::testing::ValuesIn(kStaticTables),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param.substr(0, info.param.find('_'))) +
+                                    std::string(info.param.substr(info.param.find('_') + 1));
+                         });
 
 TEST(UnwritableLog, TheGameGoesOnWithoutItsLog) {
     test::TempDir folder;

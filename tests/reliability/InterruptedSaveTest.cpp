@@ -146,9 +146,9 @@ TEST(InterruptedSave, AFailedSaveSaysSoAndTheNextOneSucceeds) {
 
         saveGameFromMenu(h.game());
         EXPECT_NE(h.output().find("Player data saved successfully!"), std::string::npos);
-        EXPECT_EQ(query(folder.save(), "Select Name From Player_Data"), (std::vector<std::vector<std::string>>{{"Later"}}));
-        EXPECT_EQ(query(folder.backup(1), "Select Name From Player_Data"),
-                  (std::vector<std::vector<std::string>>{{"O'Neil"}}));
+        using Rows = std::vector<std::vector<std::string>>;
+        EXPECT_EQ(query(folder.save(), "Select Name From Player_Data"), (Rows{{"Later"}}));
+        EXPECT_EQ(query(folder.backup(1), "Select Name From Player_Data"), (Rows{{"O'Neil"}}));
         EXPECT_FALSE(std::filesystem::exists(folder.backup(2)));
     }
 }

@@ -36,6 +36,20 @@ private:
 // The printed "Pause".
 inline constexpr const char* kPauseLine = "Press Enter to continue . . .\n";
 
+// The menu as it is printed, with the empty line after the answer.
+inline const std::string kInfoMenu =
+    "Select one of the following options:\n"
+    "1) Basic Player Information\n"
+    "2) Basic Player Ship Information\n"
+    "3) Detailed Player Information\n"
+    "4) Detailed Ship Information\n"
+    "5) Relationships\n"
+    "6) Active Missions\n"
+    "7) Inactive Missions\n"
+    "8) Player Assets\n"
+    "9) Leave Information Database\n"
+    ">\n";
+
 // A slot of kind `kindWord` numbered `number`, holding `weapon`.
 HardpointSlot makeSlot(const std::string& kindWord, int number, const Weapon& weapon = Weapon{});
 

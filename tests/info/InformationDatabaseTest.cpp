@@ -10,18 +10,7 @@
 namespace kv::test {
 namespace {
 
-const std::string kMenu =
-    "Select one of the following options:\n"
-    "1) Basic Player Information\n"
-    "2) Basic Player Ship Information\n"
-    "3) Detailed Player Information\n"
-    "4) Detailed Ship Information\n"
-    "5) Relationships\n"
-    "6) Active Missions\n"
-    "7) Inactive Missions\n"
-    "8) Player Assets\n"
-    "9) Leave Information Database\n"
-    ">\n";
+const std::string kMenu = kInfoMenu;
 const std::string kPause = kPauseLine;
 
 const std::string kScreenOne =

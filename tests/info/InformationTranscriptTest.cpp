@@ -123,18 +123,7 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
     orin.Name = "Orin Beta";
     fixture.universe().Stations = {orin, kepler};
 
-    const std::string menu =
-        "Select one of the following options:\n"
-        "1) Basic Player Information\n"
-        "2) Basic Player Ship Information\n"
-        "3) Detailed Player Information\n"
-        "4) Detailed Ship Information\n"
-        "5) Relationships\n"
-        "6) Active Missions\n"
-        "7) Inactive Missions\n"
-        "8) Player Assets\n"
-        "9) Leave Information Database\n"
-        ">\n";
+    const std::string menu = kInfoMenu;
     const std::string pause = kPauseLine;
     const std::string pilot =
         "Player Status Information:\n"

@@ -64,17 +64,6 @@ bool continueSavedGame(Game& game) {
     return true;
 }
 
-void evaluateBattleResult(Game& game) {
-    ShellState& shell = game.shell;
-    if (shell.battleResult == battle_state::UsedClone) {
-        shell.cloneRevival = true;
-        shell.pendingChoice = kReviveAtCloneStation;
-    } else if (shell.battleResult == battle_state::Destroyed) {
-        game.console.pause();
-        shell.quitRequested = true;
-    }
-}
-
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
     universe.buildNearbyPlanets(game.universeData, game.random);
@@ -130,6 +119,19 @@ bool runTitle(Game& game) {
     }
 }
 
+}  // namespace
+
+void evaluateBattleResult(Game& game) {
+    ShellState& shell = game.shell;
+    if (shell.battleResult == battle_state::UsedClone) {
+        shell.cloneRevival = true;
+        shell.pendingChoice = kReviveAtCloneStation;
+    } else if (shell.battleResult == battle_state::Destroyed) {
+        game.console.pause();
+        shell.quitRequested = true;
+    }
+}
+
 void runGameLoop(Game& game) {
     ShellState& shell = game.shell;
     while (!shell.quitRequested) {
@@ -159,8 +161,6 @@ void runGameLoop(Game& game) {
     // The ship was lost for good.
     game.console.pause();
 }
-
-}  // namespace
 
 int titleMenu(Game& game) {
     Menu menu;

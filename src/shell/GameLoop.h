@@ -14,6 +14,14 @@ int gameMenu(Game& game);
 // True when a trip of `distance` light years is interrupted by a ship battle.
 bool rollEncounter(int distance, Random& random);
 
+// Reads the result word of a trip's battle: "Used Clone" makes the next turn the
+// revival visit, "Destroyed" pauses and ends the game; any other word changes nothing.
+void evaluateBattleResult(Game& game);
+
+// The in-game menu loop, from a prepared universe until the player quits or the
+// game ends.
+void runGameLoop(Game& game);
+
 // Runs the game from the title to the end; returns the exit code (always 0).
 // Ends at once, from any prompt, when the input ends.
 int runGame(Game& game);

@@ -109,6 +109,49 @@ TEST_F(GameLoopTest, TheGameMenuAcceptsItsListedNumbersOnly) {
     }
 }
 
+TEST_F(GameLoopTest, AfterAUsedCloneOneStationVisitComesFirstThenTheMenu) {
+    auto harness = playing("8\n7\n");  // depart the station, then quit
+    Game& game = harness.game();
+    game.universe.Stations.resize(1);
+    game.universe.Stations[0].Name = "Vega Alpha";
+    game.player.Clone_Station_Name = "Vega Alpha";
+    game.shell.battleResult = "Used Clone";
+    evaluateBattleResult(game);
+    EXPECT_TRUE(game.shell.cloneRevival);
+
+    runGameLoop(game);
+    const std::string out = harness.output();
+    const std::size_t visit = out.find("Welcome to Vega Alpha Station.");
+    const std::size_t menu = out.find("1) Show planets within 50LY");
+    ASSERT_NE(visit, std::string::npos) << out;
+    ASSERT_NE(menu, std::string::npos) << out;
+    EXPECT_LT(visit, menu);
+    EXPECT_EQ(test::countOf(out, "Welcome to Vega Alpha Station."), 1);
+    EXPECT_FALSE(game.shell.cloneRevival);
+    EXPECT_EQ(game.universe.Stations.size(), 1u);  // the clone's station, not a new one
+}
+
+TEST_F(GameLoopTest, ALostShipEndsTheGameWithTwoPauses) {
+    auto harness = playing("1\n");  // never read: the game is over
+    Game& game = harness.game();
+    game.shell.battleResult = "Destroyed";
+    evaluateBattleResult(game);
+    EXPECT_TRUE(game.shell.quitRequested);
+    runGameLoop(game);
+    EXPECT_EQ(harness.output(), "Press Enter to continue . . .\nPress Enter to continue . . .\n");
+}
+
+TEST_F(GameLoopTest, OtherBattleResultsContinueTheGame) {
+    for (const char* word : {"Won", "No Battle", "Escaped", "Battle Over"}) {
+        auto harness = playing("");
+        harness.game().shell.battleResult = word;
+        evaluateBattleResult(harness.game());
+        EXPECT_FALSE(harness.game().shell.quitRequested) << word;
+        EXPECT_FALSE(harness.game().shell.cloneRevival) << word;
+        EXPECT_EQ(harness.output(), "") << word;
+    }
+}
+
 TEST(RollEncounter, FollowsItsTwoDrawsAndBands) {
     struct Case {
         int distance;

@@ -120,10 +120,17 @@ void GameDatabase::buildSelectQuery(int id, std::string_view operation) {
     }
 }
 
+bool GameDatabase::requireConnection(bool& failed, std::string_view bugName) {
+    if (connection_ != nullptr) {
+        return true;
+    }
+    failed = true;
+    report(bugName, "no database is open");
+    return false;
+}
+
 bool GameDatabase::prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName) {
-    if (connection_ == nullptr) {
-        failed = true;
-        report(bugName, "no database is open");
+    if (!requireConnection(failed, bugName)) {
         return false;
     }
     if (sqlite3_prepare_v2(connection_, text.c_str(), static_cast<int>(text.size()) + 1, &into, nullptr) !=
@@ -185,9 +192,7 @@ void GameDatabase::execute(bool& failed, const char* sql) {
     if (stepSeamFails(failed)) {
         return;
     }
-    if (connection_ == nullptr) {
-        failed = true;
-        report("SQL Code 3", "no database is open");
+    if (!requireConnection(failed, "SQL Code 3")) {
         return;
     }
     if (sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -226,9 +231,7 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     if (stepSeamFails(failed)) {
         return;
     }
-    if (connection_ == nullptr) {
-        failed = true;
-        report("SQL Code 3", "no database is open");
+    if (!requireConnection(failed, "SQL Code 3")) {
         return;
     }
     sqlite3* target = nullptr;
@@ -262,9 +265,7 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
 }
 
 bool GameDatabase::sameRowsAs(bool& failed, const std::string& file, std::span<const std::string_view> tables) {
-    if (connection_ == nullptr) {
-        failed = true;
-        report("SQL Code 3", "no database is open");
+    if (!requireConnection(failed, "SQL Code 3")) {
         return false;
     }
     sqlite3_stmt* attach = nullptr;

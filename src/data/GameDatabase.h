@@ -160,6 +160,8 @@ public:
 
 private:
     void open(bool& failed, const std::string& file, int flags);
+    // False (with a report under `bugName`) when no database is open.
+    bool requireConnection(bool& failed, std::string_view bugName);
     bool prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName);
     void finalizeStatement(sqlite3_stmt*& statement, bool& failed);
     template <class Record>

@@ -25,6 +25,18 @@ void notEnoughXarn(std::ostream& out, long long price) {
         << '\n';
 }
 
+// The number typed at a purchase dialog, after its empty line. Text and negative
+// numbers get message 5 and no value, so the dialog asks again.
+std::optional<int> readPurchaseCount(Game& game) {
+    const std::optional<int> entered = readChoice(game, game.choices.menuChoice);
+    game.out() << '\n';
+    if (!entered || *entered < 0) {
+        printInvalidChoice(game);
+        return std::nullopt;
+    }
+    return entered;
+}
+
 // The storage dialog; `refund` is the purchase to give back when it fails (or null).
 bool storeItem(Game& game, int itemId, const std::string& kindWord, const Purchase* refund) {
     Station& station = game.universe.Current_Station;
@@ -95,10 +107,8 @@ int buyCompartments(Game& game, int current) {
             << '\n'
             << "How many compartments do you want to buy?" << '\n'
             << ">";
-        const std::optional<int> entered = readChoice(game, game.choices.menuChoice);
-        out << '\n';
-        if (!entered || *entered < 0) {
-            printInvalidChoice(game);
+        const std::optional<int> entered = readPurchaseCount(game);
+        if (!entered) {
             continue;
         }
         const int n = *entered;
@@ -145,10 +155,8 @@ int buyCargoSpace(Game& game, float used, float limit, float required) {
             << "The total cost for the required space will be " << requiredUnits * kSpaceUnitPrice << " Xarn.  "
             << "How many units of 500 mc" << kCubic << " cargospace do you want to buy?" << '\n'
             << ">";
-        const std::optional<int> entered = readChoice(game, game.choices.menuChoice);
-        out << '\n';
-        if (!entered || *entered < 0) {
-            printInvalidChoice(game);
+        const std::optional<int> entered = readPurchaseCount(game);
+        if (!entered) {
             continue;
         }
         const int units = *entered;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "data/Bootstrap.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "shell/GameLoop.h"
 
 namespace {

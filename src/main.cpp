@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "shell/GameLoop.h"
 
 int main() {

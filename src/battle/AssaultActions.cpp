@@ -7,8 +7,8 @@
 #include "battle/Communications.h"
 #include "battle/ComputerActions.h"
 #include "battle/FireControl.h"
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "world/Ship.h"
 
 namespace kv {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/Game.h"
-#include "shell/Random.h"
+#include "context/Game.h"
+#include "context/Random.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include "battle/Communications.h"
 #include "battle/Movement.h"
 #include "battle/ShipBattle.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/BattleDisplay.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

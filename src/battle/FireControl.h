@@ -7,7 +7,7 @@
 #include <string>
 
 #include "damage/Volley.h"
-#include "shell/Prompts.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

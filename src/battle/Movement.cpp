@@ -5,8 +5,8 @@
 #include <string>
 
 #include "damage/Volley.h"
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

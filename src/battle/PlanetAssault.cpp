@@ -8,8 +8,8 @@
 #include "battle/Communications.h"
 #include "battle/EnemyForceGeneration.h"
 #include "battle/ShipBattle.h"
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

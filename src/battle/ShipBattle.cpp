@@ -10,7 +10,7 @@
 #include "battle/FireControl.h"
 #include "battle/Movement.h"
 #include "damage/SpecialEffects.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

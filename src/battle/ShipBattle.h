@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/BattleTypes.h"
-#include "shell/Prompts.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

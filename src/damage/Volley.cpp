@@ -6,7 +6,7 @@
 #include "damage/ShotList.h"
 #include "damage/SpecialEffects.h"
 #include "damage/VolleyState.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

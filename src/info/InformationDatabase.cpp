@@ -1,8 +1,8 @@
 #include "info/InformationDatabase.h"
 
 #include "info/InformationScreens.h"
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

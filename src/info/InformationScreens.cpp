@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "world/Relationship.h"
 
 namespace kv {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "missions/MissionRecords.h"
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Storage.h"
 
 namespace kv {

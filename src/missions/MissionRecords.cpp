@@ -1,7 +1,7 @@
 #include "missions/MissionRecords.h"
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 
 #include "data/FileCheck.h"
 #include "persistence/WorldRows.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "stations/Storage.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveTables.h"
 #include "persistence/WorldRows.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Pricing.h"
 #include "stations/Storage.h"
 

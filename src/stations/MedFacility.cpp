@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Pricing.h"
 #include "stations/Storage.h"
 

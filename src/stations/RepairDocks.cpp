@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "missions/MissionOffices.h"
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Market.h"
 #include "stations/MedFacility.h"
 #include "stations/RepairDocks.h"

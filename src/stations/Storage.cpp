@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Pricing.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "data/DataManager.h"
-#include "shell/Random.h"
+#include "context/Random.h"
 #include "universe/Factions.h"
 #include "universe/Universe.h"
 

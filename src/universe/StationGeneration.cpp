@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "shell/Random.h"
+#include "context/Random.h"
 #include "universe/Factions.h"
 #include "universe/Universe.h"
 

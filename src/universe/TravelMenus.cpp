@@ -3,8 +3,8 @@
 #include <optional>
 #include <ostream>
 
-#include "shell/Game.h"
-#include "shell/Prompts.h"
+#include "context/Game.h"
+#include "context/Prompts.h"
 #include "world/Relationship.h"
 
 namespace kv {

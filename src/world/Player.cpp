@@ -1,6 +1,6 @@
 #include "world/Player.h"
 
-#include "shell/Random.h"
+#include "context/Random.h"
 
 namespace kv {
 

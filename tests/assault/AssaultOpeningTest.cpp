@@ -6,7 +6,7 @@
 
 #include "AssaultFixture.h"
 #include "battle/PlanetAssault.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

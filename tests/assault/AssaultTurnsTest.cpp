@@ -8,7 +8,7 @@
 #include "AssaultFixture.h"
 #include "battle/AssaultActions.h"
 #include "battle/PlanetAssault.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "BattleFixture.h"
 #include "battle/ComputerActions.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

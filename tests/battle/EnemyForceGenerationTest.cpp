@@ -4,7 +4,7 @@
 
 #include "BattleFixture.h"
 #include "battle/EnemyForceGeneration.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

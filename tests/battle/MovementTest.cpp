@@ -2,7 +2,7 @@
 
 #include "BattleFixture.h"
 #include "battle/Movement.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "BattleFixture.h"
 #include "battle/ShipBattle.h"
 #include "damage/Volley.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

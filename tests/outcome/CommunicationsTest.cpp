@@ -4,7 +4,7 @@
 
 #include "OutcomeFixture.h"
 #include "battle/Communications.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "PersistenceFixture.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveGame.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

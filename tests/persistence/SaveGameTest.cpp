@@ -9,7 +9,7 @@
 #include "PersistenceFixture.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveGame.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "world/NewGame.h"
 
 namespace kv::test {

@@ -4,7 +4,7 @@
 
 #include "PersistenceFixture.h"
 #include "persistence/SaveGame.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

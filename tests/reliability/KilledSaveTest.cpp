@@ -13,7 +13,7 @@
 
 #include "PersistenceFixture.h"
 #include "persistence/LoadGame.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "SoakInput.h"
 
-#include "shell/Random.h"
+#include "context/Random.h"
 
 namespace kv::test {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "shell/GameLoop.h"
-#include "shell/Prompts.h"
+#include "context/Prompts.h"
 #include "support/Fixtures.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"

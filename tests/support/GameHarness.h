@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "support/TempDir.h"
 
 namespace kv::test {

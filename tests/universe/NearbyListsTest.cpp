@@ -5,7 +5,7 @@
 #include <set>
 
 #include "UniverseFixture.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "universe/Universe.h"
 
 namespace kv::test {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "UniverseFixture.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "universe/Universe.h"
 
 namespace kv::test {

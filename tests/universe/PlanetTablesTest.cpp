@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UniverseFixture.h"
-#include "shell/Game.h"
+#include "context/Game.h"
 #include "universe/Universe.h"
 
 namespace kv::test {

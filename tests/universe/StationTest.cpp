@@ -1,7 +1,7 @@
 // Founding a lasting station, and the player's storage slots there.
 #include <gtest/gtest.h>
 
-#include "shell/Random.h"
+#include "context/Random.h"
 #include "universe/Universe.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 
 #include "world/Player.h"
 #include "world/Relationship.h"
-#include "shell/Random.h"
+#include "context/Random.h"
 
 namespace kv {
 namespace {

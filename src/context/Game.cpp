@@ -1,4 +1,4 @@
-#include "shell/Game.h"
+#include "context/Game.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "shell/Prompts.h"
+#include "context/Prompts.h"
 
 #include <algorithm>
 
-#include "shell/Game.h"
+#include "context/Game.h"
 
 namespace kv {
 

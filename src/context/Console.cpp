@@ -1,4 +1,4 @@
-#include "shell/Console.h"
+#include "context/Console.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "shell/Random.h"
+#include "context/Random.h"
 
 #include <ctime>
 

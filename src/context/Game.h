@@ -14,8 +14,8 @@
 #include "data/GamePaths.h"
 #include "data/MessageCatalog.h"
 #include "diagnostics/ErrorLog.h"
-#include "shell/Console.h"
-#include "shell/Random.h"
+#include "context/Console.h"
+#include "context/Random.h"
 #include "universe/Universe.h"
 #include "world/Player.h"
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "shell/Console.h"
-#include "shell/Random.h"
+#include "context/Console.h"
+#include "context/Random.h"
 
 namespace kv {
 namespace {

@@ -3,6 +3,7 @@
 // the game is handed this object (or the part it needs) explicitly.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -36,6 +37,8 @@ struct ShellState {
     int lastTravelChoice = -1;
     std::string battleResult;
     FileHealth files;  // what the start-up check found
+    bool gameOver = false;  // the ship was lost for good: back to the title menu
+    std::uint64_t savedFingerprint = 0;  // the world as last saved, loaded or started
 };
 
 class Game {

@@ -5,6 +5,7 @@
 
 #include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
@@ -168,6 +169,9 @@ bool saveGame(Game& game) {
     }
     database.closeDatabase(ignored);
 
+    if (saved) {
+        markWorldSaved(game);
+    }
     if (saved && replacesPrevious) {
         rotateSaveBackups(database, game.paths);
     } else {

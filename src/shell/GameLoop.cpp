@@ -11,6 +11,7 @@
 #include "context/Game.h"
 #include "context/Prompts.h"
 #include "stations/StationVisit.h"
+#include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
 #include "world/NewGame.h"
 
@@ -67,7 +68,7 @@ bool continueSavedGame(Game& game) {
 
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
-    universe.buildNearbyPlanets(game.universeData, game.random);
+    universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
     const int index = choosePlanet(game, universe.Nearby_Planets);
     game.shell.lastTravelChoice = index;
     game.console.clearScreen();
@@ -96,7 +97,7 @@ void travelToStation(Game& game) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
-            visitStation(game, chosen.Name);
+            visitStation(game, chosen);
         }
     }
     universe.resetNearbyStations();

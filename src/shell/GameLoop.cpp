@@ -12,6 +12,7 @@
 #include "context/Prompts.h"
 #include "shell/EncounterRoll.h"
 #include "stations/StationVisit.h"
+#include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
 #include "world/NewGame.h"
 
@@ -29,6 +30,7 @@ void pauseAndClear(Game& game) {
 // "2) Continue Game": true when a saved pilot was found and loaded.
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
+    check.useSaveVersions(game.database.saveVersions());
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -37,8 +39,8 @@ bool continueSavedGame(Game& game) {
         return false;
     }
     bool closeFailed = false;
-    if (!openSaveIsWhole(check)) {
-        tellSaveNotLoaded(game.out());
+    if (const SaveCheck verdict = checkOpenSave(check); !verdict.whole()) {
+        tellSaveNotLoaded(game.out(), verdict);
         pauseAndClear(game);
         check.closeDatabase(closeFailed);
         return false;
@@ -67,7 +69,7 @@ bool continueSavedGame(Game& game) {
 
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
-    universe.buildNearbyPlanets(game.universeData, game.random);
+    universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
     const int index = choosePlanet(game, universe.Nearby_Planets);
     game.shell.lastTravelChoice = index;
     game.console.clearScreen();
@@ -96,7 +98,7 @@ void travelToStation(Game& game) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
-            visitStation(game, chosen.Name);
+            visitStation(game, chosen);
         }
     }
     universe.resetNearbyStations();

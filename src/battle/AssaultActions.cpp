@@ -1,9 +1,11 @@
 #include "battle/AssaultActions.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "battle/BattleDisplay.h"
+#include "battle/Conquest.h"
 #include "battle/Communications.h"
 #include "battle/ComputerActions.h"
 #include "battle/FireControl.h"
@@ -162,7 +164,9 @@ void assaultFire(Game& game, Planet& planet) {
 
 void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shots) {
     const bool populated = planet.Current_Pop > 0;
+    const std::int64_t before = planet.Current_Pop;
     fireAtPlanet(game, attacker, planet, shots);
+    strikeShare(planet, before - planet.Current_Pop);
     if (populated && planet.Current_Pop <= 0 && !planet.Is_Destroyed) {
         planet.Is_Destroyed = true;
         game.player.changePlanetsDestroyed(1, "add");

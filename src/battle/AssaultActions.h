@@ -38,8 +38,9 @@ void assaultFire(Game& game, PlanetaryShield& shield);
 void assaultFire(Game& game, PlanetaryDefense& defense);
 void assaultFire(Game& game, Planet& planet);
 
-// A volley at the population; a planet bombed down to no population is destroyed
-// and counts on the player's Planets_Destroyed.
+// A volley at the population, which also strikes a share of the people left by
+// the points it dealt (see Conquest.h) and may make the world surrender; a planet
+// bombed down to no population is destroyed and counts on Planets_Destroyed.
 void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shots);
 
 // "Move the Ship" in orbit: the player's position and that the ship holds its orbit.

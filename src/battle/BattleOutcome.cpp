@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/Conquest.h"
 #include "context/Game.h"
 #include "context/Random.h"
 #include "damage/SpecialEffects.h"
@@ -65,17 +66,18 @@ void awardShipBattleSpoils(Game& game) {
     paySpoils(game, spoils);
 }
 
+// Each defense paid its experience as it fell; a beaten planet yields its riches
+// and the experience of its conquest. An assault the player lost by surrender or
+// capture pays nothing.
 void awardAssaultSpoils(Game& game, const Planet& planet) {
     if (game.battle.escaped) {
         return;
     }
     Spoils spoils;
-    for (const PlanetaryDefense& defense : planet.Defenses) {
-        if (defense.Integrity <= 0) {
-            spoils.experience += defense.CEXP_Reward;
-        }
+    if (planetBeaten(planet)) {
+        spoils.experience = conquestExperience(planet);
+        spoils.resources = planetYield(game, planet);
     }
-    spoils.resources = planetYield(game, planet);
     paySpoils(game, spoils);
 }
 

@@ -63,6 +63,7 @@ struct BattleContext {
     bool escortsEngaged = false;
     bool hailDone = false;
     bool planetBattle = false;
+    int bombingRuns = 0;  // the player's bombing runs in this planet assault
     std::vector<TurnEntry> turnOrder;
     std::string result;
     std::string fireMode;  // "allout", "spread", "wsystem" or "single"
@@ -70,6 +71,7 @@ struct BattleContext {
     // The flags that must not outlive one encounter.
     void resetFlags() {
         escaped = engaged = noBattle = hailDone = battleOver = playerHasFired = escortsEngaged = false;
+        bombingRuns = 0;
     }
 };
 

@@ -1,11 +1,13 @@
 #include "battle/PlanetAssault.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "battle/AssaultActions.h"
 #include "battle/BattleOutcome.h"
 #include "battle/Communications.h"
+#include "battle/Conquest.h"
 #include "battle/EnemyForceGeneration.h"
 #include "battle/ShipBattle.h"
 #include "context/Game.h"
@@ -122,13 +124,28 @@ void defensePhaseTurn(Game& game, Planet& planet) {
     }
 }
 
+// The population before and after the player's bombing run, and whether the world gave up.
+void showBombingResult(Game& game, const Planet& planet, std::int64_t before) {
+    std::ostream& out = game.out();
+    out << planet.Name << "'s population before the bombing: " << before << '\n'
+        << planet.Name << "'s population after the bombing: " << planet.Current_Pop << '\n';
+    if (planet.Current_Pop > 0 && planet.Battle_State == battle_state::Surrendered) {
+        out << "The people of " << planet.Name << " have had enough: " << planet.Name << " surrenders." << '\n';
+    }
+    out << '\n';
+}
+
 void planetPhaseTurn(Game& game, Planet& planet) {
     BattleContext& battle = game.battle;
     switch (askMenu(game, game.choices.battleChoice, threeOptionMenu("Hail the planet", "Launch bombs", "Retreat"))) {
-        case 2:
+        case 2: {
+            const std::int64_t before = planet.Current_Pop;
             assaultFire(game, planet);
             battle.playerHasFired = true;
+            countBombingRun(planet, ++battle.bombingRuns);
+            showBombingResult(game, planet, before);
             break;
+        }
         case 3: retreatRoll(game); break;
         default: {
             battle.noBattle = false;
@@ -158,6 +175,9 @@ std::string finishAssault(Game& game, Planet& planet) {
     } else {
         if (battle.result == battle_state::BattleOver) {
             awardSpoils(game, &planet);
+            if (!battle.escaped && planetBeaten(planet)) {
+                conquerPlanet(game, planet);  // its spoils are paid once: it never fights again
+            }
         }
         rechargeShields(game.player);
         battle.result = std::string(battle_state::Won);
@@ -173,6 +193,11 @@ std::string runPlanetAssault(Game& game, Planet& planet) {
     battle.resetFlags();  // nothing of an earlier encounter carries into this one
     battle.result.clear();
     battle.planetBattle = true;
+    if (planet.Player_Owned) {
+        greetAtOwnPlanet(game, planet);
+        battle.result = std::string(battle_state::Won);
+        return battle.result;
+    }
     const int affinity = game.player.affinityWith(planet.Affiliation, game.random);
     if (affinity <= kOpensFireAffinity) {
         battle.battleOver = false;
@@ -214,6 +239,13 @@ void buildAssaultTurnOrder(Game& game, const Planet& planet) {
 }
 
 void playAssaultTurn(Game& game, Planet& planet, const TurnEntry& entry) {
+    const std::vector<bool> standing = defensesStanding(planet);
+    playEntry(game, planet, entry);
+    payFallenDefenses(game, planet, standing);
+    checkAssaultEnd(game, planet);
+}
+
+void playEntry(Game& game, Planet& planet, const TurnEntry& entry) {
     Player& player = game.player;
     switch (entry.side) {
         case Side::Player:
@@ -251,7 +283,6 @@ void playAssaultTurn(Game& game, Planet& planet, const TurnEntry& entry) {
         case Side::Enemy:
             break;  // no enemy ships take part in an assault
     }
-    checkAssaultEnd(game, planet);
 }
 
 void checkAssaultEnd(Game& game, const Planet& planet) {

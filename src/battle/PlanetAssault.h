@@ -12,10 +12,11 @@ class Game;
 struct TurnEntry;
 
 // Runs the encounter on the universe's own `planet` (every change stays on it) and
-// returns "Won", "Destroyed" or "Used Clone". At affinity -75 or below the planet
-// opens fire without an opening; otherwise the opening may end the encounter
-// ("No Battle", "Escaped") or start the fight, and a planet at -23 or below fights
-// whatever the opening did.
+// returns "Won", "Destroyed" or "Used Clone". A planet the player holds greets the
+// player and nothing else happens. At affinity -75 or below the planet opens fire
+// without an opening; otherwise the opening may end the encounter ("No Battle",
+// "Escaped") or start the fight, and a planet at -23 or below fights whatever the
+// opening did. A planet beaten in the fight pays its spoils and is conquered.
 std::string runPlanetAssault(Game& game, Planet& planet);
 
 // Builds battle.turnOrder once for the whole assault: the player, each wingman (by
@@ -24,8 +25,11 @@ std::string runPlanetAssault(Game& game, Planet& planet);
 // by side and index.
 void buildAssaultTurnOrder(Game& game, const Planet& planet);
 
-// One turn for `entry`, then the end checks.
+// One turn for `entry`, the experience of every defense that fell in it, then the
+// end checks.
 void playAssaultTurn(Game& game, Planet& planet, const TurnEntry& entry);
+// The turn of `entry` alone.
+void playEntry(Game& game, Planet& planet, const TurnEntry& entry);
 
 // The end checks after a turn: battle.enemyCount follows the standing defenses; the
 // planet is beaten with no population left or "Surrendered", the player with no hull

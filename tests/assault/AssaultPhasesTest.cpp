@@ -51,9 +51,10 @@ TEST(AssaultPhases, ShieldsThenDefensesThenThePopulation) {
 
 TEST(AssaultPhases, PlanetWithoutShieldsOrDefensesIsBombedAtOnce) {
     // Two volleys of 4, then a successful retreat (r = 20): the escape pays nothing.
+    // Each volley kills 4 and strikes 4/500 of the people left.
     AssaultFixture f("2\n1\n" "2\n1\n" "3\n");
     makeAttacker(f.player(), 4, -80);
-    Planet planet = makePlanet(10);
+    Planet planet = makePlanet(1000);
     f.random().script({0, 0, 19});
 
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
@@ -62,8 +63,12 @@ TEST(AssaultPhases, PlanetWithoutShieldsOrDefensesIsBombedAtOnce) {
     EXPECT_EQ(countOf(out, kPlanetMenu), 3);
     EXPECT_EQ(countOf(out, "Change Target"), 0);
     EXPECT_EQ(countOf(out, "1) Attack"), 0);
-    EXPECT_EQ(planet.Current_Pop, 2);
+    EXPECT_EQ(planet.Current_Pop, 978);  // 1000 - 4 - 7, then 989 - 4 - 7
+    EXPECT_NE(out.find("Vesta's population before the bombing: 1000\nVesta's population after the bombing: 989\n"),
+              std::string::npos)
+        << out;
     EXPECT_FALSE(planet.Is_Destroyed);
+    EXPECT_FALSE(planet.Player_Owned);
     EXPECT_EQ(out.find("Combat experience gained"), std::string::npos);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
 }
@@ -228,7 +233,7 @@ struct DemandCase {
     const char* name;
     std::deque<int> draws;
     const char* input;
-    const char* planetState;
+    bool conquered;
     bool paysSpoils;
 };
 
@@ -243,11 +248,12 @@ TEST_P(PlanetPhaseDemand, GrantedDemandEndsTheAssaultWithTheSpoils) {
 
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
 
-    EXPECT_EQ(planet.Battle_State, c.planetState);
+    EXPECT_EQ(planet.Player_Owned, c.conquered);
+    EXPECT_EQ(planet.Battle_State, "");
     EXPECT_EQ(planet.Current_Pop, 10);
     EXPECT_FALSE(planet.Is_Destroyed);
     EXPECT_EQ(f.player().Planets_Destroyed, 0);
-    EXPECT_EQ(f.output().find("Combat experience gained: 0") != std::string::npos, c.paysSpoils);
+    EXPECT_EQ(f.output().find("Combat experience gained: 400") != std::string::npos, c.paysSpoils);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
 }
 
@@ -255,12 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlanetPhaseDemand,
     ::testing::Values(
         // The planet answers (r = 1) and grants (h = 1); then the nine yield draws.
-        DemandCase{"Granted", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "1\n3\n", "Surrendered", true},
+        DemandCase{"Granted", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "1\n3\n", true, true},
         // Refused (h = 200): the fight goes on until a successful retreat.
-        DemandCase{"Refused", {0, 0, 199, 0, 19}, "1\n3\n3\n", "", false}),
+        DemandCase{"Refused", {0, 0, 199, 0, 19}, "1\n3\n3\n", false, false}),
     [](const ::testing::TestParamInfo<DemandCase>& info) { return std::string(info.param.name); });
 
-TEST(AssaultPhases, PlanetThatHadSurrenderedEndsAfterTheFirstTurn) {
+TEST(AssaultPhases, ASurrenderedPlanetPaysItsSpoilsOnceAndIsConquered) {
     AssaultFixture f("3\n");
     makeAttacker(f.player(), 10, -80);
     Planet planet = makePlanet(10);
@@ -269,8 +275,22 @@ TEST(AssaultPhases, PlanetThatHadSurrenderedEndsAfterTheFirstTurn) {
     scriptPoorYield(f.random());
 
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
-    EXPECT_NE(f.output().find("Combat experience gained: 0"), std::string::npos);
+    EXPECT_NE(f.output().find("Combat experience gained: 400"), std::string::npos);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
+    EXPECT_TRUE(planet.Player_Owned);
+    EXPECT_EQ(planet.Affiliation, "Earth Alliance");
+    EXPECT_EQ(planet.Battle_State, "");
+    EXPECT_EQ(f.player().affinityWith(kFaction, f.random()), -90);  // the former owners resent it
+    const int experience = f.player().CEXP;
+    const int xarn = f.player().Cargo.Xarn;
+
+    // The next visit: a welcome, no fight, no draw, no spoils.
+    f.takeOutput();
+    f.setInput("");
+    EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
+    EXPECT_EQ(f.output(), "Vesta flies your flag.  Its people welcome you, and no one here will fire on you.\n");
+    EXPECT_EQ(f.player().CEXP, experience);
+    EXPECT_EQ(f.player().Cargo.Xarn, xarn);
 }
 
 }  // namespace

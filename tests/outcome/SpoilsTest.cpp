@@ -265,7 +265,7 @@ protected:
     Planet planet;
 };
 
-TEST_F(AssaultSpoils, DestroyedDefensesGiveExperienceAndThePlanetItsYield) {
+TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefensesAgain) {
     f.random().script({0, 1, 2, 3, 4, 5, 6, 7, 8});
     awardSpoils(f.game(), &planet);
 
@@ -280,10 +280,18 @@ TEST_F(AssaultSpoils, DestroyedDefensesGiveExperienceAndThePlanetItsYield) {
     EXPECT_EQ(c.Uranium, 15);
     EXPECT_EQ(c.Plutonium, 16);
     EXPECT_EQ(c.Nuclear_Waste, 17);
-    EXPECT_EQ(f.player().CEXP, 50);
+    EXPECT_EQ(f.player().CEXP, 400);  // EKS band 1; the defenses paid as they fell
     EXPECT_EQ(f.player().FKills, 0);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
-    EXPECT_NE(f.output().find("Combat experience gained: 50\n"), std::string::npos);
+    EXPECT_NE(f.output().find("Combat experience gained: 400\n"), std::string::npos);
+}
+
+TEST_F(AssaultSpoils, AnAssaultLostBySurrenderOrCapturePaysNothing) {
+    planet.Current_Pop = 1000;  // the planet stands: the player gave up or was taken
+    awardSpoils(f.game(), &planet);
+    EXPECT_EQ(f.player().Cargo.Xarn, 0);
+    EXPECT_EQ(f.player().CEXP, 0);
+    EXPECT_NE(f.output().find("Combat experience gained: 0\n"), std::string::npos);
 }
 
 TEST_F(AssaultSpoils, AnEscapedAssaultPaysNothing) {

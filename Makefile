@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: play test bench configure clean
+.PHONY: play test bench balance configure clean
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -20,6 +20,10 @@ test: configure
 bench: configure
 	cmake --build $(BUILD) --target kv_bench -j $(JOBS)
 	cd $(BUILD) && ./bench/kv_bench
+
+balance: configure
+	cmake --build $(BUILD) --target kv_balance -j $(JOBS)
+	./$(BUILD)/tools/balance/kv_balance
 
 clean:
 	rm -rf $(BUILD)

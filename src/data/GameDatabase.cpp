@@ -37,8 +37,11 @@ GameDatabase::~GameDatabase() {
     if (statement_ != nullptr) {
         sqlite3_finalize(statement_);
     }
-    if (connection_ != nullptr) {
+    if (connection_ != nullptr && connection_ != content_) {
         sqlite3_close(connection_);
+    }
+    if (content_ != nullptr) {
+        sqlite3_close(content_);
     }
 }
 
@@ -76,10 +79,22 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags) {
 
 
 void GameDatabase::openStaticDatabase(bool& failed) {
+    if (keepContentOpen_ && content_ != nullptr) {
+        if (connection_ != content_) {
+            bool ignored = false;
+            closeDatabase(ignored);
+            connection_ = content_;
+        }
+        failed = false;
+        return;
+    }
     // The content never changes while the game runs: read-only, and immutable, so
     // that SQLite takes no locks and keeps no change counter for it.
     open(failed, fileUri(paths_.staticDatabase(), "immutable=1"),
          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+    if (keepContentOpen_ && !failed) {
+        content_ = connection_;
+    }
 }
 
 void GameDatabase::openSaveDatabase(bool& failed) {
@@ -96,6 +111,11 @@ void GameDatabase::closeDatabase(bool& failed) {
         finalizeStatement(statement_, ignored);
     }
     if (connection_ == nullptr) {
+        failed = false;
+        return;
+    }
+    if (connection_ == content_) {
+        connection_ = nullptr;  // kept open for the next lookup
         failed = false;
         return;
     }

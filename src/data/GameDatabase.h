@@ -72,6 +72,11 @@ public:
     void closeDatabase(bool& failed);
     bool isOpen() const { return connection_ != nullptr; }
 
+    // For tools that make many thousands of lookups (the balance simulator): the
+    // content file, once opened, stays open, and closing it only lets go of it.
+    // What every lookup reads is the same; the game itself never asks for this.
+    void keepContentOpen() { keepContentOpen_ = true; }
+
     void setTableName(std::string table) { tableName_ = std::move(table); }
     // With "select from": every row for id 0, else the row with that ID (none for a
     // negative ID). Any other word leaves the query text as it was.
@@ -186,6 +191,8 @@ private:
     GamePaths paths_;
     ErrorLog& log_;
     sqlite3* connection_ = nullptr;
+    sqlite3* content_ = nullptr;  // the content file kept open, see keepContentOpen
+    bool keepContentOpen_ = false;
     sqlite3_stmt* statement_ = nullptr;
     sqlite3_stmt* auxiliaryStatement_ = nullptr;
     std::string queryText_;

@@ -1,0 +1,120 @@
+#include "BalanceTable.h"
+
+#include <algorithm>
+#include <atomic>
+#include <iomanip>
+#include <string>
+#include <thread>
+
+#include "Campaign.h"
+
+namespace kv::balance {
+
+namespace {
+
+const char* shipName(int id) {
+    static const char* const names[] = {"", "Arcon", "Osprey", "Rifter", "Incurses", "Morgul"};
+    return id >= 1 && id <= 5 ? names[id] : "?";
+}
+
+std::string median(std::vector<std::int64_t> values) {
+    if (values.empty()) {
+        return "-";
+    }
+    std::sort(values.begin(), values.end());
+    const std::int64_t m = values[values.size() / 2];
+    return m >= kNever ? "never" : std::to_string(m);
+}
+
+std::string percent(std::int64_t part, std::int64_t whole) {
+    if (whole <= 0) {
+        return "-";
+    }
+    return std::to_string((part * 100 + whole / 2) / whole) + "%";
+}
+
+}  // namespace
+
+std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run) {
+    const std::size_t shipCount = run.ships.size();
+    const std::size_t total = shipCount * static_cast<std::size_t>(run.campaigns);
+    std::vector<std::vector<CampaignStats>> results(shipCount,
+                                                    std::vector<CampaignStats>(static_cast<std::size_t>(run.campaigns)));
+    const int threads = std::max(1, run.threads);
+    std::vector<ContentTables> content(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        content[static_cast<std::size_t>(t)] = prepareFolder(run.folder / ("pilot" + std::to_string(t)));
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&](int t) {
+        const std::filesystem::path folder = run.folder / ("pilot" + std::to_string(t));
+        for (std::size_t job = next++; job < total; job = next++) {
+            const std::size_t s = job / static_cast<std::size_t>(run.campaigns);
+            const std::size_t i = job % static_cast<std::size_t>(run.campaigns);
+            PilotSettings settings;
+            settings.startingShip = run.ships[s];
+            settings.trips = run.trips;
+            const std::uint32_t seed = run.seed + 1000003u * static_cast<std::uint32_t>(run.ships[s]) +
+                                       static_cast<std::uint32_t>(i);
+            results[s][i] = playCampaign(folder, content[static_cast<std::size_t>(t)], settings, seed);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        pool.emplace_back(work, t);
+    }
+    work(0);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    return results;
+}
+
+void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results) {
+    out << "Steady pilot, " << run.campaigns << " campaigns of " << run.trips << " trips per starting ship, seed "
+        << run.seed << "\n\n";
+    out << "| ship | win 1 | win 2 | win 3 | deaths/campaign | fights to repair | to weapon | to ship | "
+           "planets won | median resources | salvage | missions | planets |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (std::size_t s = 0; s < results.size(); ++s) {
+        const std::vector<CampaignStats>& campaigns = results[s];
+        std::array<std::int64_t, 4> battles{}, wins{};
+        std::int64_t deaths = 0, salvage = 0, missions = 0, planets = 0, conquered = 0, aborted = 0;
+        std::vector<std::int64_t> repair, weapon, ship, resources;
+        for (const CampaignStats& c : campaigns) {
+            for (std::size_t k = 1; k <= 3; ++k) {
+                battles[k] += c.battles[k];
+                wins[k] += c.wins[k];
+            }
+            deaths += c.deaths;
+            salvage += c.incomeSalvage;
+            missions += c.incomeMissions;
+            planets += c.incomePlanets;
+            conquered += c.planetsConquered;
+            aborted += c.aborted ? 1 : 0;
+            repair.push_back(c.fightsToRepair);
+            weapon.push_back(c.fightsToWeapon);
+            ship.push_back(c.fightsToShip);
+            resources.push_back(resourceTotal(c.end));
+        }
+        const std::int64_t income = salvage + missions + planets;
+        std::ostringstream deathRate;
+        deathRate << std::fixed << std::setprecision(2)
+                  << (campaigns.empty() ? 0.0 : static_cast<double>(deaths) / static_cast<double>(campaigns.size()));
+        std::ostringstream planetRate;
+        planetRate << std::fixed << std::setprecision(1)
+                   << (campaigns.empty() ? 0.0
+                                         : static_cast<double>(conquered) / static_cast<double>(campaigns.size()));
+        out << "| " << shipName(run.ships[s]) << " | " << percent(wins[1], battles[1]) << " | "
+            << percent(wins[2], battles[2]) << " | " << percent(wins[3], battles[3]) << " | " << deathRate.str()
+            << " | " << median(repair) << " | " << median(weapon) << " | " << median(ship) << " | "
+            << planetRate.str() << " | " << median(resources) << " | " << percent(salvage, income) << " | "
+            << percent(missions, income) << " | " << percent(planets, income) << " |";
+        if (aborted > 0) {
+            out << " (" << aborted << " campaigns stopped at a screen the pilot could not read)";
+        }
+        out << '\n';
+    }
+}
+
+}  // namespace kv::balance

@@ -1,0 +1,37 @@
+// What one simulated campaign came to: fights by enemy count, losses of the
+// ship, the won fights at which the pilot first could afford a repair, bought a
+// better weapon and a better ship, and where the income came from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "world/Stats.h"
+
+namespace kv::balance {
+
+inline constexpr int kNever = 1 << 30;  // a milestone the campaign never reached
+
+struct CampaignStats {
+    std::array<int, 4> battles{};  // ship battles by enemy count 1 to 3
+    std::array<int, 4> wins{};
+    int planetAssaults = 0;
+    int planetsConquered = 0;
+    int deaths = 0;
+    int wonFights = 0;
+    int fightsToRepair = kNever;
+    int fightsToWeapon = kNever;
+    int fightsToShip = kNever;
+    int firstVolleyLosses = 0;  // full-health ships lost before they could act twice
+    int trips = 0;
+    bool aborted = false;  // the pilot met a screen it could not answer
+    Resources end;
+    std::int64_t incomeSalvage = 0;
+    std::int64_t incomeMissions = 0;
+    std::int64_t incomePlanets = 0;
+};
+
+// The sum of the nine resources.
+std::int64_t resourceTotal(const Resources& r);
+
+}  // namespace kv::balance

@@ -1,0 +1,674 @@
+#include "SteadyPilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string_view>
+
+#include "battle/FireControl.h"
+#include "context/Game.h"
+#include "stations/Market.h"
+#include "stations/Pricing.h"
+#include "stations/RepairDocks.h"
+
+namespace kv::balance {
+
+namespace {
+
+// The screens the pilot knows, each by a text that ends or heads it.
+enum class Screen {
+    Unknown,
+    Title,
+    Name,
+    StartShip,
+    StartLaser,
+    StartMissile,
+    StartBomb,
+    GameMenu,
+    Planets,
+    Stations,
+    ConfirmTravel,
+    ShipOpening,
+    PlanetOpening,
+    BattleMenu,
+    ShieldMenu,
+    PlanetMenu,
+    FireMode,
+    TargetCard,
+    IncomingHail,
+    Terms,
+    Retransmit,
+    StationMenu,
+    RepairMenu,
+    RepairConfirm,
+    Market,
+    WeaponsMenu,
+    ListPage,
+    BuyQuestion,
+    Install,
+    Assemble,
+    Transfer,
+    BountyOffice,
+    FieldOffice,
+    MissionConfirm,
+    Evaluate,
+    MissionList,
+    StorageDialog,
+    SaveOnQuit,
+    OptionPrompt,
+};
+
+struct Key {
+    std::string_view text;
+    Screen screen;
+};
+
+constexpr std::array<Key, 38> kKeys = {{
+    {"2) Continue Game\n3) Quit\n> ", Screen::Title},
+    {"Please enter your name:", Screen::Name},
+    {"5) Morgul\n>", Screen::StartShip},
+    {"6) Lightron Blaster\n> ", Screen::StartLaser},
+    {"36) Serpent Lite\n>", Screen::StartMissile},
+    {"105) Nako Advanced\n>", Screen::StartBomb},
+    {"6) Load Game\n7) Quit\n> ", Screen::GameMenu},
+    {"Please choose one of the following planets to travel to:", Screen::Planets},
+    {"Please choose one of the following stations to travel to:", Screen::Stations},
+    {"Are you sure you wish to travel to this", Screen::ConfirmTravel},
+    {"1) Hail the ship\n", Screen::ShipOpening},
+    {"1) Hail the planet\n2) Prepare to Fire", Screen::PlanetOpening},
+    {"3) Move the Ship\n4) Retreat\n> ", Screen::BattleMenu},
+    {"1) Attack\n2) Move the Ship\n3) Retreat\n> ", Screen::ShieldMenu},
+    {"2) Launch bombs\n3) Retreat\n> ", Screen::PlanetMenu},
+    {"1) Fire all weapons", Screen::FireMode},
+    {"Do you wish to target this", Screen::TargetCard},
+    {"2) Answer the hail", Screen::IncomingHail},
+    {"2) Accept their terms...", Screen::Terms},
+    {"1) Ask them to retransmit their message", Screen::Retransmit},
+    {"8) Depart\n\n>", Screen::StationMenu},
+    {"Please choose how you want to proceed:", Screen::RepairMenu},
+    {"Continue with Repair?", Screen::RepairConfirm},
+    {"4) Back to station menu", Screen::Market},
+    {"6) Back to market menu", Screen::WeaponsMenu},
+    {"Return to weapons menu\n> ", Screen::ListPage},
+    {"Do you want to purchase this", Screen::BuyQuestion},
+    {"1) Install purchase", Screen::Install},
+    {"1) Assemble and Board Ship", Screen::Assemble},
+    {"1) Transfer equipment to new ship", Screen::Transfer},
+    {"3) Leave the bounty office", Screen::BountyOffice},
+    {"3) Leave the Earth Alliance Field office", Screen::FieldOffice},
+    {"Are you sure you want to undertake this mission?", Screen::MissionConfirm},
+    {"Please choose one of the following missions to evaluate:", Screen::Evaluate},
+    {"0) Cancel\n", Screen::MissionList},
+    {"Enter 0 to buy none.", Screen::StorageDialog},
+    {"Save before quitting?", Screen::SaveOnQuit},
+    {"Please choose one of the following options:", Screen::OptionPrompt},
+}};
+
+// The screen the player is asked about: the key found last in the text.
+Screen identify(const std::string& whole, bool missionListOpen) {
+    // Every prompt and the list it belongs to fit in the end of the screen.
+    constexpr std::size_t kTail = 900;
+    const std::string_view screen =
+        whole.size() > kTail ? std::string_view(whole).substr(whole.size() - kTail) : std::string_view(whole);
+    Screen found = Screen::Unknown;
+    std::size_t at = 0;
+    bool any = false;
+    for (const Key& key : kKeys) {
+        if (key.screen == Screen::MissionList && !missionListOpen) {
+            continue;
+        }
+        const std::size_t pos = screen.rfind(key.text);
+        if (pos != std::string::npos && (!any || pos > at)) {
+            at = pos;
+            found = key.screen;
+            any = true;
+        }
+    }
+    return found;
+}
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The "N) text" lines of a screen, in order.
+std::vector<std::pair<int, std::string>> numberedLines(const std::string& screen) {
+    std::vector<std::pair<int, std::string>> lines;
+    std::istringstream in(screen);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t close = line.find(") ");
+        if (close == std::string::npos || close == 0 || close > 4) {
+            continue;
+        }
+        bool digits = true;
+        for (std::size_t i = 0; i < close; ++i) {
+            digits = digits && line[i] >= '0' && line[i] <= '9';
+        }
+        if (digits) {
+            lines.emplace_back(std::atoi(line.c_str()), line.substr(close + 2));
+        }
+    }
+    return lines;
+}
+
+float weaponPower(const Ship& ship) {
+    float power = 0;
+    for (const std::vector<HardpointSlot>* list : {&ship.Laser_Banks, &ship.Missile_Turrets, &ship.Bomb_Holds,
+                                                    &ship.Rail_Mounts, &ship.Heavy_Weapon_Bays}) {
+        for (const HardpointSlot& slot : *list) {
+            if (!slot.Weapon.isEmpty()) {
+                power += static_cast<float>(slot.Weapon.Min_Damage + slot.Weapon.Max_Damage);
+            }
+        }
+    }
+    return power;
+}
+
+float shipPools(const Ship& ship) { return ship.MSPoints + ship.MAPoints + ship.MHPoints; }
+
+float averageDamage(const WeaponDefinition& w) { return (w.Min_Damage + w.Max_Damage) / 2.0f; }
+
+bool affords(const Resources& cargo, const WeaponDefinition& w, float multiplier) {
+    return cargo.Xarn >= stationPrice(w.Xarn_Cost, multiplier) &&
+           cargo.Rubies >= stationPrice(w.Rubies_Cost, multiplier) &&
+           cargo.Diamonds >= stationPrice(w.Diamonds_Cost, multiplier) &&
+           cargo.Draconic >= stationPrice(w.Draconic_Cost, multiplier) &&
+           cargo.Lithium >= stationPrice(w.Lithium_Cost, multiplier) &&
+           cargo.Uranium >= stationPrice(w.Uranium_Cost, multiplier) &&
+           cargo.Plutonium >= stationPrice(w.Plutonium_Cost, multiplier) &&
+           cargo.Nuclear_Waste >= stationPrice(w.Nuclear_Waste_Cost, multiplier);
+}
+
+bool affords(const Resources& cargo, const ShipDefinition& s, float multiplier) {
+    return cargo.Xarn >= stationPrice(s.Xarn_Cost, multiplier) &&
+           cargo.Rubies >= stationPrice(s.Rubies_Cost, multiplier) &&
+           cargo.Diamonds >= stationPrice(s.Diamonds_Cost, multiplier) &&
+           cargo.Draconic >= stationPrice(s.Draconic_Cost, multiplier) &&
+           cargo.Uranium >= stationPrice(s.Uranium_Cost, multiplier) &&
+           cargo.Plutonium >= stationPrice(s.Plutonium_Cost, multiplier);
+}
+
+// How strongly a planet is held: its shields and defenses.
+float planetStrength(const Planet& planet) {
+    float strength = 0;
+    for (const PlanetaryShield& shield : planet.Shields) {
+        strength += std::max(shield.Shield_Strength, 0.0f);
+    }
+    for (const PlanetaryDefense& defense : planet.Defenses) {
+        strength += std::max(defense.Integrity, 0.0f) + static_cast<float>(defense.Column_9) * 4;
+    }
+    return strength;
+}
+
+const char* kindWord(int kind) { return kind == 1 ? "Laser" : kind == 2 ? "Missile" : "Bomb"; }
+
+}  // namespace
+
+std::int64_t resourceTotal(const Resources& r) {
+    return static_cast<std::int64_t>(r.Xarn) + r.Rubies + r.Diamonds + r.Draconic + r.Lithium + r.Platinum +
+           r.Uranium + r.Plutonium + r.Nuclear_Waste;
+}
+
+SteadyPilot::SteadyPilot(Game& game, PilotSettings settings, std::vector<WeaponDefinition> weapons,
+                         std::vector<ShipDefinition> ships)
+    : game_(game), settings_(settings), weapons_(std::move(weapons)), ships_(std::move(ships)) {}
+
+bool SteadyPilot::answer(const std::string& screen, std::string& line) {
+    const int at = static_cast<int>(identify(screen, inMissionList_));
+    observe(screen, at);
+    if (stats_.aborted) {
+        return false;
+    }
+    line = respond(screen, at);
+    return !line.empty();
+}
+
+CampaignStats SteadyPilot::finish() {
+    observe("", static_cast<int>(Screen::Unknown));
+    if (mode_ == Mode::Battle || mode_ == Mode::Planet) {
+        closeFight(false);
+    }
+    stats_.end = game_.player.Cargo;
+    return stats_;
+}
+
+bool SteadyPilot::hullLow() const {
+    const Player& p = game_.player;
+    return p.MHPoints > 0 && p.HPoints / p.MHPoints * 100.0f < settings_.retreatHullPercent;
+}
+
+bool SteadyPilot::damaged() const {
+    const Player& p = game_.player;
+    return p.APoints < p.MAPoints || p.HPoints < p.MHPoints;
+}
+
+// Income by where it was made, the losses of the ship, and the end of a fight
+// once the game is back at a menu outside it.
+void SteadyPilot::observe(const std::string& screen, int screenKind) {
+    const Player& p = game_.player;
+    const std::int64_t total = resourceTotal(p.Cargo);
+    const std::int64_t gained = total - lastTotal_;
+    if (started_ && gained > 0) {
+        if (mode_ == Mode::Battle) {
+            stats_.incomeSalvage += gained;
+        } else if (mode_ == Mode::Planet) {
+            stats_.incomePlanets += gained;
+        } else if (mode_ == Mode::Station) {
+            stats_.incomeMissions += gained;  // hand-ins are the only income at a station
+        }
+    }
+    lastTotal_ = total;
+
+    const bool lost = contains(screen, "Your ship has been destroyed");
+    if (lost) {
+        ++stats_.deaths;
+        if (startedWhole_ && playerTurns_ <= 1) {
+            ++stats_.firstVolleyLosses;
+        }
+    }
+    if (mode_ == Mode::Battle || mode_ == Mode::Planet) {
+        const Screen at = static_cast<Screen>(screenKind);
+        if (lost || at == Screen::GameMenu || at == Screen::Title || at == Screen::StationMenu) {
+            closeFight(lost);
+        }
+    }
+    if (started_) {
+        noteMilestones();
+    }
+}
+
+void SteadyPilot::closeFight(bool lost) {
+    const Player& p = game_.player;
+    bool won = false;
+    if (mode_ == Mode::Battle) {
+        const int count = std::clamp(enemyCount_, 1, 3);
+        ++stats_.battles[static_cast<std::size_t>(count)];
+        won = !lost;
+        for (int k = 0; k < game_.battle.enemyCount && won; ++k) {
+            won = enemyBeaten(game_.enemies.enemy(k));
+        }
+        if (won) {
+            ++stats_.wins[static_cast<std::size_t>(count)];
+        }
+    } else if (mode_ == Mode::Planet) {
+        ++stats_.planetAssaults;
+        for (const Planet& planet : game_.universe.Planets) {
+            if (planet.Name == targetPlanet_ && planet.Player_Owned && !lost) {
+                won = true;
+            }
+        }
+        if (won) {
+            ++stats_.planetsConquered;
+        }
+    }
+    mode_ = Mode::None;
+    if (!won) {
+        return;
+    }
+    ++stats_.wonFights;
+    if (stats_.fightsToRepair == kNever && p.MAPoints > 0 && p.MHPoints > 0) {
+        const int points = damagePercent(p.MAPoints - (startArmor_ - p.APoints), p.MAPoints) +
+                           damagePercent(p.MHPoints - (startHull_ - p.HPoints), p.MHPoints);
+        const RepairRates rates = repairRates(0);
+        if (points > 0 && p.Cargo.Xarn >= points * rates.Xarn && p.Cargo.Rubies >= points * rates.Rubies &&
+            p.Cargo.Diamonds >= points * rates.Diamonds && p.Cargo.Draconic >= points * rates.Draconic) {
+            stats_.fightsToRepair = stats_.wonFights;
+        }
+    }
+}
+
+void SteadyPilot::noteMilestones() {
+    const Player& p = game_.player;
+    const float power = weaponPower(p);
+    const float pools = shipPools(p);
+    if (lastShipPools_ > 0 && pools > lastShipPools_ && stats_.fightsToShip == kNever) {
+        stats_.fightsToShip = stats_.wonFights;
+    } else if (lastWeaponPower_ > 0 && power > lastWeaponPower_ && pools == lastShipPools_ &&
+               stats_.fightsToWeapon == kNever) {
+        stats_.fightsToWeapon = stats_.wonFights;
+    }
+    if (pools > 0) {
+        lastShipPools_ = pools;
+        lastWeaponPower_ = power;
+    }
+}
+
+std::string SteadyPilot::respond(const std::string& screen, int screenKind) {
+    const Screen at = static_cast<Screen>(screenKind);
+    if (at != Screen::MissionList) {
+        inMissionList_ = false;
+    }
+    if (at == Screen::Unknown) {
+        if (++unknownScreens_ > 20) {
+            stats_.aborted = true;
+            return {};
+        }
+        return "0";
+    }
+    unknownScreens_ = 0;
+
+    if (trip_ != Trip::None && at != Screen::ConfirmTravel && at != Screen::Planets && at != Screen::Stations) {
+        // The first screen after setting out tells whether the trip was interrupted.
+        if (at == Screen::ShipOpening || (at == Screen::TargetCard && contains(screen, "this vessle?"))) {
+            mode_ = Mode::Battle;
+        } else if (trip_ == Trip::ToPlanet && at != Screen::GameMenu) {
+            mode_ = Mode::Planet;
+        } else if (trip_ == Trip::ToStation) {
+            mode_ = Mode::Station;
+            newVisit_ = true;
+        }
+        trip_ = Trip::None;
+        const Player& p = game_.player;
+        enemyCount_ = game_.battle.enemyCount;
+        startArmor_ = p.APoints;
+        startHull_ = p.HPoints;
+        startedWhole_ = p.SPoints >= p.MSPoints && p.APoints >= p.MAPoints && p.HPoints >= p.MHPoints;
+        playerTurns_ = 0;
+    }
+    if (at == Screen::StationMenu && mode_ == Mode::None) {
+        mode_ = Mode::Station;  // the revival visit
+        newVisit_ = true;
+    }
+
+    switch (at) {
+        case Screen::Title: return titleChoice();
+        case Screen::Name: return "Pilot";
+        case Screen::StartShip: return std::to_string(settings_.startingShip);
+        case Screen::StartLaser: return "5";
+        case Screen::StartMissile: return "35";
+        case Screen::StartBomb: return "104";
+        case Screen::GameMenu: return tripChoice();
+        case Screen::Planets: return planetChoice(screen);
+        case Screen::Stations: return stationChoice(screen);
+        case Screen::ConfirmTravel: return "y";
+        case Screen::ShipOpening: return "2";
+        case Screen::PlanetOpening: return "2";
+        case Screen::BattleMenu: ++playerTurns_; return hullLow() ? "4" : "1";
+        case Screen::ShieldMenu: ++playerTurns_; return hullLow() ? "3" : "1";
+        case Screen::PlanetMenu: ++playerTurns_; return hullLow() ? "3" : "2";
+        case Screen::FireMode: return "1";
+        case Screen::TargetCard: return "y";
+        case Screen::IncomingHail: return "1";
+        case Screen::Terms: return "1";
+        case Screen::Retransmit: return "1";
+        case Screen::StationMenu: return stationService(screen);
+        case Screen::RepairMenu: return repairChoice(screen);
+        case Screen::RepairConfirm: return "y";
+        case Screen::Market: return marketChoice();
+        case Screen::WeaponsMenu: return weaponKindChoice();
+        case Screen::ListPage: return listChoice(screen);
+        case Screen::BuyQuestion: return purchaseAnswer(screen);
+        case Screen::Install: return "1";
+        case Screen::Assemble: return "1";
+        case Screen::Transfer: return "1";
+        case Screen::BountyOffice: return officeChoice(true);
+        case Screen::FieldOffice: return officeChoice(false);
+        case Screen::MissionConfirm: return "y";
+        case Screen::Evaluate: return evaluationChoice(screen);
+        case Screen::MissionList: return missionOffer(screen);
+        case Screen::StorageDialog: return "0";
+        case Screen::SaveOnQuit: return "n";
+        case Screen::OptionPrompt: return "1";
+        case Screen::Unknown: break;
+    }
+    return "0";
+}
+
+std::string SteadyPilot::titleChoice() {
+    mode_ = Mode::None;
+    if (!started_) {
+        started_ = true;
+        return "1";
+    }
+    // The ship was lost for good: back to the last save, or a new pilot without one.
+    return saved_ ? "2" : "1";
+}
+
+std::string SteadyPilot::tripChoice() {
+    mode_ = Mode::None;
+    lastTotal_ = resourceTotal(game_.player.Cargo);
+    if (tripsSinceSave >= settings_.saveEvery) {
+        tripsSinceSave = 0;
+        saved_ = true;
+        return "5";
+    }
+    if (stats_.trips >= settings_.trips) {
+        return {};  // the campaign is over
+    }
+    ++stats_.trips;
+    ++tripsSinceSave;
+    // To a station when the ship needs repairs or every fourth trip; else to a planet.
+    const Player& p = game_.player;
+    const bool needsDocks = p.HPoints < p.MHPoints * 0.8f || p.APoints < p.MAPoints * 0.5f;
+    if (needsDocks || stats_.trips % 4 == 0) {
+        trip_ = Trip::ToStation;
+        return "2";
+    }
+    trip_ = Trip::ToPlanet;
+    return "1";
+}
+
+// The weakest planet not yet conquered.
+std::string SteadyPilot::planetChoice(const std::string& screen) {
+    int best = 1;
+    float bestStrength = -1;
+    for (const auto& [number, label] : numberedLines(screen)) {
+        if (number == 0) {
+            continue;
+        }
+        for (const Planet& planet : game_.universe.Planets) {
+            if (label.rfind(planet.Name, 0) != 0 || planet.Name.empty()) {
+                continue;
+            }
+            float strength = planetStrength(planet);
+            if (planet.Player_Owned) {
+                strength += 1e9f;
+            }
+            if (bestStrength < 0 || strength < bestStrength) {
+                bestStrength = strength;
+                best = number;
+                targetPlanet_ = planet.Name;
+            }
+            break;
+        }
+    }
+    return std::to_string(best);
+}
+
+// The first station of the list.
+std::string SteadyPilot::stationChoice(const std::string& screen) {
+    for (const auto& [number, label] : numberedLines(screen)) {
+        if (number > 0) {
+            return std::to_string(number);
+        }
+    }
+    return "0";
+}
+
+std::string SteadyPilot::stationService(const std::string& screen) {
+    if (newVisit_) {
+        // A new visit: its plan.
+        newVisit_ = false;
+        repairsTried_ = 0;
+        bountyVisits_ = 0;
+        fieldVisits_ = 0;
+        marketDone_ = false;
+        evaluationsLeft_ = -1;
+        purchaseTries_ = 0;
+    }
+    if (damaged() && repairsTried_ == 0) {
+        ++repairsTried_;
+        return "2";
+    }
+    const int open = static_cast<int>(game_.player.Missions.size());
+    if (bountyVisits_ < open + 1 && bountyVisits_ < 4) {
+        ++bountyVisits_;
+        return "4";
+    }
+    if (contains(screen, "5) Earth Alliance Field Office") && fieldVisits_ < 2) {
+        ++fieldVisits_;
+        return "5";
+    }
+    if (!marketDone_) {
+        marketDone_ = true;
+        choosePurchases();
+        if (weaponTarget_ || shipTarget_) {
+            return "1";
+        }
+    }
+    return "8";
+}
+
+// Hand in every open mission first, then take one when fewer than two are open.
+std::string SteadyPilot::officeChoice(bool bounty) {
+    bountyOffice_ = bounty;
+    const int visits = bounty ? bountyVisits_ : fieldVisits_;
+    const int open = static_cast<int>(game_.player.Missions.size());
+    if (visits <= open && open > 0) {
+        evaluationsLeft_ = visits;
+        return "2";
+    }
+    if (open < 2) {
+        inMissionList_ = true;
+        return "1";
+    }
+    return "3";
+}
+
+std::string SteadyPilot::evaluationChoice(const std::string& screen) {
+    const std::vector<std::pair<int, std::string>> lines = numberedLines(screen);
+    const int wanted = std::max(evaluationsLeft_, 1);
+    for (const auto& [number, label] : lines) {
+        if (number == wanted) {
+            return std::to_string(number);
+        }
+    }
+    return "0";
+}
+
+// The first offer the pilot has not taken yet.
+std::string SteadyPilot::missionOffer(const std::string& screen) {
+    inMissionList_ = false;
+    for (const auto& [number, label] : numberedLines(screen)) {
+        if (number == 0) {
+            continue;
+        }
+        bool taken = false;
+        for (const Mission& mission : game_.player.Missions) {
+            taken = taken || mission.Name == label;
+        }
+        if (!taken) {
+            return std::to_string(number);
+        }
+    }
+    return "0";
+}
+
+std::string SteadyPilot::repairChoice(const std::string& screen) {
+    if (contains(screen, "3) Repair Both")) {
+        return "3";
+    }
+    if (contains(screen, "2) Repair Hull")) {
+        return "2";
+    }
+    if (contains(screen, "1) Repair Armor")) {
+        return "1";
+    }
+    return "4";
+}
+
+// The best weapon for a free hardpoint and the best ship with more in its pools
+// than the present one, each only when the pilot can pay for it here.
+void SteadyPilot::choosePurchases() {
+    weaponTarget_.reset();
+    shipTarget_.reset();
+    const Player& p = game_.player;
+    const float multiplier = game_.universe.Current_Station.Cost_Multiplier;
+    float bestShip = shipPools(p) * 1.15f;
+    for (const ShipDefinition& s : ships_) {
+        const float pools = s.Max_Shield_Capacity + s.Armor_Strength + s.Max_Hull_Integrity;
+        if (pools > bestShip && affords(p.Cargo, s, multiplier)) {
+            bestShip = pools;
+            shipTarget_ = s.ID;
+        }
+    }
+    if (shipTarget_) {
+        return;  // the ship first: its hardpoints decide what fits
+    }
+    float bestGain = 0;
+    for (const WeaponDefinition& w : weapons_) {
+        if (w.Weapon_Type < 1 || w.Weapon_Type > 3 || !hasFreeHardpoint(p, kindWord(w.Weapon_Type)) ||
+            !classAllowsWeapon(p.Class, w.Required_Ship_Class) || !affords(p.Cargo, w, multiplier)) {
+            continue;
+        }
+        if (averageDamage(w) > bestGain) {
+            bestGain = averageDamage(w);
+            weaponTarget_ = w.ID;
+            weaponKind_ = w.Weapon_Type;
+        }
+    }
+}
+
+std::string SteadyPilot::marketChoice() {
+    if (purchaseTries_ > 3) {
+        return "4";
+    }
+    if (!shipTarget_ && !weaponTarget_) {
+        choosePurchases();  // after a purchase, whatever else fits and can be paid
+    }
+    if (shipTarget_) {
+        return "2";
+    }
+    if (weaponTarget_) {
+        return "1";
+    }
+    return "4";
+}
+
+std::string SteadyPilot::weaponKindChoice() {
+    if (weaponTarget_ && purchaseTries_ <= 3) {
+        return std::to_string(weaponKind_);
+    }
+    return "6";
+}
+
+std::string SteadyPilot::listChoice(const std::string& screen) {
+    if (std::getenv("KV_BALANCE_TRACE")) std::cerr << "{target ship " << shipTarget_.value_or(-1) << " weapon " << weaponTarget_.value_or(-1) << " tries " << purchaseTries_ << "}";
+    const std::optional<int> target = shipTarget_ ? shipTarget_ : weaponTarget_;
+    int next = 0;
+    int back = 0;
+    int highest = 0;
+    for (const auto& [number, label] : numberedLines(screen)) {
+        if (label == "Next 10 items") {
+            next = number;
+        } else if (label == "Return to weapons menu") {
+            back = number;
+        } else {
+            if (target && number == *target) {
+                ++purchaseTries_;
+                return std::to_string(number);
+            }
+            highest = std::max(highest, number);
+        }
+    }
+    if (target && next != 0 && *target > highest && purchaseTries_ <= 3) {
+        return std::to_string(next);
+    }
+    // Not on offer here: give up on it.
+    ++purchaseTries_;
+    shipTarget_.reset();
+    weaponTarget_.reset();
+    return std::to_string(back);
+}
+
+std::string SteadyPilot::purchaseAnswer(const std::string& screen) {
+    if (contains(screen, "You do not have enough resources")) {
+        return "2";
+    }
+    shipTarget_.reset();
+    weaponTarget_.reset();
+    return "1";
+}
+
+}  // namespace kv::balance

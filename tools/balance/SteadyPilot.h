@@ -1,0 +1,108 @@
+// The steady pilot of the balance simulator: travels, fights by firing all
+// weapons, retreats below half its hull, repairs when it can pay, buys the best
+// weapon that fits a free hardpoint and a better ship when it can, takes and
+// hands in missions, and saves every tenth trip. It reads the game's screens and
+// the game's state as a player reads the screens, and answers through the
+// console like a player; the rules it meets are the game's own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CampaignStats.h"
+#include "data/Definitions.h"
+#include "world/Stats.h"
+
+namespace kv {
+class Game;
+}
+
+namespace kv::balance {
+
+struct PilotSettings {
+    int startingShip = 1;
+    int trips = 60;
+    float retreatHullPercent = 50.0f;
+    int saveEvery = 10;
+};
+
+class SteadyPilot {
+public:
+    SteadyPilot(Game& game, PilotSettings settings, std::vector<WeaponDefinition> weapons,
+                std::vector<ShipDefinition> ships);
+
+    // The next line to type for `screen`; false to end the input.
+    bool answer(const std::string& screen, std::string& line);
+
+    // Called once the game has ended.
+    CampaignStats finish();
+
+private:
+    enum class Mode { None, Battle, Planet, Station };
+    enum class Trip { None, ToPlanet, ToStation };
+
+    std::string respond(const std::string& screen, int screenKind);
+    void observe(const std::string& screen, int screenKind);
+    void closeFight(bool lost);
+    void noteMilestones();
+
+    std::string titleChoice();
+    std::string tripChoice();
+    std::string planetChoice(const std::string& screen);
+    std::string stationChoice(const std::string& screen);
+    std::string stationService(const std::string& screen);
+    std::string officeChoice(bool bounty);
+    std::string missionOffer(const std::string& screen);
+    std::string evaluationChoice(const std::string& screen);
+    std::string repairChoice(const std::string& screen);
+    std::string marketChoice();
+    std::string weaponKindChoice();
+    std::string listChoice(const std::string& screen);
+    std::string purchaseAnswer(const std::string& screen);
+
+    bool hullLow() const;
+    bool damaged() const;
+    void choosePurchases();
+
+    Game& game_;
+    PilotSettings settings_;
+    std::vector<WeaponDefinition> weapons_;
+    std::vector<ShipDefinition> ships_;
+    CampaignStats stats_;
+
+    Mode mode_ = Mode::None;
+    Trip trip_ = Trip::None;
+    bool started_ = false;
+    bool saved_ = false;
+    int tripsSinceSave = 0;
+    int unknownScreens_ = 0;
+
+    // The fight under way.
+    int enemyCount_ = 0;
+    float startArmor_ = 0, startHull_ = 0;
+    bool startedWhole_ = false;
+    int playerTurns_ = 0;
+    std::string targetPlanet_;
+
+    // The station visit under way.
+    bool newVisit_ = false;
+    int repairsTried_ = 0;
+    int bountyVisits_ = 0;
+    int fieldVisits_ = 0;
+    int evaluationsLeft_ = 0;
+    bool takeMission_ = false;
+    bool bountyOffice_ = false;
+    bool inMissionList_ = false;
+    bool marketDone_ = false;
+    std::optional<int> weaponTarget_;  // weapon ID to buy, with its kind
+    int weaponKind_ = 0;               // 1 laser, 2 missile, 3 bomb
+    std::optional<int> shipTarget_;
+    int purchaseTries_ = 0;
+
+    std::int64_t lastTotal_ = 0;
+    float lastWeaponPower_ = 0;
+    float lastShipPools_ = 0;
+};
+
+}  // namespace kv::balance

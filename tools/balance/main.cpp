@@ -1,0 +1,39 @@
+// kv_balance: plays many whole campaigns of the steady pilot and prints the
+// balance table. Options: --campaigns N, --trips N, --seed N, --threads N,
+// --folder PATH (default: a folder under the system's temporary folder).
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "BalanceTable.h"
+
+int main(int argc, char** argv) {
+    kv::balance::BalanceRun run;
+    run.threads = static_cast<int>(std::max(1u, std::min(6u, std::thread::hardware_concurrency())));
+    run.folder = std::filesystem::temp_directory_path() / "kv-balance";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        const std::string value = argv[i + 1];
+        if (option == "--campaigns") run.campaigns = std::atoi(value.c_str());
+        else if (option == "--trips") run.trips = std::atoi(value.c_str());
+        else if (option == "--seed") run.seed = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+        else if (option == "--threads") run.threads = std::atoi(value.c_str());
+        else if (option == "--folder") run.folder = value;
+        else if (option == "--ship") run.ships = {std::atoi(value.c_str())};
+        else {
+            std::cerr << "unknown option " << option << '\n';
+            return 2;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto results = kv::balance::runCampaigns(run);
+    kv::balance::printTable(std::cout, run, results);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "\n(" << seconds << " s)\n";
+    std::filesystem::remove_all(run.folder);
+    return 0;
+}

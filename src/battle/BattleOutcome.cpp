@@ -76,7 +76,7 @@ void awardAssaultSpoils(Game& game, const Planet& planet) {
     Spoils spoils;
     if (planetBeaten(planet)) {
         spoils.experience = conquestExperience(planet);
-        spoils.resources = planetYield(game, planet);
+        spoils.resources = conquestYield(planet, planetYield(game, planet));
     }
     paySpoils(game, spoils);
 }

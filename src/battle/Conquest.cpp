@@ -65,6 +65,17 @@ int eksBand(float eks) {
 
 int conquestExperience(const Planet& planet) { return kConquestExperiencePerBand * eksBand(planet.EKS); }
 
+Resources conquestYield(const Planet& planet, const Resources& yield) {
+    const std::int64_t held = 1 + static_cast<std::int64_t>(planet.Defenses.size() + planet.Shields.size());
+    const std::int64_t share = std::min<std::int64_t>(held, kYieldDivisor);
+    Resources brought;
+    for (Resource which : kResourceOrder) {
+        resourceAmount(brought, which) =
+            static_cast<int>(static_cast<std::int64_t>(resourceAmount(yield, which)) * share / kYieldDivisor);
+    }
+    return brought;
+}
+
 void conquerPlanet(Game& game, Planet& planet) {
     Player& player = game.player;
     const std::string former = planet.Affiliation;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "universe/Planet.h"
+#include "world/Stats.h"
 
 namespace kv {
 
@@ -45,6 +46,12 @@ void payFallenDefenses(Game& game, const Planet& planet, const std::vector<bool>
 int eksBand(float eks);
 // The experience a conquest of `planet` pays.
 int conquestExperience(const Planet& planet);
+
+// The share of a planet's yield (what of its riches the conquest brings home):
+// (1 + its defenses + its shields) / kYieldDivisor, at most all of it, so that a
+// world that was never defended pays little and a fortress pays well.
+inline constexpr int kYieldDivisor = 60;
+Resources conquestYield(const Planet& planet, const Resources& yield);
 
 // A beaten planet becomes the player's: Player_Owned set, its Battle_State
 // cleared, its Affiliation the player's own, and the standing of the faction that

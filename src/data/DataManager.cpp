@@ -1,6 +1,8 @@
 #include "data/DataManager.h"
 
 #include <cctype>
+#include <map>
+#include <string>
 
 #include "data/GameDatabase.h"
 
@@ -30,7 +32,46 @@ void copyRecords(std::vector<Record>& staged, std::vector<Record>& out) {
 
 }  // namespace
 
+namespace {
+
+// The list of `table` in `from` replaces the one in `to` (both DataManager-shaped).
+template <class From, class To>
+void copyTableList(std::string_view table, const From& from, To& to) {
+    if (table == "Ship_Data") to.ships = from.ships;
+    else if (table == "Weapon_Data") to.weapons = from.weapons;
+    else if (table == "Mission_Data") to.missions = from.missions;
+    else if (table == "Msg_Data") to.messages = from.messages;
+    else if (table == "Rank_Data") to.ranks = from.ranks;
+    else if (table == "Race_Data") to.races = from.races;
+    else if (table == "Dispo_Data") to.dispositions = from.dispositions;
+    else if (table == "Planet_Names") to.planetNameList = from.planetNameList;
+    else if (table == "Def_Data") to.defenses = from.defenses;
+    else if (table == "Module_Data") to.modules = from.modules;
+    else if (table == "Item_Data") to.items = from.items;
+}
+
+}  // namespace
+
 void DataManager::query(int id, std::string_view table, std::string_view operationWord) {
+    GameDatabase& db = database_;
+    if (std::map<std::string, RememberedLookup>* remembered = db.rememberedLookups()) {
+        const std::string key = std::string(table) + '#' + std::to_string(id) + '#' + std::string(operationWord);
+        const auto found = remembered->find(key);
+        if (found != remembered->end()) {
+            copyTableList(table, found->second, *this);
+            failed = found->second.failed;
+            return;
+        }
+        lookUp(id, table, operationWord);
+        RememberedLookup& entry = (*remembered)[key];
+        copyTableList(table, *this, entry);
+        entry.failed = failed;
+        return;
+    }
+    lookUp(id, table, operationWord);
+}
+
+void DataManager::lookUp(int id, std::string_view table, std::string_view operationWord) {
     GameDatabase& db = database_;
     StagingLists& staged = db.staging;
     db.openStaticDatabase(failed);

@@ -13,6 +13,23 @@ namespace kv {
 
 class GameDatabase;
 
+// The lists one lookup fills, kept by GameDatabase when it is asked to remember
+// lookups (see GameDatabase::keepContentOpen).
+struct RememberedLookup {
+    std::vector<ShipDefinition> ships;
+    std::vector<WeaponDefinition> weapons;
+    std::vector<MissionDefinition> missions;
+    std::vector<std::string> dispositions;
+    std::vector<std::string> planetNameList;
+    std::vector<std::string> ranks;
+    std::vector<std::string> races;
+    std::vector<std::string> messages;
+    std::vector<DefenseDefinition> defenses;
+    std::vector<ModuleDefinition> modules;
+    std::vector<ItemDefinition> items;
+    bool failed = false;
+};
+
 class DataManager {
 public:
     explicit DataManager(GameDatabase& database) : database_(database) {}
@@ -68,6 +85,9 @@ public:
     GameDatabase& database() { return database_; }
 
 private:
+    // The lookup itself, always from the file.
+    void lookUp(int id, std::string_view table, std::string_view operationWord);
+
     GameDatabase& database_;
 };
 

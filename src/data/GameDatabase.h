@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "data/Definitions.h"
 #include "data/GamePaths.h"
 #include "data/SaveSchema.h"
@@ -73,9 +76,15 @@ public:
     bool isOpen() const { return connection_ != nullptr; }
 
     // For tools that make many thousands of lookups (the balance simulator): the
-    // content file, once opened, stays open, and closing it only lets go of it.
-    // What every lookup reads is the same; the game itself never asks for this.
-    void keepContentOpen() { keepContentOpen_ = true; }
+    // content file, once opened, stays open, and closing it only lets go of it;
+    // and each static lookup is read from the file once and then remembered. The
+    // content never changes while the game runs, so what every lookup gives is the
+    // same. The game itself never asks for this.
+    void keepContentOpen() {
+        keepContentOpen_ = true;
+        remembered_ = std::make_unique<std::map<std::string, RememberedLookup>>();
+    }
+    std::map<std::string, RememberedLookup>* rememberedLookups() { return remembered_.get(); }
 
     void setTableName(std::string table) { tableName_ = std::move(table); }
     // With "select from": every row for id 0, else the row with that ID (none for a
@@ -192,6 +201,7 @@ private:
     ErrorLog& log_;
     sqlite3* connection_ = nullptr;
     sqlite3* content_ = nullptr;  // the content file kept open, see keepContentOpen
+    std::unique_ptr<std::map<std::string, RememberedLookup>> remembered_;
     bool keepContentOpen_ = false;
     sqlite3_stmt* statement_ = nullptr;
     sqlite3_stmt* auxiliaryStatement_ = nullptr;

@@ -97,6 +97,8 @@ PlanetaryShield makeShield(float strength) {
     return shield;
 }
 
-void scriptPoorYield(Random& random) { random.script({0, 0, 0, 0, 0, 0, 0, 0, 0}); }
+void scriptPoorYield(Random& random) {
+    random.script({4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480});
+}
 
 }  // namespace kv::test

@@ -266,6 +266,7 @@ protected:
 };
 
 TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefensesAgain) {
+    planet.Shields.resize(57);  // held by sixty defenses and shields: all of its yield comes home
     f.random().script({0, 1, 2, 3, 4, 5, 6, 7, 8});
     awardSpoils(f.game(), &planet);
 
@@ -284,6 +285,13 @@ TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefe
     EXPECT_EQ(f.player().FKills, 0);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
     EXPECT_NE(f.output().find("Combat experience gained: 400\n"), std::string::npos);
+}
+
+TEST_F(AssaultSpoils, ALightlyHeldWorldBringsHomeAShareOfItsYield) {
+    f.random().script({4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480});  // 4400 each
+    awardSpoils(f.game(), &planet);
+    EXPECT_EQ(f.player().Cargo.Xarn, 4400 * 4 / 60);  // three defenses, no shield: 4 sixtieths
+    EXPECT_EQ(f.player().Cargo.Nuclear_Waste, 4400 * 4 / 60);
 }
 
 TEST_F(AssaultSpoils, AnAssaultLostBySurrenderOrCapturePaysNothing) {

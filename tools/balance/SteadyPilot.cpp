@@ -106,12 +106,8 @@ constexpr std::array<Key, 38> kKeys = {{
     {"Please choose one of the following options:", Screen::OptionPrompt},
 }};
 
-// The screen the player is asked about: the key found last in the text.
-Screen identify(const std::string& whole, bool missionListOpen) {
-    // Every prompt and the list it belongs to fit in the end of the screen.
-    constexpr std::size_t kTail = 900;
-    const std::string_view screen =
-        whole.size() > kTail ? std::string_view(whole).substr(whole.size() - kTail) : std::string_view(whole);
+// The key found last in `screen`.
+Screen lastKey(std::string_view screen, bool missionListOpen) {
     Screen found = Screen::Unknown;
     std::size_t at = 0;
     bool any = false;
@@ -127,6 +123,20 @@ Screen identify(const std::string& whole, bool missionListOpen) {
         }
     }
     return found;
+}
+
+// The screen the player is asked about: the key found last in the text. Most
+// prompts sit in the last lines; a list may push its heading further up.
+Screen identify(const std::string& whole, bool missionListOpen) {
+    const std::string_view all(whole);
+    for (const std::size_t tail : {std::size_t{300}, std::size_t{1500}}) {
+        const std::string_view part = all.size() > tail ? all.substr(all.size() - tail) : all;
+        const Screen found = lastKey(part, missionListOpen);
+        if (found != Screen::Unknown || part.size() == all.size()) {
+            return found;
+        }
+    }
+    return Screen::Unknown;
 }
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
@@ -190,7 +200,7 @@ bool affords(const Resources& cargo, const ShipDefinition& s, float multiplier) 
 }
 
 // How strongly a planet is held: its shields and defenses.
-float planetStrength(const Planet& planet) {
+[[maybe_unused]] float planetStrength(const Planet& planet) {
     float strength = 0;
     for (const PlanetaryShield& shield : planet.Shields) {
         strength += std::max(shield.Shield_Strength, 0.0f);
@@ -307,12 +317,17 @@ void SteadyPilot::closeFight(bool lost) {
         return;
     }
     ++stats_.wonFights;
-    if (stats_.fightsToRepair == kNever && p.MAPoints > 0 && p.MHPoints > 0) {
+    if (p.MAPoints > 0 && p.MHPoints > 0) {
         const int points = damagePercent(p.MAPoints - (startArmor_ - p.APoints), p.MAPoints) +
                            damagePercent(p.MHPoints - (startHull_ - p.HPoints), p.MHPoints);
+        if (points > 0) {
+            fightDamage_ = points;  // the damage of one fight: the last one that did any
+        }
+    }
+    if (stats_.fightsToRepair == kNever && fightDamage_ > 0) {
         const RepairRates rates = repairRates(0);
-        if (points > 0 && p.Cargo.Xarn >= points * rates.Xarn && p.Cargo.Rubies >= points * rates.Rubies &&
-            p.Cargo.Diamonds >= points * rates.Diamonds && p.Cargo.Draconic >= points * rates.Draconic) {
+        if (p.Cargo.Xarn >= fightDamage_ * rates.Xarn && p.Cargo.Rubies >= fightDamage_ * rates.Rubies &&
+            p.Cargo.Diamonds >= fightDamage_ * rates.Diamonds && p.Cargo.Draconic >= fightDamage_ * rates.Draconic) {
             stats_.fightsToRepair = stats_.wonFights;
         }
     }
@@ -449,31 +464,29 @@ std::string SteadyPilot::tripChoice() {
     return "1";
 }
 
-// The weakest planet not yet conquered.
+// The first planet of the list not yet conquered (or the first of all).
 std::string SteadyPilot::planetChoice(const std::string& screen) {
-    int best = 1;
-    float bestStrength = -1;
+    int first = 0;
     for (const auto& [number, label] : numberedLines(screen)) {
         if (number == 0) {
             continue;
         }
         for (const Planet& planet : game_.universe.Planets) {
-            if (label.rfind(planet.Name, 0) != 0 || planet.Name.empty()) {
+            if (planet.Name.empty() || label.rfind(planet.Name, 0) != 0) {
                 continue;
             }
-            float strength = planetStrength(planet);
-            if (planet.Player_Owned) {
-                strength += 1e9f;
-            }
-            if (bestStrength < 0 || strength < bestStrength) {
-                bestStrength = strength;
-                best = number;
+            if (first == 0) {
+                first = number;
                 targetPlanet_ = planet.Name;
+            }
+            if (!planet.Player_Owned) {
+                targetPlanet_ = planet.Name;
+                return std::to_string(number);
             }
             break;
         }
     }
-    return std::to_string(best);
+    return std::to_string(first == 0 ? 1 : first);
 }
 
 // The first station of the list.

@@ -1,7 +1,7 @@
 // The steady pilot of the balance simulator: travels, fights by firing all
-// weapons, retreats below half its hull, repairs when it can pay, buys the best
+// weapons, retreats below 35% of its hull, repairs when it can pay, buys the best
 // weapon that fits a free hardpoint and a better ship when it can, takes and
-// hands in missions, and saves every tenth trip. It reads the game's screens and
+// hands in missions, and saves every twentieth trip. It reads the game's screens and
 // the game's state as a player reads the screens, and answers through the
 // console like a player; the rules it meets are the game's own.
 #pragma once
@@ -23,8 +23,8 @@ namespace kv::balance {
 struct PilotSettings {
     int startingShip = 1;
     int trips = 60;
-    float retreatHullPercent = 50.0f;
-    int saveEvery = 10;
+    float retreatHullPercent = 35.0f;
+    int saveEvery = 20;
 };
 
 class SteadyPilot {
@@ -84,6 +84,7 @@ private:
     bool startedWhole_ = false;
     int playerTurns_ = 0;
     std::string targetPlanet_;
+    int fightDamage_ = 0;  // repair points of the last won fight that did damage
 
     // The station visit under way.
     bool newVisit_ = false;

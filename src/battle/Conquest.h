@@ -48,9 +48,9 @@ int eksBand(float eks);
 int conquestExperience(const Planet& planet);
 
 // The share of a planet's yield (what of its riches the conquest brings home):
-// (1 + its defenses + its shields) / kYieldDivisor, at most all of it, so that a
-// world that was never defended pays little and a fortress pays well.
-inline constexpr int kYieldDivisor = 60;
+// (1 + its defenses + its shields) / 200, at most all of it, so that a world that
+// was never defended pays little and a fortress pays well.
+inline constexpr int kYieldDivisor = 200;
 Resources conquestYield(const Planet& planet, const Resources& yield);
 
 // A beaten planet becomes the player's: Player_Owned set, its Battle_State

@@ -18,7 +18,9 @@ struct RankRowEntry {
 
 // Player rank word: rank ids, ship ids, laser ids, missile ids, bomb ids.
 constexpr std::array<RankRowEntry, 9> kRankTable = {{
-    {"Private", {{1, 1}, {1, 5}, {1, 5}, {32, 36}, {103, 107}}},
+    // A Private meets raiders with the lightest guns of the frontier, so that a
+    // careful pilot in a starting frigate wins most fights against one or two.
+    {"Private", {{1, 1}, {1, 5}, {1, 2}, {33, 33}, {103, 103}}},
     {"Private First Class", {{1, 2}, {1, 10}, {1, 10}, {32, 38}, {103, 107}}},
     {"Sub-Lieutenant", {{1, 3}, {1, 10}, {1, 10}, {32, 42}, {103, 107}}},
     {"Lieutenant", {{1, 4}, {1, 10}, {1, 13}, {32, 44}, {103, 110}}},
@@ -119,15 +121,17 @@ Resources enemyCargo(const Ship& ship) {
         return base + base * levelsAboveFirst / 4;
     };
     Resources cargo;
-    cargo.Xarn = scaled(150);
-    cargo.Rubies = scaled(40);
-    cargo.Diamonds = scaled(30);
-    cargo.Draconic = scaled(50);
-    cargo.Lithium = scaled(30);
-    cargo.Platinum = scaled(5);
-    cargo.Uranium = scaled(10);
-    cargo.Plutonium = scaled(6);
-    cargo.Nuclear_Waste = scaled(4);
+    // A frigate's hold pays, on average, for the repair of about half its armor
+    // and hull at an ambivalent station, in the same mix of resources.
+    cargo.Xarn = scaled(900);
+    cargo.Rubies = scaled(540);
+    cargo.Diamonds = scaled(630);
+    cargo.Draconic = scaled(990);
+    cargo.Lithium = scaled(200);
+    cargo.Platinum = scaled(40);
+    cargo.Uranium = scaled(60);
+    cargo.Plutonium = scaled(40);
+    cargo.Nuclear_Waste = scaled(30);
     return cargo;
 }
 

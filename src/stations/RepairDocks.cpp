@@ -36,15 +36,17 @@ void printCosts(std::ostream& out, const RepairRates& rates, int points) {
 }  // namespace
 
 RepairRates repairRates(int affinity) {
-    if (affinity >= 78) return {2, 1, 1, 3};
-    if (affinity >= 52) return {4, 2, 1, 7};
-    if (affinity >= 26) return {5, 3, 3, 8};
-    if (affinity >= 1) return {8, 5, 4, 10};
-    if (affinity == 0) return {10, 6, 7, 11};
-    if (affinity >= -22) return {13, 9, 8, 12};
-    if (affinity >= -48) return {18, 11, 10, 16};
-    if (affinity >= -74) return {22, 16, 14, 20};
-    return {28, 19, 20, 35};
+    // About a third of what the docks once asked, so that the salvage of a won
+    // fight or two pays for its repair; friends still pay far less than enemies.
+    if (affinity >= 78) return {1, 1, 1, 1};
+    if (affinity >= 52) return {1, 1, 1, 2};
+    if (affinity >= 26) return {2, 1, 1, 3};
+    if (affinity >= 1) return {3, 2, 1, 3};
+    if (affinity == 0) return {3, 2, 2, 4};
+    if (affinity >= -22) return {4, 3, 3, 4};
+    if (affinity >= -48) return {6, 4, 3, 5};
+    if (affinity >= -74) return {7, 5, 5, 7};
+    return {9, 6, 7, 12};
 }
 
 int damagePercent(float current, float maximum) {

@@ -1,5 +1,6 @@
 #include "stations/StationVisit.h"
 
+#include <cmath>
 #include <optional>
 
 #include "missions/MissionOffices.h"
@@ -55,7 +56,8 @@ int stationMenu(Game& game) {
     const bool enemy = isEnemyStation(game);
     out << "Welcome to " << station.Name << " Station." << '\n'
         << "Please note that due to " << message(game, 2019)
-        << "our prices have been changed.  The current sales rate is " << station.Cost_Multiplier << "%." << '\n';
+        << "our prices have been changed.  The current sales rate is "
+        << std::lround(station.Cost_Multiplier * 100.0f) << "%." << '\n';
     printMessage(game, 1);
     out << "1) Station Emporium" << '\n' << "2) Repair Docks" << '\n' << "3) Bar" << '\n' << "4) Bounty Office" << '\n';
     if (!enemy) {

@@ -25,12 +25,17 @@ void drawStationTraits(Station& station, Random& random) {
     const Faction& faction = factionForRoll(random.next() % 7 + 1);
     station.TLevel = random.next() % 10 + 1;
     station.SLevel = random.next() % 20 + 1;
-    station.Cost_Multiplier = 0.0f;
+    station.Cost_Multiplier = stationCostMultiplier(station.TLevel, station.SLevel);
     station.Affiliation = faction.Affiliation;
     station.Disposition = dispositionFor(faction, dispositionRoll);
 }
 
 }  // namespace
+
+float stationCostMultiplier(int technologyLevel, int stationLevel) {
+    const int percent = 4 * (technologyLevel - 1) - 3 * (stationLevel - 1) / 2;
+    return static_cast<float>(percent) / 100.0f;
+}
 
 int Universe::findStation(const std::string& name) const {
     for (std::size_t i = 0; i < Stations.size(); ++i) {

@@ -10,6 +10,11 @@
 
 namespace kv {
 
+// A new station's own prices, from its levels alone (no draw): each technology
+// level above the first adds 4% (rare parts cost more), each station level above
+// the first takes 1.5% off (a big market sells cheaper). From -28% to +36%.
+float stationCostMultiplier(int technologyLevel, int stationLevel);
+
 class DataManager;
 class Random;
 

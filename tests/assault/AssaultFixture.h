@@ -51,7 +51,7 @@ PlanetaryDefense makeDefense(const std::string& name, float integrity, int topDa
 PlanetaryShield makeShield(float strength);
 
 // Draws that make every resource of a planet at EKS below 1 yield its most, 4400,
-// of which an undefended world brings home a sixtieth: 73.
+// of which an undefended world brings home one part in 200: 22.
 void scriptPoorYield(Random& random);
 
 }  // namespace kv::test

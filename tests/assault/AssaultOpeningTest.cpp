@@ -43,7 +43,7 @@ TEST_P(AssaultOpening, EndsOrStartsTheFight) {
     EXPECT_EQ(out.find("Ace's Status") != std::string::npos, c.fights);
     EXPECT_EQ(planet.Current_Pop == 0, c.fights);
     EXPECT_EQ(out.find("Combat experience gained") != std::string::npos, c.paysSpoils);
-    EXPECT_EQ(f.player().Cargo.Xarn, 0);  // a poor, undefended world: its sixtieth of 9 is nothing
+    EXPECT_EQ(f.player().Cargo.Xarn, 0);  // a poor, undefended world: its share of 9 is nothing
     EXPECT_EQ(f.random().scriptedLeft(), 0u) << "draws out of order";
     EXPECT_FALSE(f.game().battle.escaped);
     EXPECT_FALSE(f.game().battle.battleOver);

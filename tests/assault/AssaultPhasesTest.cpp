@@ -87,7 +87,7 @@ TEST(AssaultPhases, BombingToNothingDestroysThePlanet) {
     EXPECT_TRUE(planet.Is_Destroyed);
     EXPECT_EQ(f.player().Planets_Destroyed, 3);
     for (Resource which : kResourceOrder) {
-        EXPECT_EQ(resourceAmount(f.player().Cargo, which), 73);
+        EXPECT_EQ(resourceAmount(f.player().Cargo, which), 22);  // 4400 / 200
     }
     EXPECT_EQ(countOf(f.output(), kPlanetMenu), 1) << "the assault ends after the bombing turn";
     EXPECT_EQ(f.random().scriptedLeft(), 0u);

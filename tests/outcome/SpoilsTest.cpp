@@ -266,7 +266,7 @@ protected:
 };
 
 TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefensesAgain) {
-    planet.Shields.resize(57);  // held by sixty defenses and shields: all of its yield comes home
+    planet.Shields.resize(197);  // held by two hundred defenses and shields: all of its yield comes home
     f.random().script({0, 1, 2, 3, 4, 5, 6, 7, 8});
     awardSpoils(f.game(), &planet);
 
@@ -290,8 +290,8 @@ TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefe
 TEST_F(AssaultSpoils, ALightlyHeldWorldBringsHomeAShareOfItsYield) {
     f.random().script({4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480});  // 4400 each
     awardSpoils(f.game(), &planet);
-    EXPECT_EQ(f.player().Cargo.Xarn, 4400 * 4 / 60);  // three defenses, no shield: 4 sixtieths
-    EXPECT_EQ(f.player().Cargo.Nuclear_Waste, 4400 * 4 / 60);
+    EXPECT_EQ(f.player().Cargo.Xarn, 88);  // three defenses, no shield: 4 of 200 parts of 4400
+    EXPECT_EQ(f.player().Cargo.Nuclear_Waste, 88);
 }
 
 TEST_F(AssaultSpoils, AnAssaultLostBySurrenderOrCapturePaysNothing) {

@@ -25,11 +25,11 @@ TEST(RepairDocks, RatesByAffinityTier) {
         RepairRates rates;
     };
     const Case cases[] = {
-        {100, {2, 1, 1, 3}},    {78, {2, 1, 1, 3}},     {77, {4, 2, 1, 7}},     {52, {4, 2, 1, 7}},
-        {51, {5, 3, 3, 8}},     {26, {5, 3, 3, 8}},     {25, {8, 5, 4, 10}},    {1, {8, 5, 4, 10}},
-        {0, {10, 6, 7, 11}},    {-1, {13, 9, 8, 12}},   {-22, {13, 9, 8, 12}},  {-23, {18, 11, 10, 16}},
-        {-48, {18, 11, 10, 16}}, {-49, {22, 16, 14, 20}}, {-74, {22, 16, 14, 20}}, {-75, {28, 19, 20, 35}},
-        {-100, {28, 19, 20, 35}},
+        {100, {1, 1, 1, 1}},  {78, {1, 1, 1, 1}},   {77, {1, 1, 1, 2}},   {52, {1, 1, 1, 2}},
+        {51, {2, 1, 1, 3}},   {26, {2, 1, 1, 3}},   {25, {3, 2, 1, 3}},   {1, {3, 2, 1, 3}},
+        {0, {3, 2, 2, 4}},    {-1, {4, 3, 3, 4}},   {-22, {4, 3, 3, 4}},  {-23, {6, 4, 3, 5}},
+        {-48, {6, 4, 3, 5}},  {-49, {7, 5, 5, 7}},  {-74, {7, 5, 5, 7}},  {-75, {9, 6, 7, 12}},
+        {-100, {9, 6, 7, 12}},
     };
     for (const Case& c : cases) {
         const RepairRates r = repairRates(c.affinity);
@@ -54,7 +54,7 @@ void allied(StationScene& scene, float armor, float hull) {
 TEST(RepairDocks, ArmorAtAffinity80WithExactlyEnoughLeavesZero) {
     StationScene scene;
     allied(scene, 90, 300);
-    scene.player().Cargo = {.Xarn = 20, .Rubies = 10, .Diamonds = 10, .Draconic = 30, .Lithium = 4};
+    scene.player().Cargo = {.Xarn = 10, .Rubies = 10, .Diamonds = 10, .Draconic = 10, .Lithium = 4};
     scene.input("1\ny\n");
     repairDocks(scene.game());
     const Player& player = scene.player();
@@ -68,9 +68,9 @@ TEST(RepairDocks, ArmorAtAffinity80WithExactlyEnoughLeavesZero) {
                   "<msg 2009>\nPlease choose how you want to proceed:\n1) Repair Armor\n>\n"
                   "Due to your current affinity with the entity that owns this station, 80, the cost for repairing "
                   "your armor to full strength will be, per percentage point (rounded):\n"
-                  "Xarn Cost: 2\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 3\n\n"
+                  "Xarn Cost: 1\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 1\n\n"
                   "Your armor is damaged by 10%.  The total cost to repair will be: \n"
-                  "Xarn Cost: 20\nRuby Cost: 10\nDiamond Cost: 10\nDraconic Cost: 30\n\n"
+                  "Xarn Cost: 10\nRuby Cost: 10\nDiamond Cost: 10\nDraconic Cost: 10\n\n"
                   "Continue with Repair?\n(Y/y)es, (N/n)o\n>"),
               std::string::npos)
         << scene.output();
@@ -85,14 +85,14 @@ TEST(RepairDocks, BothQuotesEachPartAndTheTotal) {
     const std::string out = scene.output();
     EXPECT_NE(out.find("1) Repair Armor\n2) Repair Hull\n3) Repair Both\n>"), std::string::npos);
     EXPECT_NE(out.find("the cost for repairing your armor and armor to full strength"), std::string::npos);
-    EXPECT_NE(out.find("Your armor is damaged by 10%.  The cost to repair will be: \nXarn Cost: 20\n"),
+    EXPECT_NE(out.find("Your armor is damaged by 10%.  The cost to repair will be: \nXarn Cost: 10\n"),
               std::string::npos);
-    EXPECT_NE(out.find("Your hull is damaged by 17%.  The cost to repair will be: \nXarn Cost: 34\n"),
+    EXPECT_NE(out.find("Your hull is damaged by 17%.  The cost to repair will be: \nXarn Cost: 17\n"),
               std::string::npos);
-    EXPECT_NE(out.find("The total cost to repair will be: \nXarn Cost: 54\nRuby Cost: 27\nDiamond Cost: 27\n"
-                       "Draconic Cost: 81\n\nContinue"),
+    EXPECT_NE(out.find("The total cost to repair will be: \nXarn Cost: 27\nRuby Cost: 27\nDiamond Cost: 27\n"
+                       "Draconic Cost: 27\n\nContinue"),
               std::string::npos);
-    EXPECT_EQ(scene.player().Cargo.Draconic, 1000 - 81);
+    EXPECT_EQ(scene.player().Cargo.Draconic, 1000 - 27);
     EXPECT_EQ(scene.player().APoints, 100.0f);
     EXPECT_EQ(scene.player().HPoints, 300.0f);
 }
@@ -114,14 +114,14 @@ TEST(RepairDocks, NothingChangesWhenShortDecliningOrNotDamaged) {
     for (const Case& c : cases) {
         StationScene scene;
         allied(scene, c.armor, 300);
-        scene.player().Cargo = {.Xarn = 20, .Rubies = 10, .Diamonds = 10, .Draconic = 29};
+        scene.player().Cargo = {.Xarn = 10, .Rubies = 10, .Diamonds = 10, .Draconic = 9};
         scene.input(c.input);
         repairDocks(scene.game());
         const std::string out = scene.output();
         EXPECT_NE(out.find(c.shown), std::string::npos) << c.name;
         EXPECT_EQ(scene.player().APoints, c.armor) << c.name;
-        EXPECT_EQ(scene.player().Cargo.Xarn, 20) << c.name;
-        EXPECT_EQ(scene.player().Cargo.Draconic, 29) << c.name;
+        EXPECT_EQ(scene.player().Cargo.Xarn, 10) << c.name;
+        EXPECT_EQ(scene.player().Cargo.Draconic, 9) << c.name;
     }
 }
 

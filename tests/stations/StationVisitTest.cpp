@@ -68,7 +68,7 @@ TEST(StationVisit, DepartingWritesBackEveryChangeAndEndsTheVisitAtOnce) {
     visitStation(scene.game(), "Ross Epsilon");
     scene.game().universe.Current_Station.Max_Player_Storage_Space = 1;  // after departure: not written back
     const std::string out = scene.output();
-    EXPECT_NE(out.find("The current sales rate is 0.25%."), std::string::npos);
+    EXPECT_NE(out.find("The current sales rate is 25%."), std::string::npos);
     EXPECT_NE(out.find("Please note that due to <msg 2019>our prices have been changed."), std::string::npos);
     EXPECT_EQ(countOf(out, "Welcome to Ross Epsilon Station."), 1);
     EXPECT_EQ(scene.game().universe.Stations[0].Max_Player_Storage_Space, 1000.0f);

@@ -59,7 +59,7 @@ TEST(CreateStation, AppendsAFreshStationAtTheEnd) {
     EXPECT_EQ(second.Name, "Vega Beta");
     EXPECT_EQ(second.TLevel, 5);
     EXPECT_EQ(second.SLevel, 13);
-    EXPECT_EQ(second.Cost_Multiplier, 0.0f);
+    EXPECT_EQ(second.Cost_Multiplier, -0.02f);  // tech 5 adds 16%, level 13 takes 18% off
     EXPECT_EQ(second.Max_Player_Storage_Space, 1000.0f);
     EXPECT_EQ(second.Max_Player_Storage_Slots, 10);
     ASSERT_EQ(second.Storage_Slots.size(), 10u);
@@ -67,6 +67,18 @@ TEST(CreateStation, AppendsAFreshStationAtTheEnd) {
         EXPECT_TRUE(slot.isEmpty());
     }
     EXPECT_EQ(second.usedStorageSpace(), 0.0f);
+}
+
+TEST(StationPrices, TechnologyRaisesThemASizeableStationLowersThem) {
+    struct Case {
+        int technology;
+        int level;
+        float multiplier;
+    };
+    const Case cases[] = {{1, 1, 0.0f}, {10, 1, 0.36f}, {1, 20, -0.28f}, {10, 20, 0.08f}, {6, 4, 0.16f}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(stationCostMultiplier(c.technology, c.level), c.multiplier) << c.technology << " " << c.level;
+    }
 }
 
 TEST(StationDefaults, ThePlaceholderStation) {

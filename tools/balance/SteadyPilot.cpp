@@ -200,7 +200,7 @@ bool affords(const Resources& cargo, const ShipDefinition& s, float multiplier) 
 }
 
 // How strongly a planet is held: its shields and defenses.
-[[maybe_unused]] float planetStrength(const Planet& planet) {
+float planetStrength(const Planet& planet) {
     float strength = 0;
     for (const PlanetaryShield& shield : planet.Shields) {
         strength += std::max(shield.Shield_Strength, 0.0f);
@@ -238,6 +238,9 @@ CampaignStats SteadyPilot::finish() {
     observe("", static_cast<int>(Screen::Unknown));
     if (mode_ == Mode::Battle || mode_ == Mode::Planet) {
         closeFight(false);
+    }
+    if (stats_.fightsToRepair == kNever && fightDamage_ == 0 && stats_.wonFights > 0) {
+        stats_.fightsToRepair = 1;  // no won fight ever got past the shields: nothing to repair
     }
     stats_.end = game_.player.Cargo;
     return stats_;
@@ -301,6 +304,13 @@ void SteadyPilot::closeFight(bool lost) {
         if (won) {
             ++stats_.wins[static_cast<std::size_t>(count)];
         }
+        if (std::getenv("KV_BALANCE_TRACE")) {
+            std::cerr << "{battle " << count << " won " << won << " lost " << lost << " hull " << p.HPoints;
+            for (int k = 0; k < game_.battle.enemyCount; ++k) {
+                std::cerr << " enemy " << game_.enemies.enemy(k).HPoints << " " << game_.enemies.enemy(k).Battle_State;
+            }
+            std::cerr << "}";
+        }
     } else if (mode_ == Mode::Planet) {
         ++stats_.planetAssaults;
         for (const Planet& planet : game_.universe.Planets) {
@@ -312,9 +322,10 @@ void SteadyPilot::closeFight(bool lost) {
             ++stats_.planetsConquered;
         }
     }
+    const bool shipBattle = mode_ == Mode::Battle;
     mode_ = Mode::None;
-    if (!won) {
-        return;
+    if (!won || !shipBattle) {
+        return;  // the milestones count won ship battles; conquests are counted apart
     }
     ++stats_.wonFights;
     if (p.MAPoints > 0 && p.MHPoints > 0) {
@@ -464,9 +475,12 @@ std::string SteadyPilot::tripChoice() {
     return "1";
 }
 
-// The first planet of the list not yet conquered (or the first of all).
+// The planet of the list that looks easiest to take among those worth taking: no
+// conquered world, a defended one before an undefended one (whose conquest pays
+// little), and the fewest shields and defenses (by strength and how hard they hit).
 std::string SteadyPilot::planetChoice(const std::string& screen) {
-    int first = 0;
+    int best = 1;
+    float bestStrength = -1;
     for (const auto& [number, label] : numberedLines(screen)) {
         if (number == 0) {
             continue;
@@ -475,18 +489,22 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
             if (planet.Name.empty() || label.rfind(planet.Name, 0) != 0) {
                 continue;
             }
-            if (first == 0) {
-                first = number;
-                targetPlanet_ = planet.Name;
+            float strength = planetStrength(planet);
+            if (planet.Defenses.empty() && planet.Shields.empty()) {
+                strength += 1e6f;  // an undefended world brings home next to nothing
             }
-            if (!planet.Player_Owned) {
+            if (planet.Player_Owned) {
+                strength += 1e9f;
+            }
+            if (bestStrength < 0 || strength < bestStrength) {
+                bestStrength = strength;
+                best = number;
                 targetPlanet_ = planet.Name;
-                return std::to_string(number);
             }
             break;
         }
     }
-    return std::to_string(first == 0 ? 1 : first);
+    return std::to_string(best);
 }
 
 // The first station of the list.

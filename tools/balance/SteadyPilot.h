@@ -1,5 +1,5 @@
 // The steady pilot of the balance simulator: travels, fights by firing all
-// weapons, retreats below 35% of its hull, repairs when it can pay, buys the best
+// weapons, retreats below a quarter of its hull, repairs when it can pay, buys the best
 // weapon that fits a free hardpoint and a better ship when it can, takes and
 // hands in missions, and saves every twentieth trip. It reads the game's screens and
 // the game's state as a player reads the screens, and answers through the
@@ -23,7 +23,7 @@ namespace kv::balance {
 struct PilotSettings {
     int startingShip = 1;
     int trips = 60;
-    float retreatHullPercent = 35.0f;
+    float retreatHullPercent = 25.0f;
     int saveEvery = 20;
 };
 

@@ -1,6 +1,8 @@
 #include "persistence/SaveGame.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "data/FileCheck.h"
@@ -8,6 +10,7 @@
 #include "persistence/SaveTables.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 
@@ -107,7 +110,44 @@ void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
 
 }  // namespace
 
+std::optional<std::string> savedPilotName(Game& game) {
+    GameDatabase check(game.paths, game.errorLog);
+    bool failed = false;
+    check.openSaveDatabase(failed);
+    if (failed) {
+        return std::nullopt;
+    }
+    std::optional<std::string> name;
+    if (openSaveIsWhole(check) && check.countRows(failed, "Player_Data") > 0 && !failed) {
+        check.setTableName("Player_Data");
+        check.buildSelectQuery(0, "select from");
+        check.staging.Player_Data.clear();
+        check.readPlayerData(failed);
+        if (!failed && !check.staging.Player_Data.empty()) {
+            name = check.staging.Player_Data.front().Name;
+        }
+    }
+    bool ignored = false;
+    check.closeDatabase(ignored);
+    return name;
+}
+
 void saveGameFromMenu(Game& game) {
+    // Another pilot's game is only replaced when the player says so.
+    const std::optional<std::string> other = savedPilotName(game);
+    if (other && *other != game.player.Pilot_Name) {
+        const bool replace = askYesNo(game,
+                                      "The save holds the game of another pilot, " + *other +
+                                          ".  Saving replaces it (the backups keep it).  Save anyway?",
+                                      "(Y/y)es|(N/n)o");
+        game.out() << '\n';
+        if (!replace) {
+            game.out() << "Nothing was saved; the game of " << *other << " is kept." << '\n';
+            game.console.pause();
+            game.console.clearScreen();
+            return;
+        }
+    }
     game.out() << "Beginning saving process...\n"
                << "Opening save database...\n";
     const bool saved = saveGame(game);

@@ -7,6 +7,7 @@
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveBackups.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
@@ -110,6 +111,11 @@ bool runTitle(Game& game) {
             return false;
         }
         if (choice == 1) {
+            if (const std::optional<std::string> saved = savedPilotName(game)) {
+                game.out() << "A saved game of " << *saved
+                           << " exists; your next save will replace it (the backups kvSave.1.sqlite to kvSave."
+                           << kKeptSaveBackups << ".sqlite keep it)." << '\n' << '\n';
+            }
             startNewGame(game);
             return true;
         }

@@ -63,6 +63,11 @@ int damagePercent(float current, float maximum) {
 void repairDocks(Game& game) {
     Player& player = game.player;
     printMessage(game, 2009);
+    if (player.APoints >= player.MAPoints && player.HPoints >= player.MHPoints) {
+        // Nothing to offer: say so instead of a menu without options.
+        game.out() << "Your armor and hull are at full strength; there is nothing to repair." << '\n' << '\n';
+        return;
+    }
     const int choice = repairMenu(game);
     if (choice == kLeaveDocks) {
         return;
@@ -140,7 +145,7 @@ bool confirmRepair(Game& game, RepairKind kind, int affinity, const RepairRates&
     const Player& player = game.player;
     const char* what = kind == RepairKind::Armor  ? "armor"
                        : kind == RepairKind::Hull ? "hull"
-                                                  : "armor and armor";
+                                                  : "armor and hull";
     out << "Due to your current affinity with the entity that owns this station, " << affinity
         << ", the cost for repairing your " << what
         << " to full strength will be, per percentage point (rounded):" << '\n';

@@ -190,6 +190,7 @@ TEST(SaveGame, AnInterruptedSaveLeavesThePreviousSaveWholeAndLoadable) {
         h.game().universe.Planets.back().Max_Pop = 1;
         h.game().database.failNthWrite(failingWrite);
         h.takeOutput();
+        h.setInput("y\n");  // the renamed pilot replaces the saved one
         saveGameFromMenu(h.game());
 
         EXPECT_NE(h.output().find("Saving did not complete successfully."), std::string::npos);

@@ -42,7 +42,7 @@ TEST(InputSoak, GamesAlongTheMenusReachBattlesStationsSavesAndLoads) {
         {"planet travel", "Are you sure you wish to travel to this planet?"},
         {"station", "Welcome to "},
         {"market", "Do you want to purchase this"},
-        {"repair docks", "Please choose how you want to proceed:"},
+        {"repair docks", "Welcome to the repair docks."},
         {"save", "Player data saved successfully!"},
         {"load", "Player data loaded successfully!"},
         {"information database", "Leave Information Database"},

@@ -134,6 +134,7 @@ TEST(InterruptedSave, AFailedSaveSaysSoAndTheNextOneSucceeds) {
         ASSERT_TRUE(saveGame(h.game()));
         h.player().Pilot_Name = "Later";
         h.takeOutput();
+        h.setInput("y\ny\n");  // both saves replace the game of another pilot
 
         h.game().database.failNthStep(c.step);
         saveGameFromMenu(h.game());

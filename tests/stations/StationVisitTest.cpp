@@ -119,9 +119,9 @@ TEST(StationVisit, OrdinaryStationMenuDispatch) {
         const char* expected;
     };
     const Case cases[] = {
-        {"2\n4\n", "<msg 2009>\nPlease choose how you want to proceed:"},
-        {"0\n4\n", "<msg 2009>\nPlease choose how you want to proceed:"},
-        {"9\n4\n", "<msg 2009>\nPlease choose how you want to proceed:"},
+        {"2\n", "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair."},
+        {"0\n", "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair."},
+        {"9\n", "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair."},
         {"3\n", "<msg 2001>"},
         {"7\n", "<msg 2001>"},
         {"6\n4\n", "Welcome to the E-Med Facility."},
@@ -139,7 +139,7 @@ TEST(StationVisit, OrdinaryStationMenuDispatch) {
         EXPECT_NE(out.find("5) Earth Alliance Field Office\n6) E-Med Facility\n7) Casino\n8) Depart\n\n>"),
                   std::string::npos);
         EXPECT_EQ(countOf(out, "Welcome to Calm Beta Station."), 2) << c.input;
-        EXPECT_TRUE(scene.player().Relationships.empty()) << c.input;  // leaving the docks with 4 meets no one
+        EXPECT_TRUE(scene.player().Relationships.empty()) << c.input;  // the docks meet no one when nothing needs repair
     }
 }
 

@@ -178,7 +178,7 @@ int selectTarget(Game& game) {
         out << "Target " << k + 1 << " of " << count << '\n';
         showShipStatus(game, *enemyNumber(game, k));
         blankLines(game, 2);
-        if (askYesNo(game, "Do you wish to target this vessle?", "(Y/y)es/(N/n)o")) {
+        if (askYesNo(game, "Do you wish to target this vessel?", "(Y/y)es/(N/n)o")) {
             return k;
         }
     }

@@ -152,7 +152,7 @@ void saveGameFromMenu(Game& game) {
                << "Opening save database...\n";
     const bool saved = saveGame(game);
     game.out() << (saved ? "Player data saved successfully!"
-                         : "Saving did not complete successfully.  Check game log for more details")
+                         : "Saving did not complete successfully.  Check the game log for more details.")
                << '\n';
     game.console.pause();
     game.console.clearScreen();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/Game.h"
+#include "context/Numbers.h"
 #include "context/Prompts.h"
 
 namespace kv {
@@ -151,15 +152,17 @@ bool confirmRepair(Game& game, RepairKind kind, int affinity, const RepairRates&
         << " to full strength will be, per percentage point (rounded):" << '\n';
     printCosts(out, rates, 1);
     if (kind == RepairKind::Armor) {
-        out << "Your armor is damaged by " << armorPoints(player) << "%.  The total cost to repair will be: " << '\n';
+        out << "Your armor is damaged by " << percentText(armorPoints(player)) << ".  The total cost to repair will be: "
+            << '\n';
         printCosts(out, rates, armorPoints(player));
     } else if (kind == RepairKind::Hull) {
-        out << "Your hull is damaged by " << hullPoints(player) << "%.  The total cost to repair will be: " << '\n';
+        out << "Your hull is damaged by " << percentText(hullPoints(player)) << ".  The total cost to repair will be: "
+            << '\n';
         printCosts(out, rates, hullPoints(player));
     } else {
-        out << "Your armor is damaged by " << armorPoints(player) << "%.  The cost to repair will be: " << '\n';
+        out << "Your armor is damaged by " << percentText(armorPoints(player)) << ".  The cost to repair will be: " << '\n';
         printCosts(out, rates, armorPoints(player));
-        out << "Your hull is damaged by " << hullPoints(player) << "%.  The cost to repair will be: " << '\n';
+        out << "Your hull is damaged by " << percentText(hullPoints(player)) << ".  The cost to repair will be: " << '\n';
         printCosts(out, rates, hullPoints(player));
         out << "The total cost to repair will be: " << '\n';
         printCosts(out, rates, armorPoints(player) + hullPoints(player));

@@ -46,7 +46,7 @@ TEST(InputSoak, GamesAlongTheMenusReachBattlesStationsSavesAndLoads) {
         {"save", "Player data saved successfully!"},
         {"load", "Player data loaded successfully!"},
         {"information database", "Leave Information Database"},
-        {"end of the ship", "Gameover..."},
+        {"end of the ship", "Game over..."},
     };
     for (const std::uint32_t seed : {2u, 3u, 8u, 16u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));

@@ -69,7 +69,7 @@ TEST(RepairDocks, ArmorAtAffinity80WithExactlyEnoughLeavesZero) {
                   "Due to your current affinity with the entity that owns this station, 80, the cost for repairing "
                   "your armor to full strength will be, per percentage point (rounded):\n"
                   "Xarn Cost: 2\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 3\n\n"
-                  "Your armor is damaged by 10%.  The total cost to repair will be: \n"
+                  "Your armor is damaged by 10.0%.  The total cost to repair will be: \n"
                   "Xarn Cost: 20\nRuby Cost: 10\nDiamond Cost: 10\nDraconic Cost: 30\n\n"
                   "Continue with Repair?\n(Y/y)es, (N/n)o\n>"),
               std::string::npos)
@@ -85,9 +85,9 @@ TEST(RepairDocks, BothQuotesEachPartAndTheTotal) {
     const std::string out = scene.output();
     EXPECT_NE(out.find("1) Repair Armor\n2) Repair Hull\n3) Repair Both\n>"), std::string::npos);
     EXPECT_NE(out.find("the cost for repairing your armor and hull to full strength"), std::string::npos);
-    EXPECT_NE(out.find("Your armor is damaged by 10%.  The cost to repair will be: \nXarn Cost: 20\n"),
+    EXPECT_NE(out.find("Your armor is damaged by 10.0%.  The cost to repair will be: \nXarn Cost: 20\n"),
               std::string::npos);
-    EXPECT_NE(out.find("Your hull is damaged by 17%.  The cost to repair will be: \nXarn Cost: 34\n"),
+    EXPECT_NE(out.find("Your hull is damaged by 17.0%.  The cost to repair will be: \nXarn Cost: 34\n"),
               std::string::npos);
     EXPECT_NE(out.find("The total cost to repair will be: \nXarn Cost: 54\nRuby Cost: 27\nDiamond Cost: 27\n"
                        "Draconic Cost: 81\n\nContinue"),
@@ -152,7 +152,7 @@ TEST(RepairDocks, AlmostWholeArmorIsRepairedForFree) {
     allied(scene, 99.6f, 300);
     scene.input("1\ny\n");
     repairDocks(scene.game());
-    EXPECT_NE(scene.output().find("Your armor is damaged by 0%."), std::string::npos);
+    EXPECT_NE(scene.output().find("Your armor is damaged by 0.0%."), std::string::npos);
     EXPECT_EQ(scene.player().APoints, 100.0f);
     EXPECT_EQ(scene.player().Cargo.Xarn, 0);
 }

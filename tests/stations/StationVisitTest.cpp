@@ -68,7 +68,7 @@ TEST(StationVisit, DepartingWritesBackEveryChangeAndEndsTheVisitAtOnce) {
     visitStation(scene.game(), "Ross Epsilon");
     scene.game().universe.Current_Station.Max_Player_Storage_Space = 1;  // after departure: not written back
     const std::string out = scene.output();
-    EXPECT_NE(out.find("The current sales rate is 0.25%."), std::string::npos);
+    EXPECT_NE(out.find("The current sales rate is 25.0%."), std::string::npos);
     EXPECT_NE(out.find("Please note that due to <msg 2019>our prices have been changed."), std::string::npos);
     EXPECT_EQ(countOf(out, "Welcome to Ross Epsilon Station."), 1);
     EXPECT_EQ(scene.game().universe.Stations[0].Max_Player_Storage_Space, 1000.0f);
@@ -81,9 +81,9 @@ TEST(StationVisit, EnemyStationSendsEveryNumberButDepartToTheEmporium) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1", "This station is currently enemies with the Earth Alliance.  Defaulting to the first menu option..."},
-        {"3", "This station is currently enemies with the Earth Alliance."},
-        {"5", "This station is currently enemies with the Earth Alliance."},
+        {"1", "This station is currently an enemy of the Earth Alliance.  Defaulting to the first menu option..."},
+        {"3", "This station is currently an enemy of the Earth Alliance."},
+        {"5", "This station is currently an enemy of the Earth Alliance."},
         {"12", "<msg 5>"},
         {"0", "<msg 5>"},
     };

@@ -119,7 +119,7 @@ std::optional<std::string> savedPilotName(Game& game) {
         return std::nullopt;
     }
     std::optional<std::string> name;
-    if (openSaveIsWhole(check) && check.countRows(failed, "Player_Data") > 0 && !failed) {
+    if (checkOpenSave(check).whole() && check.countRows(failed, "Player_Data") > 0 && !failed) {
         check.setTableName("Player_Data");
         check.buildSelectQuery(0, "select from");
         check.staging.Player_Data.clear();

@@ -72,21 +72,21 @@ public:
     TableWriter(GameDatabase& database, bool oneTransaction)
         : database_(database), oneTransaction_(oneTransaction) {}
 
-    template <class Row>
-    void write(const SaveTable& table, const std::vector<Row>& rows) {
+    template <class Table>
+    void write(const std::vector<typename Table::Row>& rows) {
         bool failed = false;
-        database_.deleteAllRows(failed, table.name);
+        database_.deleteAllRows(failed, Table::name);
         if (oneTransaction_) {
-            database_.prepareInsert(failed, table.name, table.columns);
-            for (const Row& row : rows) {
-                database_.insertRow(failed, rowValues(row));
+            database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
+            for (const auto& row : rows) {
+                database_.insertRow(failed, rowValues<Table>(row));
             }
             database_.finishInsert(failed);
             return;
         }
-        for (const Row& row : rows) {
-            database_.prepareInsert(failed, table.name, table.columns);
-            database_.insertRow(failed, rowValues(row));
+        for (const auto& row : rows) {
+            database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
+            database_.insertRow(failed, rowValues<Table>(row));
             database_.finishInsert(failed);
         }
     }
@@ -97,21 +97,21 @@ public:
         if (oneTransaction_) {
             database_.execute(failed, "BEGIN IMMEDIATE");
         }
-        write(t::Player_Data, rows.Player_Data);
-        write(t::PShip_Data, rows.PShip_Data);
-        write(t::PShip_WSpreads, rows.PShip_WSpreads);
-        write(t::PShip_WHPVect, rows.PShip_WHPVect);
-        write(t::Player_W_Data, rows.Player_W_Data);
-        write(t::PWShip_Data, rows.PWShip_Data);
-        write(t::PWShip_WSpreads, rows.PWShip_WSpreads);
-        write(t::PWShip_WHPVect, rows.PWShip_WHPVect);
-        write(t::Mission_Data, rows.Mission_Data);
-        write(t::Relationship_Data, rows.Relationship_Data);
-        write(t::Generated_Stations, rows.Generated_Stations);
-        write(t::Player_Station_Inv, rows.Player_Station_Inv);
-        write(t::Generated_Planets, rows.Generated_Planets);
-        write(t::Planetary_Defenses, rows.Planetary_Defenses);
-        write(t::Planetary_Shields, rows.Planetary_Shields);
+        write<t::Player_Data>(rows.Player_Data);
+        write<t::PShip_Data>(rows.PShip_Data);
+        write<t::PShip_WSpreads>(rows.PShip_WSpreads);
+        write<t::PShip_WHPVect>(rows.PShip_WHPVect);
+        write<t::Player_W_Data>(rows.Player_W_Data);
+        write<t::PWShip_Data>(rows.PWShip_Data);
+        write<t::PWShip_WSpreads>(rows.PWShip_WSpreads);
+        write<t::PWShip_WHPVect>(rows.PWShip_WHPVect);
+        write<t::Mission_Data>(rows.Mission_Data);
+        write<t::Relationship_Data>(rows.Relationship_Data);
+        write<t::Generated_Stations>(rows.Generated_Stations);
+        write<t::Player_Station_Inv>(rows.Player_Station_Inv);
+        write<t::Generated_Planets>(rows.Generated_Planets);
+        write<t::Planetary_Defenses>(rows.Planetary_Defenses);
+        write<t::Planetary_Shields>(rows.Planetary_Shields);
         if (oneTransaction_) {
             database_.execute(failed, "COMMIT");
         }

@@ -15,6 +15,7 @@
 #include "data/ColumnReader.h"
 #include "data/ContentCache.h"
 #include "data/GamePaths.h"
+#include "data/SaveSchema.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -119,6 +120,17 @@ public:
     // missing or cannot be read whole reports "SQL Code 3" and sets `failed`.
     void checkTables(bool& failed, std::span<const std::string_view> tables);
 
+    // The save version (SQLite's user_version) of the open database; 0 and
+    // `failed` (reported) when it cannot be read.
+    int userVersion(bool& failed);
+    // The tables of the open database with their columns; `failed` (reported)
+    // when the file cannot tell them.
+    void readSchema(bool& failed, SchemaShape& into);
+
+    // The save versions this game knows; a test may give it one more.
+    SaveVersions saveVersions() const { return saveVersions_; }
+    void useSaveVersions(SaveVersions versions) { saveVersions_ = versions; }
+
     // Writes one bug record naming the source line of the call that failed.
     void report(std::string_view bugName, std::string description, int line = __builtin_LINE());
     std::string errorMessage() const;
@@ -145,6 +157,7 @@ private:
     std::string queryText_;
     std::string auxiliaryQueryText_;
     std::string tableName_;
+    SaveVersions saveVersions_ = saveVersionSql();
     int lastStepResult_ = 0;
     int failWriteAt_ = 0;
     int writesSinceSeam_ = 0;

@@ -10,7 +10,9 @@
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "shell/EncounterRoll.h"
 #include "stations/StationVisit.h"
+#include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
 #include "world/NewGame.h"
 
@@ -28,6 +30,7 @@ void pauseAndClear(Game& game) {
 // "2) Continue Game": true when a saved pilot was found and loaded.
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
+    check.useSaveVersions(game.database.saveVersions());
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -36,8 +39,8 @@ bool continueSavedGame(Game& game) {
         return false;
     }
     bool closeFailed = false;
-    if (!openSaveIsWhole(check)) {
-        tellSaveNotLoaded(game.out());
+    if (const SaveCheck verdict = checkOpenSave(check); !verdict.whole()) {
+        tellSaveNotLoaded(game.out(), verdict);
         pauseAndClear(game);
         check.closeDatabase(closeFailed);
         return false;
@@ -66,13 +69,13 @@ bool continueSavedGame(Game& game) {
 
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
-    universe.buildNearbyPlanets(game.universeData, game.random);
+    universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
     const int index = choosePlanet(game, universe.Nearby_Planets);
     game.shell.lastTravelChoice = index;
     game.console.clearScreen();
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
@@ -91,11 +94,11 @@ void travelToStation(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
-            visitStation(game, chosen.Name);
+            visitStation(game, chosen);
         }
     }
     universe.resetNearbyStations();
@@ -176,13 +179,7 @@ int gameMenu(Game& game) {
     return askMenu(game, game.choices.menuChoice, menu);
 }
 
-bool rollEncounter(int distance, Random& random) {
-    const int r1 = random.next() % 20 + 1;
-    const int r2 = random.next() % 100 + 1;
-    const int x = (distance / 2) * r1;
-    const int y = ((r1 * distance) / 10) * r2;
-    return x > 25 ? y < 60 : y > 60;
-}
+bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
     try {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -86,6 +87,7 @@ public:
         finish();
         game_.player = std::move(player_);
         game_.universe = std::move(universe_);
+        markWorldSaved(game_);
         return data_.problemCount == 0;
     }
 

@@ -5,6 +5,7 @@
 
 #include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -88,21 +89,14 @@ private:
 
 void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
     namespace t = save_tables;
-    writer.writeFixed<t::Player_Data>(rows.Player_Data, " Done");
-    writer.writeFixed<t::PShip_Data>(rows.PShip_Data, "Done");
-    writer.writeFlagged<t::PShip_WSpreads>(rows.PShip_WSpreads);
-    writer.writeFlagged<t::PShip_WHPVect>(rows.PShip_WHPVect);
-    writer.writeFlagged<t::Player_W_Data>(rows.Player_W_Data);
-    writer.writeFlagged<t::PWShip_Data>(rows.PWShip_Data);
-    writer.writeFlagged<t::PWShip_WSpreads>(rows.PWShip_WSpreads);
-    writer.writeFlagged<t::PWShip_WHPVect>(rows.PWShip_WHPVect);
-    writer.writeFlagged<t::Mission_Data>(rows.Mission_Data);
-    writer.writeFlagged<t::Relationship_Data>(rows.Relationship_Data);
-    writer.writeFlagged<t::Generated_Stations>(rows.Generated_Stations);
-    writer.writeFlagged<t::Player_Station_Inv>(rows.Player_Station_Inv);
-    writer.writeFlagged<t::Generated_Planets>(rows.Generated_Planets);
-    writer.writeFlagged<t::Planetary_Defenses>(rows.Planetary_Defenses);
-    writer.writeFlagged<t::Planetary_Shields>(rows.Planetary_Shields);
+    writer.writeFixed<t::Player_Data>(rows.of<t::Player_Data>(), " Done");
+    writer.writeFixed<t::PShip_Data>(rows.of<t::PShip_Data>(), "Done");
+    SaveTableList::forEach([&](auto table) {
+        using Table = decltype(table);
+        if constexpr (!Table::tag.empty()) {
+            writer.writeFlagged<Table>(rows.of<Table>());
+        }
+    });
     writer.writeFlags();
 }
 
@@ -174,6 +168,9 @@ bool saveGame(Game& game) {
     }
     database.closeDatabase(ignored);
 
+    if (saved) {
+        markWorldSaved(game);
+    }
     if (saved && replacesPrevious) {
         rotateSaveBackups(database, game.paths);
     } else {

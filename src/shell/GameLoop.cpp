@@ -29,6 +29,7 @@ void pauseAndClear(Game& game) {
 // "2) Continue Game": true when a saved pilot was found and loaded.
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
+    check.useSaveVersions(game.database.saveVersions());
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -37,8 +38,8 @@ bool continueSavedGame(Game& game) {
         return false;
     }
     bool closeFailed = false;
-    if (!openSaveIsWhole(check)) {
-        tellSaveNotLoaded(game.out());
+    if (const SaveCheck verdict = checkOpenSave(check); !verdict.whole()) {
+        tellSaveNotLoaded(game.out(), verdict);
         pauseAndClear(game);
         check.closeDatabase(closeFailed);
         return false;

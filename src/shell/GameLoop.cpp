@@ -10,6 +10,7 @@
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "shell/EncounterRoll.h"
 #include "stations/StationVisit.h"
 #include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
@@ -74,7 +75,7 @@ void travelToPlanet(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
@@ -93,7 +94,7 @@ void travelToStation(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
@@ -178,13 +179,7 @@ int gameMenu(Game& game) {
     return askMenu(game, game.choices.menuChoice, menu);
 }
 
-bool rollEncounter(int distance, Random& random) {
-    const int r1 = random.next() % 20 + 1;
-    const int r2 = random.next() % 100 + 1;
-    const int x = (distance / 2) * r1;
-    const int y = ((r1 * distance) / 10) * r2;
-    return x > 25 ? y < 60 : y > 60;
-}
+bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
     try {

@@ -134,7 +134,7 @@ TEST(KnownStations, ATripToAKnownStationRollsItsDistanceAndVisitsTheLastingStati
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // the four fresh stations' traits
         0, 0,      // the encounter roll at 1 light year: no encounter
     });
-    scene.input("2\n5\ny\n8\n7\n");  // the known station, yes, depart, quit
+    scene.input("2\n5\ny\n8\n7\nn\n");  // the known station, yes, depart, quit without saving
     runGameLoop(game);
     EXPECT_EQ(game.random.scriptedLeft(), 0u);
 

@@ -124,7 +124,7 @@ std::string rangeMark(std::string_view kind, const Weapon& weapon, float distanc
 }
 
 float distanceToTarget(Game& game) {
-    if (game.battle.planetBattle) {
+    if (!game.battle.engaged || game.battle.planetBattle) {
         return -1.0f;
     }
     const EnemyShip* target = enemyNumber(game, game.battle.targetIndex);

@@ -31,8 +31,9 @@ std::string statusShipLabel(Game& game, const Ship& ship);
 // empty slot. `kind` is the lowercase kind word.
 std::string rangeMark(std::string_view kind, const Weapon& weapon, float distance);
 
-// The distance from the player to the current target in a ship battle, or a
-// negative number when there is none (a planet assault).
+// The distance from the player to the current target while a ship battle is
+// being fought, or a negative number when there is none (outside the rounds of a
+// ship battle, and in a planet assault).
 float distanceToTarget(Game& game);
 
 }  // namespace kv

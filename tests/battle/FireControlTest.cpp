@@ -229,6 +229,25 @@ TEST_F(TargetTest, StepsThroughTheEnemiesUntilOneIsTaken) {
     EXPECT_EQ(select("n\nx\ny\n"), 2);
 }
 
+TEST_F(TargetTest, TheCardStartsAtTheCurrentTargetSoYesKeepsIt) {
+    fx.battle().targetIndex = 2;
+    EXPECT_EQ(select("y\n"), 2);
+    EXPECT_EQ(out.rfind("Target 3 of 3\nGhost's Status\n", 0), 0u);
+    EXPECT_EQ(select("n\ny\n"), 0);  // stepping on wraps round to the lead
+    EXPECT_EQ(select("n\nn\nn\n"), 2);  // declining all keeps the current target
+    fx.battle().targetIndex = 1;
+    fx.enemies().Escorts[0].HPoints = 0;  // a beaten target: the card starts at the first still fighting
+    EXPECT_EQ(select("y\n"), 0);
+}
+
+TEST_F(TargetTest, AnEnemyFlyingThePlayersShipIsNamedWithItsPilot) {
+    player.Name = "Sting";
+    select("n\ny\n");
+    EXPECT_NE(out.find("Viper's Ship: Sting\nViper (Sting)'s Status: Green\nViper (Sting)'s Shield Strength: "),
+              std::string::npos);
+    EXPECT_NE(out.find("Beak's Status: Green\n"), std::string::npos);  // no clash, as ever
+}
+
 TEST_F(TargetTest, DecliningEveryEnemyTakesTheFirst) {
     EXPECT_EQ(select("n\nn\nn\n"), 0);
     EXPECT_EQ(countOf(out, "Target "), 3);

@@ -172,15 +172,6 @@ std::optional<std::string> storedItemName(DataManager& data, const StationStorag
     return std::nullopt;
 }
 
-bool holdsAnyItem(const Station& station) {
-    for (const StationStorageSlot& slot : station.Storage_Slots) {
-        if (!slot.isEmpty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void showBasicPlayerInformation(Game& game) {
@@ -229,6 +220,15 @@ void showDetailedPlayerInformation(Game& game) {
     out << "Uranium:\t\t\t\t" << cargo.Uranium << '\n';
     out << "Plutonium:\t\t\t\t" << cargo.Plutonium << '\n';
     out << "Nuclear Waste:\t\t\t\t" << cargo.Nuclear_Waste << '\n';
+    if (!player.Wingmen.empty()) {
+        out << "Player Wingmen:\n";
+        for (const Player& wingman : player.Wingmen) {
+            out << "Name:\t\t\t\t\t" << wingman.Pilot_Name << '\n';
+            out << "Rank:\t\t\t\t\t" << wingman.Rank << '\n';
+            out << "Ship:\t\t\t\t\t" << wingman.Name << " (" << wingman.Class << ")\n";
+            printPoolLine(out, "Hull Strength:\t\t\t", wingman.HPoints, wingman.MHPoints);
+        }
+    }
 }
 
 void showDetailedShipInformation(Game& game) {
@@ -295,12 +295,18 @@ void showPlayerAssets(Game& game) {
         return;
     }
     bool anyStored = false;
-    for (const Station& station : stations) {
-        if (!holdsAnyItem(station)) {
+    for (std::size_t position = 0; position < stations.size(); ++position) {
+        const Station& station = stations[position];
+        if (!station.holdsGoods()) {
             continue;
         }
         anyStored = true;
-        out << station.Name << "'s Inventory:\n";
+        out << (station.Name.empty() ? std::string("An unnamed station") : station.Name) << "'s Inventory:\n";
+        // Every station the player has docked at is offered by the station list.
+        out << "Location:\t\t\t\t"
+            << (game.universe.isStationInReach(position) ? "In reach: listed among the stations within 200LY"
+                                                        : "Out of reach")
+            << '\n';
         for (const StationStorageSlot& slot : station.Storage_Slots) {
             if (slot.isEmpty()) {
                 continue;

@@ -5,7 +5,9 @@
 
 #include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
+#include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
 
@@ -132,8 +134,9 @@ bool saveGame(Game& game) {
 
     // A damaged file is never written over: it may still hold what the player wants back.
     bool ignored = false;
-    if (!openSaveIsWhole(database)) {
-        tellSaveRefused(game.out());
+    const SaveCheck check = checkOpenSave(database);
+    if (!check.whole()) {
+        tellSaveRefused(game.out(), check);
         database.closeDatabase(ignored);
         return false;
     }
@@ -151,8 +154,12 @@ bool saveGame(Game& game) {
         return false;
     }
 
-    // One transaction from the first delete to the last flag.
+    // One transaction from the upgrade of a save of an earlier version (kept as
+    // it was in the backup) and the first delete to the last flag.
     database.execute(failed, "BEGIN IMMEDIATE");
+    if (!failed) {
+        applyUpgradeSteps(database, failed, check.version);
+    }
     bool saved = !failed;
     if (saved) {
         SaveWriter writer(database, game.out());
@@ -168,6 +175,9 @@ bool saveGame(Game& game) {
     }
     database.closeDatabase(ignored);
 
+    if (saved) {
+        markWorldSaved(game);
+    }
     if (saved && replacesPrevious) {
         rotateSaveBackups(database, game.paths);
     } else {

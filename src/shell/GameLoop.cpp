@@ -7,10 +7,13 @@
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "shell/EncounterRoll.h"
 #include "stations/StationVisit.h"
+#include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
 #include "world/NewGame.h"
 
@@ -28,6 +31,7 @@ void pauseAndClear(Game& game) {
 // "2) Continue Game": true when a saved pilot was found and loaded.
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
+    check.useSaveVersions(game.database.saveVersions());
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -36,8 +40,8 @@ bool continueSavedGame(Game& game) {
         return false;
     }
     bool closeFailed = false;
-    if (!openSaveIsWhole(check)) {
-        tellSaveNotLoaded(game.out());
+    if (const SaveCheck verdict = checkOpenSave(check); !verdict.whole()) {
+        tellSaveNotLoaded(game.out(), verdict);
         pauseAndClear(game);
         check.closeDatabase(closeFailed);
         return false;
@@ -66,13 +70,13 @@ bool continueSavedGame(Game& game) {
 
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
-    universe.buildNearbyPlanets(game.universeData, game.random);
+    universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
     const int index = choosePlanet(game, universe.Nearby_Planets);
     game.shell.lastTravelChoice = index;
     game.console.clearScreen();
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
@@ -91,14 +95,37 @@ void travelToStation(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
-            visitStation(game, chosen.Name);
+            visitStation(game, chosen);
         }
     }
     universe.resetNearbyStations();
+}
+
+// "7) Quit": true when the game is to end. With changes since the last save or
+// load the player is asked to save first; a save that fails keeps the game going.
+bool confirmQuit(Game& game) {
+    if (!worldChangedSinceSave(game)) {
+        return true;
+    }
+    if (!askYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
+        game.out() << '\n';
+        return true;
+    }
+    game.out() << '\n'
+               << "Beginning saving process...\n"
+               << "Opening save database...\n";
+    if (saveGame(game)) {
+        game.out() << "Player data saved successfully!\n";
+        return true;
+    }
+    game.out() << "Saving did not complete successfully.  Check game log for more details\n";
+    game.console.pause();
+    game.console.clearScreen();
+    return false;
 }
 
 // The title loop; false when the player chose Quit.
@@ -121,6 +148,19 @@ bool runTitle(Game& game) {
 
 }  // namespace
 
+// Everything of the game that was lost goes; the next title choice starts from a
+// world as fresh as at the start of the program. The files stay as they are.
+void clearLostGame(Game& game) {
+    game.player = Player();
+    game.universe = Universe();
+    game.enemies = EnemyForce();
+    game.battle = BattleContext();
+    game.choices = Choices();
+    const FileHealth files = game.shell.files;
+    game.shell = ShellState();
+    game.shell.files = files;
+}
+
 void evaluateBattleResult(Game& game) {
     ShellState& shell = game.shell;
     if (shell.battleResult == battle_state::UsedClone) {
@@ -129,6 +169,7 @@ void evaluateBattleResult(Game& game) {
     } else if (shell.battleResult == battle_state::Destroyed) {
         game.console.pause();
         shell.quitRequested = true;
+        shell.gameOver = true;
     }
 }
 
@@ -149,8 +190,11 @@ void runGameLoop(Game& game) {
             case 5: saveGameFromMenu(game); break;
             case 6: loadGameFromMenu(game); break;
             case 7:
-                game.console.pause();
-                return;
+                if (confirmQuit(game)) {
+                    game.console.pause();
+                    return;
+                }
+                break;
             case kReviveAtCloneStation:
                 visitStation(game, game.player.Clone_Station_Name);
                 shell.cloneRevival = false;
@@ -176,25 +220,26 @@ int gameMenu(Game& game) {
     return askMenu(game, game.choices.menuChoice, menu);
 }
 
-bool rollEncounter(int distance, Random& random) {
-    const int r1 = random.next() % 20 + 1;
-    const int r2 = random.next() % 100 + 1;
-    const int x = (distance / 2) * r1;
-    const int y = ((r1 * distance) / 10) * r2;
-    return x > 25 ? y < 60 : y > 60;
-}
+bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());
-        if (!runTitle(game)) {
-            game.console.pause();
-            return 0;
+        while (true) {
+            if (!runTitle(game)) {
+                game.console.pause();
+                return 0;
+            }
+            game.universe.fillPlanetNamePool(game.universeData);
+            game.universe.generatePlanets(game.universeData, game.random);
+            markWorldSaved(game);  // a game just started or continued holds nothing new yet
+            runGameLoop(game);
+            if (!game.shell.gameOver) {
+                return 0;
+            }
+            clearLostGame(game);
         }
-        game.universe.fillPlanetNamePool(game.universeData);
-        game.universe.generatePlanets(game.universeData, game.random);
-        runGameLoop(game);
     } catch (const InputClosed&) {
         game.out() << '\n';
         game.out().flush();

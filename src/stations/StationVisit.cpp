@@ -5,27 +5,47 @@
 #include "missions/MissionOffices.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "stations/Bar.h"
+#include "stations/Casino.h"
 #include "stations/Market.h"
 #include "stations/MedFacility.h"
 #include "stations/RepairDocks.h"
 
 namespace kv {
 
+namespace {
+
+// Docks at the lasting station at `index` and runs the station menu until departure.
+void dockAt(Game& game, int index) {
+    Universe& universe = game.universe;
+    universe.Current_Station = universe.Stations[static_cast<std::size_t>(index)];
+    universe.Current_Station_Index = index;
+    game.visit = VisitState{};
+    while (runStationService(game, stationMenu(game))) {
+    }
+}
+
+}  // namespace
+
 void visitStation(Game& game, const std::string& name) {
     Universe& universe = game.universe;
-    int index = -1;
-    for (std::size_t i = 0; i < universe.Stations.size(); ++i) {
-        if (universe.Stations[i].Name == name) {
-            index = static_cast<int>(i);
-            break;
-        }
-    }
+    int index = universe.findStation(name);
     if (index == -1) {
         index = universe.createStation(name, game.random);
     }
-    universe.Current_Station = universe.Stations[static_cast<std::size_t>(index)];
-    universe.Current_Station_Index = index;
-    while (runStationService(game, stationMenu(game))) {
+    if (index != -1) {
+        dockAt(game, index);
+    }
+}
+
+void visitStation(Game& game, const Station& offered) {
+    Universe& universe = game.universe;
+    int index = universe.findStation(offered.Name);
+    if (index == -1) {
+        index = universe.foundStation(offered);
+    }
+    if (index != -1) {
+        dockAt(game, index);
     }
 }
 
@@ -65,8 +85,8 @@ int stationMenu(Game& game) {
 bool runStationService(Game& game, int choice) {
     switch (choice) {
         case kEmporium: stationEmporium(game); break;
-        case kBar:
-        case kCasino: printMessage(game, 2001); break;
+        case kBar: bar(game); break;
+        case kCasino: casino(game); break;
         case kBountyOffice: bountyOffice(game); break;
         case kFieldOffice: fieldOffice(game); break;
         case kMedFacility: eMedFacility(game); break;

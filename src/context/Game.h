@@ -3,7 +3,9 @@
 // the game is handed this object (or the part it needs) explicitly.
 #pragma once
 
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "diagnostics/ErrorLog.h"
 #include "context/Console.h"
 #include "context/Random.h"
+#include "stations/VisitState.h"
 #include "universe/Universe.h"
 #include "world/Player.h"
 
@@ -28,6 +31,12 @@ struct Choices {
     char answer = 0;
 };
 
+// The two draws of one encounter roll, in the order they are drawn.
+struct EncounterRolls {
+    int r1 = 0;  // 1 to 20
+    int r2 = 0;  // 1 to 100
+};
+
 // State the game loop keeps for the whole run.
 struct ShellState {
     bool quitRequested = false;
@@ -36,6 +45,11 @@ struct ShellState {
     int lastTravelChoice = -1;
     std::string battleResult;
     FileHealth files;  // what the start-up check found
+    bool gameOver = false;  // the ship was lost for good: back to the title menu
+    std::uint64_t savedFingerprint = 0;  // the world as last saved, loaded or started
+    // The two draws of the next trip's encounter roll, made early when a friendly
+    // ship or planet was asked about enemies; the next trip uses them. Not saved.
+    std::optional<EncounterRolls> encounterForecast;
 };
 
 class Game {
@@ -66,6 +80,7 @@ public:
 
     Choices choices;
     ShellState shell;
+    VisitState visit;  // the station visit under way
 };
 
 }  // namespace kv

@@ -7,9 +7,11 @@
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "shell/EncounterRoll.h"
 #include "stations/StationVisit.h"
 #include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
@@ -75,7 +77,7 @@ void travelToPlanet(Game& game) {
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
         const bool known = chosen.ID >= 1 && chosen.ID <= static_cast<int>(universe.Planets.size());
-        if (rollEncounter(chosen.Distance, game.random) || !known) {
+        if (tripEncounter(game, chosen.Distance) || !known) {
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
@@ -94,7 +96,7 @@ void travelToStation(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
@@ -102,6 +104,29 @@ void travelToStation(Game& game) {
         }
     }
     universe.resetNearbyStations();
+}
+
+// "7) Quit": true when the game is to end. With changes since the last save or
+// load the player is asked to save first; a save that fails keeps the game going.
+bool confirmQuit(Game& game) {
+    if (!worldChangedSinceSave(game)) {
+        return true;
+    }
+    if (!askYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
+        game.out() << '\n';
+        return true;
+    }
+    game.out() << '\n'
+               << "Beginning saving process...\n"
+               << "Opening save database...\n";
+    if (saveGame(game)) {
+        game.out() << "Player data saved successfully!\n";
+        return true;
+    }
+    game.out() << "Saving did not complete successfully.  Check game log for more details\n";
+    game.console.pause();
+    game.console.clearScreen();
+    return false;
 }
 
 // The title loop; false when the player chose Quit.
@@ -124,6 +149,19 @@ bool runTitle(Game& game) {
 
 }  // namespace
 
+// Everything of the game that was lost goes; the next title choice starts from a
+// world as fresh as at the start of the program. The files stay as they are.
+void clearLostGame(Game& game) {
+    game.player = Player();
+    game.universe = Universe();
+    game.enemies = EnemyForce();
+    game.battle = BattleContext();
+    game.choices = Choices();
+    const FileHealth files = game.shell.files;
+    game.shell = ShellState();
+    game.shell.files = files;
+}
+
 void evaluateBattleResult(Game& game) {
     ShellState& shell = game.shell;
     if (shell.battleResult == battle_state::UsedClone) {
@@ -132,6 +170,7 @@ void evaluateBattleResult(Game& game) {
     } else if (shell.battleResult == battle_state::Destroyed) {
         game.console.pause();
         shell.quitRequested = true;
+        shell.gameOver = true;
     }
 }
 
@@ -152,8 +191,11 @@ void runGameLoop(Game& game) {
             case 5: saveGameFromMenu(game); break;
             case 6: loadGameFromMenu(game); break;
             case 7:
-                game.console.pause();
-                return;
+                if (confirmQuit(game)) {
+                    game.console.pause();
+                    return;
+                }
+                break;
             case kReviveAtCloneStation:
                 visitStation(game, game.player.Clone_Station_Name);
                 shell.cloneRevival = false;
@@ -179,25 +221,26 @@ int gameMenu(Game& game) {
     return askMenu(game, game.choices.menuChoice, menu);
 }
 
-bool rollEncounter(int distance, Random& random) {
-    const int r1 = random.next() % 20 + 1;
-    const int r2 = random.next() % 100 + 1;
-    const int x = (distance / 2) * r1;
-    const int y = ((r1 * distance) / 10) * r2;
-    return x > 25 ? y < 60 : y > 60;
-}
+bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());
-        if (!runTitle(game)) {
-            game.console.pause();
-            return 0;
+        while (true) {
+            if (!runTitle(game)) {
+                game.console.pause();
+                return 0;
+            }
+            game.universe.fillPlanetNamePool(game.universeData);
+            game.universe.generatePlanets(game.universeData, game.random);
+            markWorldSaved(game);  // a game just started or continued holds nothing new yet
+            runGameLoop(game);
+            if (!game.shell.gameOver) {
+                return 0;
+            }
+            clearLostGame(game);
         }
-        game.universe.fillPlanetNamePool(game.universeData);
-        game.universe.generatePlanets(game.universeData, game.random);
-        runGameLoop(game);
     } catch (const InputClosed&) {
         game.out() << '\n';
         game.out().flush();

@@ -27,6 +27,9 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     bugDescription_ = std::move(bugDescription);
     bugLocation_ = std::move(bugLocation);
     bugTimestamp_ = std::move(bugTimestamp);
+    if (recordsOnly_) {
+        return;
+    }
 
     console_ << (fileExists(logPath) ? "1" : "0") << '\n';
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/FileCheck.h"
+#include "diagnostics/ErrorLog.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
@@ -106,7 +107,10 @@ void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
 }  // namespace
 
 std::optional<std::string> savedPilotName(Game& game) {
-    GameDatabase check(game.paths, game.errorLog);
+    // Only a look: what is wrong with the file is told by the save or load itself.
+    ErrorLog quiet(game.out(), "");
+    quiet.keepRecordsOnly();
+    GameDatabase check(game.paths, quiet);
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {

@@ -14,7 +14,7 @@ namespace kv {
 class Game;
 
 // The name of the pilot kvSave.sqlite holds; no value when it holds none, is
-// damaged or cannot be read. Opens the file on its own connection.
+// damaged or cannot be read. Opens the file on its own connection and logs nothing.
 std::optional<std::string> savedPilotName(Game& game);
 
 // The menu action: when the save holds another pilot, asks first (naming that

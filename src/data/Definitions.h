@@ -82,6 +82,10 @@ struct MissionDefinition {
     int CEXP_Reward = 0;
     std::string Item_Reward;
     std::string Type;
+    // What a "Main" or "EA" mission asks: "Destroy", "Reach" or "Hold" (see MissionRules.h).
+    std::string Objective;
+    int Objective_Count = 0;  // "Hold": the trips to hold out
+    int Repeatable = 0;       // 1: offered again once fulfilled
 };
 
 // The one text column of Msg_Data, Rank_Data, Race_Data, Dispo_Data and Planet_Names.

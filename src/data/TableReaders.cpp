@@ -128,6 +128,9 @@ void readColumns(ColumnReader& c, MissionDefinition& r) {
     c.integer(22, r.CEXP_Reward);
     c.text(23, r.Item_Reward);
     c.text(24, r.Type);
+    c.text(25, r.Objective);
+    c.integer(26, r.Objective_Count);
+    c.integer(27, r.Repeatable);
 }
 
 void readColumns(ColumnReader& c, TextRow& r) { c.text(1, r.Text); }

@@ -1,4 +1,7 @@
--- The sixteen tables of kvSave.sqlite, columns in the order the loader reads them.
+-- The tables of kvSave.sqlite at the current save version, columns in the order the
+-- loader reads them; new saves are made from this file. Anything added here (a new
+-- table, or a column at the end of a table with a DEFAULT) also needs its upgrade
+-- step in content/save_upgrades/: see src/data/SaveSchema.h.
 CREATE TABLE Player_Data (
     ID INTEGER, Name TEXT, Rank TEXT, CEXPLvl INTEGER, Planets_Destroyed INTEGER,
     FKills INTEGER, DKills INTEGER, CKills INTEGER, BCKills INTEGER, BKills INTEGER,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/SaveSchema.h"
 #include "data/StaticContent.h"
 
 namespace kv {
@@ -15,7 +16,7 @@ namespace {
 
 // Builds a database from `sql` in a temporary file beside `target`, then moves it
 // into place, so that an interrupted start never leaves half a file behind.
-bool writeDatabase(const std::string& target, std::string_view sql) {
+bool writeDatabase(const std::string& target, std::string_view sql, int version = 0) {
     const std::string temporary = target + ".new";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
@@ -23,7 +24,8 @@ bool writeDatabase(const std::string& target, std::string_view sql) {
     bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
               SQLITE_OK;
     if (ok) {
-        const std::string script = "BEGIN;\n" + std::string(sql) + "\nCOMMIT;";
+        const std::string script = "BEGIN;\n" + std::string(sql) + "\nPRAGMA user_version = " +
+                                   std::to_string(version) + ";\nCOMMIT;";
         ok = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     ok = (sqlite3_close(db) == SQLITE_OK) && ok;
@@ -47,7 +49,7 @@ void prepareGameFiles(const GamePaths& paths, std::ostream& out) {
                "is writable.\n";
     }
     if (!std::filesystem::exists(paths.saveDatabase(), error) &&
-        !writeDatabase(paths.saveDatabase(), saveSchemaSql())) {
+        !writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion())) {
         out << "The save file kvSave.sqlite could not be created here; saving will not work until this "
                "folder is writable.\n";
     }

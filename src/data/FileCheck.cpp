@@ -4,53 +4,96 @@
 #include <system_error>
 
 #include "data/GameDatabase.h"
+#include "data/SaveSchema.h"
 #include "persistence/SaveBackups.h"
 
 namespace kv {
 
 namespace {
 
-enum class Opened { Content, Save, Backup };
+enum class Opened { Save, Backup };
 
-bool tablesReadable(GameDatabase& database, Opened which, std::span<const std::string_view> tables,
-                    int backup = 0) {
+bool contentReadable(GameDatabase& database) {
     bool failed = false;
-    switch (which) {
-        case Opened::Content: database.openStaticDatabase(failed); break;
-        case Opened::Save: database.openSaveDatabase(failed); break;
-        case Opened::Backup: database.openSaveBackup(failed, backup); break;
-    }
+    database.openStaticDatabase(failed);
     bool tablesFailed = false;
     if (!failed) {
-        database.checkTables(tablesFailed, tables);
+        database.checkTables(tablesFailed, kStaticTables);
     }
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
     return !failed && !tablesFailed;
 }
 
+SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) {
+    bool failed = false;
+    if (which == Opened::Save) {
+        database.openSaveDatabase(failed);
+    } else {
+        database.openSaveBackup(failed, backup);
+    }
+    SaveCheck check{SaveVerdict::Damaged, 0};
+    if (!failed) {
+        check = checkOpenSave(database);
+    }
+    bool closeFailed = false;
+    database.closeDatabase(closeFailed);
+    return check;
+}
+
 const char* kWhatToDo = "replace it with a backup (kvSave.1.sqlite is the newest), or delete it and start the game "
                         "again for a fresh one.";
 
+// What is wrong with a file, as the lines about it say it.
+const char* whatIsWrong(const SaveCheck& check) {
+    return check.verdict == SaveVerdict::Foreign
+               ? "was made by something other than this game or one of its earlier versions"
+               : "is damaged or incomplete";
+}
+
 }  // namespace
 
-bool saveFileUsable(GameDatabase& database) { return tablesReadable(database, Opened::Save, kSaveTables); }
+SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(database, Opened::Save); }
 
-bool openSaveIsWhole(GameDatabase& database) {
+SaveCheck checkOpenSave(GameDatabase& database) {
     bool failed = false;
-    database.checkTables(failed, kSaveTables);
-    return !failed;
+    const int version = database.userVersion(failed);
+    SchemaShape found;
+    if (!failed) {
+        database.readSchema(failed, found);
+    }
+    if (failed) {
+        return {SaveVerdict::Damaged, 0};
+    }
+    const SaveVersions versions = database.saveVersions();
+    if (version < 0 || version > currentSaveVersion(versions)) {
+        database.report("SQL Code 3", "The save holds version " + std::to_string(version) +
+                                          "; this game writes version " + std::to_string(currentSaveVersion(versions)));
+        return {SaveVerdict::Foreign, version};
+    }
+    bool missingTable = false;
+    const std::string mismatch = schemaMismatch(found, saveVersionShape(version, versions), missingTable);
+    if (!mismatch.empty()) {
+        database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
+        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version};
+    }
+    std::vector<std::string_view> tables;
+    for (const TableShape& table : found) {
+        tables.push_back(table.name);
+    }
+    database.checkTables(failed, tables);
+    return {failed ? SaveVerdict::Damaged : SaveVerdict::Whole, version};
 }
 
-void tellSaveNotLoaded(std::ostream& out) {
-    out << "The save file kvSave.sqlite is damaged or incomplete (details in KV_Log.txt) and cannot be loaded. "
-           "It is left untouched; "
-        << kWhatToDo << '\n';
+void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
+    out << "The save file kvSave.sqlite " << whatIsWrong(check)
+        << " (details in KV_Log.txt) and cannot be loaded. It is left untouched; " << kWhatToDo << '\n';
 }
 
-void tellSaveRefused(std::ostream& out) {
-    out << "The save file kvSave.sqlite is damaged or incomplete (details in KV_Log.txt), so saving over it is "
-           "refused: nothing was written and no backup was changed. To save again, "
+void tellSaveRefused(std::ostream& out, const SaveCheck& check) {
+    out << "The save file kvSave.sqlite " << whatIsWrong(check)
+        << " (details in KV_Log.txt), so saving over it is refused: nothing was written and no backup was "
+           "changed. To save again, "
         << kWhatToDo << '\n';
 }
 
@@ -61,24 +104,29 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out) {
     std::error_code error;
     FileHealth health;
     const bool contentPresent = std::filesystem::exists(paths.staticDatabase(), error);
-    health.contentUsable = contentPresent && tablesReadable(database, Opened::Content, kStaticTables);
+    health.contentUsable = contentPresent && contentReadable(database);
     if (contentPresent && !health.contentUsable) {
         out << "The game content file kvDatabase.sqlite is damaged or incomplete (details in KV_Log.txt). "
                "Quit, delete that file and start the game again to have it written anew.\n";
     }
     const bool savePresent = std::filesystem::exists(paths.saveDatabase(), error);
-    health.saveUsable = savePresent && saveFileUsable(database);
+    const SaveCheck save = savePresent ? checkSaveFile(database) : SaveCheck{};
+    health.saveUsable = savePresent && save.whole();
     if (savePresent && !health.saveUsable) {
-        out << "The save file kvSave.sqlite is damaged or incomplete (details in KV_Log.txt). It is left "
+        out << "The save file kvSave.sqlite " << whatIsWrong(save) << " (details in KV_Log.txt). It is left "
                "untouched: it cannot be loaded, and saving over it is refused; "
             << kWhatToDo << '\n';
     }
     for (int number = 1; number <= kKeptSaveBackups; ++number) {
-        if (!std::filesystem::exists(paths.saveBackup(number), error) ||
-            tablesReadable(database, Opened::Backup, kSaveTables, number)) {
+        if (!std::filesystem::exists(paths.saveBackup(number), error)) {
             continue;
         }
-        out << "The backup kvSave." << number << ".sqlite is damaged or incomplete (details in KV_Log.txt) and "
+        const SaveCheck backup = checkClosedSave(database, Opened::Backup, number);
+        if (backup.whole()) {
+            continue;
+        }
+        out << "The backup kvSave." << number << ".sqlite " << whatIsWrong(backup)
+            << " (details in KV_Log.txt) and "
             << "cannot be restored. It is left as it is until later saves move it past kvSave." << kKeptSaveBackups
             << ".sqlite and drop it; copy it elsewhere to keep it.\n";
     }

@@ -31,16 +31,28 @@ struct FileHealth {
 // is wrong with each and what to do about it.
 FileHealth checkGameFiles(GameDatabase& database, std::ostream& out);
 
-// True when the save database holds all sixteen tables readable whole.
-bool saveFileUsable(GameDatabase& database);
+// What the check of a save file found. `version` is the save version it holds
+// when it is whole (lower than currentSaveVersion() for a save to upgrade).
+enum class SaveVerdict { Whole, Damaged, Foreign };
+struct SaveCheck {
+    SaveVerdict verdict = SaveVerdict::Whole;
+    int version = 0;
+    bool whole() const { return verdict == SaveVerdict::Whole; }
+};
+
+// Checks kvSave.sqlite (opened and closed again with `database`).
+SaveCheck checkSaveFile(GameDatabase& database);
 
 // The same check on a save database `database` already has open (each fault is
-// logged); the connection stays open.
-bool openSaveIsWhole(GameDatabase& database);
+// logged); the connection stays open. A file is whole when it holds the tables of
+// one version of the game's saves, every one readable whole. One holding a version
+// the game does not know, or tables of other names or columns, is Foreign; one
+// lacking a table or unreadable is Damaged.
+SaveCheck checkOpenSave(GameDatabase& database);
 
-// The lines that tell the player why a damaged kvSave.sqlite is not loaded, and
-// why saving over it is refused.
-void tellSaveNotLoaded(std::ostream& out);
-void tellSaveRefused(std::ostream& out);
+// The lines that tell the player why kvSave.sqlite is not loaded, and why saving
+// over it is refused.
+void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check);
+void tellSaveRefused(std::ostream& out, const SaveCheck& check);
 
 }  // namespace kv

@@ -223,6 +223,37 @@ void GameDatabase::checkTables(bool& failed, std::span<const std::string_view> t
     }
 }
 
+int GameDatabase::userVersion(bool& failed) {
+    failed = false;
+    if (!prepare(failed, "PRAGMA user_version", auxiliaryStatement_, "SQL Code 3")) {
+        return 0;
+    }
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    int version = 0;
+    if (lastStepResult_ == SQLITE_ROW) {
+        version = sqlite3_column_int(auxiliaryStatement_, 0);
+    } else {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return version;
+}
+
+void GameDatabase::readSchema(bool& failed, SchemaShape& into) {
+    failed = false;
+    into.clear();
+    if (!requireConnection(failed, "SQL Code 3")) {
+        return;
+    }
+    std::string error;
+    if (!readSchemaShape(connection_, into, error)) {
+        failed = true;
+        report("SQL Code 3", error);
+    }
+}
+
 bool GameDatabase::inTransaction() const {
     return connection_ != nullptr && sqlite3_get_autocommit(connection_) == 0;
 }

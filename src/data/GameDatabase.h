@@ -12,6 +12,7 @@
 
 #include "data/Definitions.h"
 #include "data/GamePaths.h"
+#include "data/SaveSchema.h"
 #include "persistence/SaveRows.h"
 
 struct sqlite3;
@@ -150,6 +151,17 @@ public:
     // missing or cannot be read whole reports "SQL Code 3" and sets `failed`.
     void checkTables(bool& failed, std::span<const std::string_view> tables);
 
+    // The save version (SQLite's user_version) of the open database; 0 and
+    // `failed` (reported) when it cannot be read.
+    int userVersion(bool& failed);
+    // The tables of the open database with their columns; `failed` (reported)
+    // when the file cannot tell them.
+    void readSchema(bool& failed, SchemaShape& into);
+
+    // The save versions this game knows; a test may give it one more.
+    SaveVersions saveVersions() const { return saveVersions_; }
+    void useSaveVersions(SaveVersions versions) { saveVersions_ = versions; }
+
     StagingLists staging;
 
     // Writes one bug record naming the source line of the call that failed.
@@ -179,6 +191,7 @@ private:
     std::string queryText_;
     std::string auxiliaryQueryText_;
     std::string tableName_;
+    SaveVersions saveVersions_ = saveVersionSql();
     int lastStepResult_ = 0;
     int failWriteAt_ = 0;
     int writesSinceSeam_ = 0;

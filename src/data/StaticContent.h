@@ -2,6 +2,7 @@
 // executable from the files under content/.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace kv {
@@ -11,5 +12,9 @@ std::string_view staticContentSql();
 
 // The CREATE TABLE statements of the sixteen tables of kvSave.sqlite.
 std::string_view saveSchemaSql();
+
+// content/save_upgrades/, in order: the tables of save version 0, then for each
+// later version the statements that bring a save of the version before to it.
+std::span<const std::string_view> saveVersionSql();
 
 }  // namespace kv

@@ -175,15 +175,6 @@ std::optional<std::string> storedItemName(DataManager& data, const StationStorag
     return std::nullopt;
 }
 
-bool holdsAnyItem(const Station& station) {
-    for (const StationStorageSlot& slot : station.Storage_Slots) {
-        if (!slot.isEmpty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void showBasicPlayerInformation(Game& game) {
@@ -299,12 +290,18 @@ void showPlayerAssets(Game& game) {
         return;
     }
     bool anyStored = false;
-    for (const Station& station : stations) {
-        if (!holdsAnyItem(station)) {
+    for (std::size_t position = 0; position < stations.size(); ++position) {
+        const Station& station = stations[position];
+        if (!station.holdsGoods()) {
             continue;
         }
         anyStored = true;
-        out << station.Name << "'s Inventory:\n";
+        out << (station.Name.empty() ? std::string("An unnamed station") : station.Name) << "'s Inventory:\n";
+        // Every station the player has docked at is offered by the station list.
+        out << "Location:\t\t\t\t"
+            << (game.universe.isStationInReach(position) ? "In reach: listed among the stations within 200LY"
+                                                        : "Out of reach")
+            << '\n';
         for (const StationStorageSlot& slot : station.Storage_Slots) {
             if (slot.isEmpty()) {
                 continue;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
 #include "stations/Storage.h"
@@ -72,10 +73,18 @@ public:
         data_.problemCount = 0;
         bool failed = false;
         database_.openSaveDatabase(failed);  // a failure shows up as failed reads
-        if (!failed && !openSaveIsWhole(database_)) {
-            tellSaveNotLoaded(game_.out());
-            finish();
-            return false;  // nothing of the running game is touched
+        if (!failed) {
+            const SaveCheck check = checkOpenSave(database_);
+            if (!check.whole()) {
+                tellSaveNotLoaded(game_.out(), check);
+                finish();
+                return false;  // nothing of the running game is touched
+            }
+            if (!upgradeOpenSave(database_, game_.paths, check.version)) {
+                problem("upgrading the save to this version of the game");
+                finish();
+                return false;
+            }
         }
 
         read(LoadTable<SaveFlagRow>{"Save_Flags", &GameDatabase::readSaveFlags, &StagingLists::Save_Flags, "",

@@ -6,6 +6,7 @@
 #include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveTables.h"
+#include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
 
@@ -132,8 +133,9 @@ bool saveGame(Game& game) {
 
     // A damaged file is never written over: it may still hold what the player wants back.
     bool ignored = false;
-    if (!openSaveIsWhole(database)) {
-        tellSaveRefused(game.out());
+    const SaveCheck check = checkOpenSave(database);
+    if (!check.whole()) {
+        tellSaveRefused(game.out(), check);
         database.closeDatabase(ignored);
         return false;
     }
@@ -151,8 +153,12 @@ bool saveGame(Game& game) {
         return false;
     }
 
-    // One transaction from the first delete to the last flag.
+    // One transaction from the upgrade of a save of an earlier version (kept as
+    // it was in the backup) and the first delete to the last flag.
     database.execute(failed, "BEGIN IMMEDIATE");
+    if (!failed) {
+        applyUpgradeSteps(database, failed, check.version);
+    }
     bool saved = !failed;
     if (saved) {
         SaveWriter writer(database, game.out());

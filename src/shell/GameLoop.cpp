@@ -12,6 +12,7 @@
 #include "context/Game.h"
 #include "context/Prompts.h"
 #include "stations/StationVisit.h"
+#include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
 #include "world/NewGame.h"
 
@@ -29,6 +30,7 @@ void pauseAndClear(Game& game) {
 // "2) Continue Game": true when a saved pilot was found and loaded.
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
+    check.useSaveVersions(game.database.saveVersions());
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -37,8 +39,8 @@ bool continueSavedGame(Game& game) {
         return false;
     }
     bool closeFailed = false;
-    if (!openSaveIsWhole(check)) {
-        tellSaveNotLoaded(game.out());
+    if (const SaveCheck verdict = checkOpenSave(check); !verdict.whole()) {
+        tellSaveNotLoaded(game.out(), verdict);
         pauseAndClear(game);
         check.closeDatabase(closeFailed);
         return false;
@@ -76,7 +78,7 @@ void endTrip(Game& game, const std::string& planetName) {
 
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
-    universe.buildNearbyPlanets(game.universeData, game.random);
+    universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
     const int index = choosePlanet(game, universe.Nearby_Planets);
     game.shell.lastTravelChoice = index;
     game.console.clearScreen();
@@ -111,7 +113,7 @@ void travelToStation(Game& game) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
-            visitStation(game, chosen.Name);
+            visitStation(game, chosen);
         }
         endTrip(game, "");
     }

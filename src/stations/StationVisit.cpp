@@ -11,21 +11,38 @@
 
 namespace kv {
 
-void visitStation(Game& game, const std::string& name) {
+namespace {
+
+// Docks at the lasting station at `index` and runs the station menu until departure.
+void dockAt(Game& game, int index) {
     Universe& universe = game.universe;
-    int index = -1;
-    for (std::size_t i = 0; i < universe.Stations.size(); ++i) {
-        if (universe.Stations[i].Name == name) {
-            index = static_cast<int>(i);
-            break;
-        }
-    }
-    if (index == -1) {
-        index = universe.createStation(name, game.random);
-    }
     universe.Current_Station = universe.Stations[static_cast<std::size_t>(index)];
     universe.Current_Station_Index = index;
     while (runStationService(game, stationMenu(game))) {
+    }
+}
+
+}  // namespace
+
+void visitStation(Game& game, const std::string& name) {
+    Universe& universe = game.universe;
+    int index = universe.findStation(name);
+    if (index == -1) {
+        index = universe.createStation(name, game.random);
+    }
+    if (index != -1) {
+        dockAt(game, index);
+    }
+}
+
+void visitStation(Game& game, const Station& offered) {
+    Universe& universe = game.universe;
+    int index = universe.findStation(offered.Name);
+    if (index == -1) {
+        index = universe.foundStation(offered);
+    }
+    if (index != -1) {
+        dockAt(game, index);
     }
 }
 

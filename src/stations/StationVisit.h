@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "universe/Station.h"
+
 namespace kv {
 
 class Game;
@@ -19,8 +21,12 @@ inline constexpr int kMedFacility = 6;
 inline constexpr int kCasino = 7;
 inline constexpr int kDepart = 8;
 
-// Visits the lasting station `name` (created on the first visit) until the player departs.
+// Visits the lasting station `name` (created on the first visit) until the player
+// departs. A nameless station is never visited.
 void visitStation(Game& game, const std::string& name);
+// Visits the station chosen from the station list: the lasting station of its name,
+// or, on the first visit, a lasting station founded with the traits its card showed.
+void visitStation(Game& game, const Station& offered);
 
 // Prints the station menu and returns the chosen number. At a station that is an
 // enemy of the Earth Alliance every number but Depart becomes the Emporium.

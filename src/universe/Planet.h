@@ -55,6 +55,7 @@ struct Planet {
     std::vector<PlanetaryDefense> Defenses;
     std::vector<PlanetaryShield> Shields;
     int Distance = 0;  // light years; only on the copies in the nearby list
+    bool Mission_Target = false;  // only on the nearby copies: offered as an open mission's target
     std::string Battle_State;
 
     void changeCurrentPop(std::int64_t value, StatOperation op) { applyStatOperation(Current_Pop, value, op); }

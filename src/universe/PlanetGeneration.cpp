@@ -76,6 +76,26 @@ int countForRoll(const std::array<int, Columns>& bounds, int roll) {
 
 bool within(float value, float low, float high) { return value >= low && value <= high; }
 
+// What a nearby entry carries of its planet: the planet's traits and fresh copies
+// of its defenses and shields, at full strength. The population now, the flags and
+// the battle state stay behind.
+void copyForNearby(const Planet& source, Planet& copy, DataManager& data) {
+    copy.ID = source.ID;
+    copy.Name = source.Name;
+    copy.EKS = source.EKS;
+    copy.Affiliation = source.Affiliation;
+    copy.Disposition = source.Disposition;
+    copy.Race = source.Race;
+    copy.Planet_Size = source.Planet_Size;
+    copy.changeMaxPop(source.Max_Pop, "set");
+    for (const PlanetaryDefense& defense : source.Defenses) {
+        copy.addDefense(defense.ID, data);
+    }
+    for (const PlanetaryShield& shield : source.Shields) {
+        copy.addShield(shield.ID, data);
+    }
+}
+
 }  // namespace
 
 int planetSizeBand(float eks) {
@@ -96,10 +116,12 @@ int shieldCountTable(float eks, int roll) {
 }
 
 void Universe::fillPlanetNamePool(DataManager& data) {
-    std::vector<std::string> candidates{std::string()};
+    std::vector<std::string> candidates;
     data.planetNames(candidates);
 
-    std::set<std::string> taken;
+    // A nameless planet could be neither listed nor told apart, so an empty name
+    // never joins the pool.
+    std::set<std::string> taken{std::string()};
     for (const Planet& planet : Planets) {
         taken.insert(planet.Name);
     }
@@ -163,12 +185,12 @@ void Universe::generatePlanets(DataManager& data, Random& random) {
     }
 }
 
-void Universe::buildNearbyPlanets(DataManager& data, Random& random) {
-    // Only planets still standing, and each name once, can be offered; a small
-    // universe offers what it has.
+void Universe::buildNearbyPlanets(DataManager& data, Random& random, const std::vector<std::string>& missionPlaces) {
+    // Only named planets still standing, and each name once, can be offered; a
+    // small universe offers what it has.
     std::set<std::string> eligible;
     for (const Planet& planet : Planets) {
-        if (!planet.Is_Destroyed && planet.Name != "Default") {
+        if (!planet.Is_Destroyed && !planet.Name.empty() && planet.Name != "Default") {
             eligible.insert(planet.Name);
         }
     }
@@ -181,39 +203,38 @@ void Universe::buildNearbyPlanets(DataManager& data, Random& random) {
         Nearby_Planets.push_back(std::move(placeholder));
     }
 
+    const auto listed = [this](const std::string& name) {
+        return std::any_of(Nearby_Planets.begin(), Nearby_Planets.end(),
+                           [&](const Planet& offered) { return offered.Name == name; });
+    };
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const Planet* source = nullptr;
         while (source == nullptr) {
             const Planet& candidate = Planets[static_cast<std::size_t>(random.next()) % Planets.size()];
-            if (candidate.Is_Destroyed) {
-                continue;
-            }
-            bool listed = false;
-            for (const Planet& offered : Nearby_Planets) {
-                listed = listed || offered.Name == candidate.Name;
-            }
-            if (!listed) {
+            if (!candidate.Is_Destroyed && !candidate.Name.empty() && !listed(candidate.Name)) {
                 source = &candidate;
             }
         }
+        copyForNearby(*source, Nearby_Planets[slot], data);
+        Nearby_Planets[slot].Distance = random.next() % 43 + 8;
+    }
 
-        Planet& copy = Nearby_Planets[slot];
-        copy.ID = source->ID;
-        copy.Name = source->Name;
-        copy.EKS = source->EKS;
-        copy.Affiliation = source->Affiliation;
-        copy.Disposition = source->Disposition;
-        copy.Race = source->Race;
-        copy.Planet_Size = source->Planet_Size;
-        copy.changeMaxPop(source->Max_Pop, "set");
-        // Fresh copies of the defenses and shields, at full strength.
-        for (const PlanetaryDefense& defense : source->Defenses) {
-            copy.addDefense(defense.ID, data);
+    // The places the player's missions lead to, below the fresh entries.
+    for (const std::string& place : missionPlaces) {
+        if (place.empty() || listed(place)) {
+            continue;
         }
-        for (const PlanetaryShield& shield : source->Shields) {
-            copy.addShield(shield.ID, data);
+        const auto target = std::find_if(Planets.begin(), Planets.end(), [&](const Planet& planet) {
+            return planet.Name == place && !planet.Is_Destroyed;
+        });
+        if (target == Planets.end()) {
+            continue;
         }
+        Planet copy;
+        copyForNearby(*target, copy, data);
+        copy.Mission_Target = true;
         copy.Distance = random.next() % 43 + 8;
+        Nearby_Planets.push_back(std::move(copy));
     }
 }
 

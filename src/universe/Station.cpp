@@ -58,4 +58,13 @@ bool Station::hasEmptySlot() const {
     return false;
 }
 
+bool Station::holdsGoods() const {
+    for (const StationStorageSlot& slot : Storage_Slots) {
+        if (!slot.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace kv

@@ -33,6 +33,7 @@ struct Station {
     int Max_Player_Storage_Slots = 10;
     std::vector<StationStorageSlot> Storage_Slots;
     int Distance = 0;  // light years from the player
+    bool Known = false;  // only on the nearby copies: a lasting station the player has docked at
 
     void changeMaxPlayerStorageSpace(float value, StatOperation op) {
         applyStatOperation(Max_Player_Storage_Space, value, op);
@@ -50,6 +51,8 @@ struct Station {
     // "add" appends `count` empty slots; "set" makes exactly `count` slots; else nothing.
     void changeStorageSlots(int count, StatOperation op);
     bool hasEmptySlot() const;
+    // True when some slot holds an item.
+    bool holdsGoods() const;
 };
 
 }  // namespace kv

@@ -1,4 +1,5 @@
-// Naming the stations near the player and founding a lasting station.
+// Naming the stations near the player, offering the stations the player knows,
+// and founding a lasting station.
 #include <algorithm>
 #include <array>
 #include <set>
@@ -17,15 +18,51 @@ std::string stationName(const Planet& planet, int letterRoll) {
     return planet.Name + " " + kLetterWords[static_cast<std::size_t>(letterRoll - 1)];
 }
 
+// The draws that make a new station what it is, in their order: the disposition
+// roll and the faction roll, then the technology level and the station level.
+void drawStationTraits(Station& station, Random& random) {
+    const int dispositionRoll = random.next() % 4 + 1;
+    const Faction& faction = factionForRoll(random.next() % 7 + 1);
+    station.TLevel = random.next() % 10 + 1;
+    station.SLevel = random.next() % 20 + 1;
+    station.Cost_Multiplier = 0.0f;
+    station.Affiliation = faction.Affiliation;
+    station.Disposition = dispositionFor(faction, dispositionRoll);
+}
+
 }  // namespace
 
+int Universe::findStation(const std::string& name) const {
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        if (Stations[i].Name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool Universe::isStationInReach(std::size_t position) const {
+    return position < Stations.size() && !Stations[position].Name.empty() &&
+           findStation(Stations[position].Name) == static_cast<int>(position);
+}
+
 void Universe::buildNearbyStations(Random& random) {
-    // Every planet lends its name to five stations; a small universe offers
-    // only the names it has.
+    // Every named planet lends its name to five stations; the names the player
+    // already knows are offered below, so a small universe offers what is left.
+    std::set<std::string> lasting;
+    for (const Station& station : Stations) {
+        lasting.insert(station.Name);
+    }
     std::set<std::string> names;
     for (const Planet& planet : Planets) {
+        if (planet.Name.empty()) {
+            continue;
+        }
         for (int letter = 1; letter <= static_cast<int>(kLetterWords.size()); ++letter) {
-            names.insert(stationName(planet, letter));
+            const std::string name = stationName(planet, letter);
+            if (lasting.count(name) == 0) {
+                names.insert(name);
+            }
         }
     }
     names.erase("Default");
@@ -43,42 +80,59 @@ void Universe::buildNearbyStations(Random& random) {
         while (true) {
             const Planet& planet = Planets[static_cast<std::size_t>(random.next()) % Planets.size()];
             const int letter = random.next() % 5 + 1;
+            if (planet.Name.empty()) {
+                continue;
+            }
             name = stationName(planet, letter);
             const bool listed = std::any_of(Nearby_Stations.begin(), Nearby_Stations.end(),
                                             [&](const Station& offered) { return offered.Name == name; });
-            if (!listed) {
+            if (!listed && lasting.count(name) == 0) {
                 break;
             }
         }
-
         Station& entry = Nearby_Stations[slot];
-        const auto known = std::find_if(Stations.begin(), Stations.end(),
-                                        [&](const Station& station) { return station.Name == name; });
-        if (known != Stations.end()) {
-            entry = *known;
-        } else {
-            entry.Name = name;
-        }
+        entry.Name = name;
         entry.Distance = random.next() % 200 + 1;
+    }
+
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        if (!isStationInReach(i)) {
+            continue;
+        }
+        Station known = Stations[i];
+        known.Known = true;
+        known.Distance = random.next() % 200 + 1;
+        Nearby_Stations.push_back(std::move(known));
+    }
+
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        drawStationTraits(Nearby_Stations[slot], random);
     }
 }
 
 int Universe::createStation(const std::string& name, Random& random) {
-    const int dispositionRoll = random.next() % 4 + 1;
-    const Faction& faction = factionForRoll(random.next() % 7 + 1);
+    if (name.empty()) {
+        return -1;
+    }
+    Station founded;
+    founded.Name = name;
+    drawStationTraits(founded, random);
+    return foundStation(founded);
+}
 
-    Stations.emplace_back();
+int Universe::foundStation(const Station& offered) {
+    if (offered.Name.empty()) {
+        return -1;
+    }
+    Stations.push_back(offered);
     Station& station = Stations.back();
     station.ID = static_cast<int>(Stations.size()) - 1;
-    station.Name = name;
-    station.TLevel = random.next() % 10 + 1;
-    station.SLevel = random.next() % 20 + 1;
-    station.Cost_Multiplier = 0.0f;
+    station.Known = false;
+    station.Distance = 0;
     station.changeMaxPlayerStorageSpace(1000.0f, "set");
     station.changeMaxPlayerStorageSlots(10, "set");
+    station.Storage_Slots.clear();
     station.changeStorageSlots(10, "set");
-    station.Affiliation = faction.Affiliation;
-    station.Disposition = dispositionFor(faction, dispositionRoll);
     return station.ID;
 }
 

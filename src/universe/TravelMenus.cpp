@@ -11,6 +11,16 @@ namespace kv {
 
 namespace {
 
+// What the list tells beside a destination's name: the marks of the places the
+// player knows or is sent to. Fresh entries carry none.
+std::string marks(const Planet& planet) { return planet.Mission_Target ? " (mission)" : ""; }
+std::string marks(const Station& station) {
+    if (!station.Known) {
+        return "";
+    }
+    return station.holdsGoods() ? " (visited) (storage)" : " (visited)";
+}
+
 // Prints the numbered destinations and reads the pick. The position of the
 // picked entry, or -1 for cancel (0) and for anything out of range (message 5).
 template <class Destination>
@@ -19,7 +29,7 @@ int pickDestination(Game& game, const std::vector<Destination>& nearby, const ch
     std::ostream& out = game.out();
     out << heading << '\n' << "0) Cancel\n";
     for (std::size_t i = 0; i < nearby.size(); ++i) {
-        out << i + 1 << ") " << nearby[i].Name << '\n';
+        out << i + 1 << ") " << nearby[i].Name << marks(nearby[i]) << '\n';
     }
     out << '>';
     const std::optional<int> number = readChoice(game, game.choices.menuChoice);

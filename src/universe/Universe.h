@@ -34,18 +34,32 @@ struct Universe {
     void generatePlanets(DataManager& data, Random& random);
     // Draws the planets within 50 light years afresh (as many as there are, up to 15).
     // Each copy carries the planet's defenses and shields afresh at full strength
-    // and a distance of 8 to 50 light years; destroyed planets and repeated names
-    // are never offered.
-    void buildNearbyPlanets(DataManager& data, Random& random);
-    // Draws the stations within 200 light years afresh (as many as there are, up to 25).
-    // A name of a lasting station brings a copy of it; any other name a default
-    // station of that name. Every entry gets a distance of 1 to 200 light years.
+    // and a distance of 8 to 50 light years; destroyed planets, nameless planets and
+    // repeated names are never offered. Below these fresh entries come the planets
+    // named in `missionPlaces` that stand, have a name and are not listed yet, each
+    // once, marked Mission_Target, their distances drawn after the fresh entries'.
+    void buildNearbyPlanets(DataManager& data, Random& random, const std::vector<std::string>& missionPlaces = {});
+    // Draws the stations within 200 light years afresh (as many as there are, up to 25):
+    // names of named planets that no lasting station bears. Then come the lasting
+    // stations, each once, marked Known (copies, storage included); then each fresh
+    // entry's traits are drawn as createStation draws them, so that its card shows
+    // what docking there makes of it. Every entry gets a distance of 1 to 200 light
+    // years, the fresh entries' first, the lasting stations' after them.
     void buildNearbyStations(Random& random);
     void resetNearbyStations() { Nearby_Stations.clear(); }
     // Appends a new lasting station named `name` and returns its position. Draws a
     // disposition roll and a faction roll (giving Disposition and Affiliation), then
-    // the technology level (1 to 10) and the station level (1 to 20).
+    // the technology level (1 to 10) and the station level (1 to 20). An empty name
+    // founds nothing and gives -1.
     int createStation(const std::string& name, Random& random);
+    // Appends a lasting station made from an entry of the station list, keeping the
+    // traits its card showed, and returns its position; -1 for an empty name.
+    int foundStation(const Station& offered);
+    // The position of the first lasting station named `name`, or -1.
+    int findStation(const std::string& name) const;
+    // True when the lasting station at `position` is one the station list offers:
+    // it has a name and is the first station of that name.
+    bool isStationInReach(std::size_t position) const;
 };
 
 // Bands and tables of planet generation, exposed for their tests.

@@ -389,6 +389,7 @@ TEST(AssetScreen, LooksEachNameUpInTheTableOfItsKind) {
     EXPECT_EQ(fixture.run("8\n9\n"), kMenu +
                                          "Player Assets and Location\n"
                                          "Kepler Alpha's Inventory:\n"
+                                         "Location:\t\t\t\tIn reach: listed among the stations within 200LY\n"
                                          "Item Name:\t\t\t\tPulse Laser\n"
                                          "Number of Items:\t\t\t2\n"
                                          "\n" +
@@ -402,6 +403,7 @@ TEST(AssetScreen, LooksEachNameUpInTheTableOfItsKind) {
                                          "\n" +
                                          kPause +
                                          "Vega Chi's Inventory:\n"
+                                         "Location:\t\t\t\tIn reach: listed among the stations within 200LY\n"
                                          "Item Name:\t\t\t\tClone Vat\n"
                                          "Number of Items:\t\t\t3\n"
                                          "\n" +

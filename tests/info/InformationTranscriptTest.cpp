@@ -268,6 +268,7 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         menu +
         "Player Assets and Location\n"
         "Kepler Alpha's Inventory:\n"
+        "Location:\t\t\t\tIn reach: listed among the stations within 200LY\n"
         "Item Name:\t\t\t\tPulse Laser\n"
         "Number of Items:\t\t\t2\n"
         "\n" + pause + pause +

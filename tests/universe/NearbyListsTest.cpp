@@ -2,6 +2,8 @@
 // no destroyed planets, distances, and small universes that offer what they have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "UniverseFixture.h"
@@ -133,10 +135,10 @@ TEST(BuildNearbyPlanets, ASmallUniverseOffersWhatItHas) {
     }
 }
 
-TEST(BuildNearbyStations, BringsKnownStationsAndNamesTheRest) {
+TEST(BuildNearbyStations, FreshNamesFirstThenKnownStationsThenTheFreshTraits) {
     UniverseFixture fixture;
     Universe& universe = fixture.universe();
-    universe.Planets = {handMadePlanet(1, "Xeno")};
+    universe.Planets = {handMadePlanet(1, ""), handMadePlanet(2, "Xeno")};
     Station known;
     known.ID = 0;
     known.Name = "Xeno Beta";
@@ -148,47 +150,60 @@ TEST(BuildNearbyStations, BringsKnownStationsAndNamesTheRest) {
     universe.Stations = {known};
 
     fixture.random().script({
-        0, 1, 199,         // Xeno Beta, 200 light years
-        0, 1, 0, 0, 0,     // Xeno Beta again is passed over, then Xeno Alpha at 1
-        0, 2, 41,          // Xeno Chi
-        0, 3, 42,          // Xeno Delta
-        0, 4, 43,          // Xeno Epsilon
+        0, 0,           // the nameless planet lends no name
+        1, 1,           // Xeno Beta is known: never drawn as a fresh one
+        1, 0, 0,        // Xeno Alpha, 1 light year
+        1, 2, 41,       // Xeno Chi
+        1, 3, 42,       // Xeno Delta
+        1, 4, 43,       // Xeno Epsilon
+        199,            // the known Xeno Beta, 200 light years
+        0, 0, 0, 0,     // Xeno Alpha: Allied, Earth Alliance, levels 1 and 1
+        2, 1, 9, 19,    // Xeno Chi: Hostile, Sluikan Imperium, levels 10 and 20
+        1, 3, 4, 7,     // Xeno Delta: Neutral roll, Visar Collectorate, levels 5 and 8
+        1, 4, 0, 0,     // Xeno Epsilon: Adent Council
     });
     universe.buildNearbyStations(fixture.random());
     EXPECT_EQ(fixture.random().scriptedLeft(), 0u);
 
-    ASSERT_EQ(universe.Nearby_Stations.size(), 5u);
-    const Station& copy = universe.Nearby_Stations[0];
-    EXPECT_EQ(copy.Name, "Xeno Beta");
-    EXPECT_EQ(copy.TLevel, 7);
-    EXPECT_EQ(copy.SLevel, 13);
+    struct Expected {
+        const char* name;
+        int distance;
+        int tLevel;
+        int sLevel;
+        const char* affiliation;
+        bool known;
+    };
+    const Expected expected[] = {
+        {"Xeno Alpha", 1, 1, 1, "Earth Alliance", false},   {"Xeno Chi", 42, 10, 20, "Sluikan Imperium", false},
+        {"Xeno Delta", 43, 5, 8, "Visar Collectorate", false}, {"Xeno Epsilon", 44, 1, 1, "Adent Council", false},
+        {"Xeno Beta", 200, 7, 13, "Prokl Unity", true},
+    };
+    ASSERT_EQ(universe.Nearby_Stations.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Station& entry = universe.Nearby_Stations[i];
+        EXPECT_EQ(entry.Name, expected[i].name) << i;
+        EXPECT_EQ(entry.Distance, expected[i].distance) << entry.Name;
+        EXPECT_EQ(entry.TLevel, expected[i].tLevel) << entry.Name;
+        EXPECT_EQ(entry.SLevel, expected[i].sLevel) << entry.Name;
+        EXPECT_EQ(entry.Affiliation, expected[i].affiliation) << entry.Name;
+        EXPECT_EQ(entry.Known, expected[i].known) << entry.Name;
+        EXPECT_EQ(entry.holdsGoods(), expected[i].known) << entry.Name;
+    }
+    EXPECT_EQ(universe.Nearby_Stations[1].Disposition, "Hostile");
+    const Station& copy = universe.Nearby_Stations[4];
     EXPECT_EQ(copy.Cost_Multiplier, 0.25f);
-    EXPECT_EQ(copy.Affiliation, "Prokl Unity");
     EXPECT_EQ(copy.Storage_Slots[0].IID, 31);
     EXPECT_EQ(copy.Storage_Slots[0].Number_Of_Items, 2);
-    EXPECT_EQ(copy.Distance, 200);
-
-    const std::pair<const char*, int> rest[] = {
-        {"Xeno Alpha", 1}, {"Xeno Chi", 42}, {"Xeno Delta", 43}, {"Xeno Epsilon", 44}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Station& unvisited = universe.Nearby_Stations[i + 1];
-        EXPECT_EQ(unvisited.Name, rest[i].first);
-        EXPECT_EQ(unvisited.Distance, rest[i].second);
-        EXPECT_EQ(unvisited.TLevel, 0);
-        EXPECT_EQ(unvisited.SLevel, 0);
-        EXPECT_EQ(unvisited.Cost_Multiplier, 0.0f);
-        EXPECT_EQ(unvisited.Disposition, "Default");
-        EXPECT_EQ(unvisited.Storage_Slots.size(), 10u);
-    }
     // Building the list never touches the lasting stations.
     ASSERT_EQ(universe.Stations.size(), 1u);
     EXPECT_EQ(universe.Stations[0].Distance, 0);
+    EXPECT_FALSE(universe.Stations[0].Known);
 
     universe.resetNearbyStations();
     EXPECT_TRUE(universe.Nearby_Stations.empty());
 }
 
-TEST(BuildNearbyStations, NewGameOffersTwentyFiveDistinctUnvisitedNames) {
+TEST(BuildNearbyStations, NewGameOffersTwentyFiveDistinctFreshNames) {
     std::vector<std::string> names;
     for (int i = 0; i < 8; ++i) {
         names.push_back("Port " + std::to_string(i));
@@ -212,9 +227,13 @@ TEST(BuildNearbyStations, NewGameOffersTwentyFiveDistinctUnvisitedNames) {
         EXPECT_EQ(planetNames.count(station.Name.substr(0, blank)), 1u) << station.Name;
         const std::set<std::string> words = {"Alpha", "Beta", "Chi", "Delta", "Epsilon"};
         EXPECT_EQ(words.count(station.Name.substr(blank + 1)), 1u) << station.Name;
-        EXPECT_EQ(station.SLevel, 0);
-        EXPECT_EQ(station.TLevel, 0);
-        EXPECT_EQ(station.Cost_Multiplier, 0.0f);
+        // What docking there makes of it, drawn in advance for its card.
+        EXPECT_GE(station.SLevel, 1);
+        EXPECT_LE(station.SLevel, 20);
+        EXPECT_GE(station.TLevel, 1);
+        EXPECT_LE(station.TLevel, 10);
+        EXPECT_FALSE(station.Affiliation.empty());
+        EXPECT_FALSE(station.Known);
         EXPECT_GE(station.Distance, 1);
         EXPECT_LE(station.Distance, 200);
     }
@@ -223,13 +242,20 @@ TEST(BuildNearbyStations, NewGameOffersTwentyFiveDistinctUnvisitedNames) {
 TEST(BuildNearbyStations, ASmallUniverseOffersWhatItHas) {
     const struct {
         std::vector<std::string> names;
-        std::size_t offered;
+        std::vector<std::string> known;  // lasting stations, in list order
+        std::size_t fresh;
     } cases[] = {
-        {{}, 0},
-        {{"Lone"}, 5},
-        {{"Pair", "Pair"}, 5},
-        {{"", "Kite"}, 10},
-        {{"A", "B", "C", "D", "E", "F"}, 25},
+        {{}, {}, 0},
+        {{"Lone"}, {}, 5},
+        {{"Pair", "Pair"}, {}, 5},
+        {{"", "Kite"}, {}, 5},
+        {{"A", "B", "C", "D", "E", "F"}, {}, 25},
+        {{"Lone"}, {"Lone Chi", "Lone Alpha"}, 3},
+        {{"Lone"}, {"Lone Alpha", "Lone Beta", "Lone Chi", "Lone Delta", "Lone Epsilon"}, 0},
+        {{"A", "B", "C", "D", "E", "F"}, {"B Beta", "Far Delta"}, 25},
+        {{}, {"Far Delta"}, 0},
+        // Nameless or repeated lasting stations are not offered.
+        {{"Lone"}, {"", "Lone Beta", "Lone Beta"}, 4},
     };
     for (const auto& c : cases) {
         UniverseFixture fixture({}, "", 3);
@@ -237,11 +263,26 @@ TEST(BuildNearbyStations, ASmallUniverseOffersWhatItHas) {
         for (std::size_t i = 0; i < c.names.size(); ++i) {
             universe.Planets.push_back(handMadePlanet(static_cast<int>(i) + 1, c.names[i]));
         }
+        std::vector<std::string> offeredKnown;
+        for (const std::string& name : c.known) {
+            universe.Stations.emplace_back();
+            universe.Stations.back().Name = name;
+            if (!name.empty() && std::find(offeredKnown.begin(), offeredKnown.end(), name) == offeredKnown.end()) {
+                offeredKnown.push_back(name);
+            }
+        }
         universe.buildNearbyStations(fixture.random());
-        EXPECT_EQ(universe.Nearby_Stations.size(), c.offered) << c.names.size() << " planets";
+        ASSERT_EQ(universe.Nearby_Stations.size(), c.fresh + offeredKnown.size()) << c.names.size() << " planets";
         std::set<std::string> seen;
-        for (const Station& station : universe.Nearby_Stations) {
+        for (std::size_t i = 0; i < universe.Nearby_Stations.size(); ++i) {
+            const Station& station = universe.Nearby_Stations[i];
             EXPECT_TRUE(seen.insert(station.Name).second) << station.Name;
+            EXPECT_FALSE(station.Name.empty());
+            EXPECT_NE(station.Name[0], ' ') << station.Name;
+            EXPECT_EQ(station.Known, i >= c.fresh) << station.Name;
+            if (i >= c.fresh) {
+                EXPECT_EQ(station.Name, offeredKnown[i - c.fresh]);
+            }
         }
     }
 }

@@ -203,27 +203,32 @@ TEST(GeneratePlanets, NewPlanetsAreNumberedAfterLoadedOnes) {
     universe.Planets = {first, handMadePlanet(2, "Old Two")};
 
     universe.fillPlanetNamePool(fixture.data());
-    EXPECT_EQ(universe.Planet_Name_Pool, (std::vector<std::string>{"", "Nova", "Vega"}));
+    EXPECT_EQ(universe.Planet_Name_Pool, (std::vector<std::string>{"Nova", "Vega"}));
     universe.generatePlanets(fixture.data(), fixture.random());
 
-    ASSERT_EQ(universe.Planets.size(), 5u);
+    ASSERT_EQ(universe.Planets.size(), 4u);
     EXPECT_EQ(universe.Planets[0].Name, "Old One");
     EXPECT_TRUE(universe.Planets[0].Is_Destroyed);
     EXPECT_EQ(universe.Planets[0].Max_Pop, 12345);
     EXPECT_EQ(universe.Planets[1].Name, "Old Two");
     std::multiset<std::string> made;
-    for (std::size_t i = 2; i < 5; ++i) {
+    for (std::size_t i = 2; i < 4; ++i) {
         EXPECT_EQ(universe.Planets[i].ID, static_cast<int>(i) + 1);
         made.insert(universe.Planets[i].Name);
     }
-    EXPECT_EQ(made, (std::multiset<std::string>{"", "Nova", "Vega"}));
+    EXPECT_EQ(made, (std::multiset<std::string>{"Nova", "Vega"}));
 }
 
-TEST(FillPlanetNamePool, StartsWithTheEmptyName) {
-    UniverseFixture fixture({"Nova", "Vega", "Rigel"});
+TEST(FillPlanetNamePool, HoldsEveryNameOfTheTableButNoEmptyOne) {
+    UniverseFixture fixture({"Nova", "", "Vega", "Rigel"});
     Universe& universe = fixture.universe();
     universe.fillPlanetNamePool(fixture.data());
-    EXPECT_EQ(universe.Planet_Name_Pool, (std::vector<std::string>{"", "Nova", "Vega", "Rigel"}));
+    EXPECT_EQ(universe.Planet_Name_Pool, (std::vector<std::string>{"Nova", "Vega", "Rigel"}));
+    universe.generatePlanets(fixture.data(), fixture.random());
+    ASSERT_EQ(universe.Planets.size(), 3u);
+    for (const Planet& planet : universe.Planets) {
+        EXPECT_FALSE(planet.Name.empty());
+    }
 }
 
 TEST(FillPlanetNamePool, AContinuedGameNeverGrows) {
@@ -245,7 +250,7 @@ TEST(GeneratePlanets, EveryPlanetStartsWhole) {
     Universe& universe = fixture.universe();
     universe.fillPlanetNamePool(fixture.data());
     universe.generatePlanets(fixture.data(), fixture.random());
-    ASSERT_EQ(universe.Planets.size(), 41u);
+    ASSERT_EQ(universe.Planets.size(), 40u);
     std::set<std::string> seen;
     int defenses = 0;
     for (const Planet& planet : universe.Planets) {

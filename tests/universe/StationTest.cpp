@@ -43,7 +43,9 @@ TEST(CreateStation, AppendsAFreshStationAtTheEnd) {
     Random random;
     random.script({0, 0, 0, 0, 1, 1, 4, 12});
     EXPECT_EQ(universe.createStation("Vega Alpha", random), 0);
-    EXPECT_EQ(universe.createStation("", random), 1);
+    EXPECT_EQ(universe.createStation("", random), -1);  // a nameless station is never founded
+    EXPECT_EQ(random.scriptedLeft(), 4u);
+    EXPECT_EQ(universe.createStation("Vega Beta", random), 1);
     ASSERT_EQ(universe.Stations.size(), 2u);
 
     const Station& first = universe.Stations[0];
@@ -54,7 +56,7 @@ TEST(CreateStation, AppendsAFreshStationAtTheEnd) {
 
     Station second = universe.Stations[1];
     EXPECT_EQ(second.ID, 1);
-    EXPECT_EQ(second.Name, "");
+    EXPECT_EQ(second.Name, "Vega Beta");
     EXPECT_EQ(second.TLevel, 5);
     EXPECT_EQ(second.SLevel, 13);
     EXPECT_EQ(second.Cost_Multiplier, 0.0f);

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PersistenceFixture.h"
+#include "SavedGame.h"
+#include "data/SaveSchema.h"
+
+namespace kv::test {
+namespace {
+
+int userVersion(const std::string& file) { return std::stoi(query(file, "PRAGMA user_version")[0][0]); }
+
+// A save whose tables are not those of any version of the game's saves (edited by
+// hand, written by another program or by a newer version) is said to be made by
+// something else, and treated as a damaged save: not loaded, never written over.
+TEST(SaveVersion, AFileOfNoVersionOfOursIsNamedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"stored items without their kind",
+         "CREATE TABLE Inv (TID INTEGER, SID INTEGER, IID INTEGER, Number_Of_Items TEXT);"
+         "DROP TABLE Player_Station_Inv; ALTER TABLE Inv RENAME TO Player_Station_Inv"},
+        {"a version newer than this game's", "PRAGMA user_version = " + std::to_string(currentSaveVersion() + 1)},
+        {"a negative version", "PRAGMA user_version = -3"},
+        {"a table the game does not write", "CREATE TABLE Notes (Text TEXT)"},
+        {"a column of another name", "ALTER TABLE Save_Flags RENAME COLUMN Flag_Value TO Value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGameFolder folder;
+        execute(folder.save(), c.sql);
+        const std::string before = readFile(folder.save());
+
+        const std::string continued = folder.play("2\n3\n");
+        EXPECT_NE(continued.find("The save file kvSave.sqlite was made by something other than this game or one "
+                                 "of its earlier versions (details in KV_Log.txt). It is left untouched"),
+                  std::string::npos)
+            << continued;
+        EXPECT_NE(continued.find("was made by something other than this game or one of its earlier versions "
+                                 "(details in KV_Log.txt) and cannot be loaded."),
+                  std::string::npos);
+        EXPECT_NE(readFile(folder.file("KV_Log.txt")).find("The save "), std::string::npos);
+
+        const std::string saved = folder.play(kNewGame + "5\n6\n7\n");
+        EXPECT_NE(saved.find("so saving over it is refused: nothing was written"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("Player data saved successfully!"), std::string::npos);
+        EXPECT_EQ(readFile(folder.save()), before);
+        EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
+    }
+}
+
+TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
+    SavedGameFolder folder;
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    const std::string continued = folder.play("2\n7\n");
+    EXPECT_EQ(continued.find("kvSave.sqlite was made"), std::string::npos) << continued;
+    EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));  // a save of this version is loaded as it is
+}
+
+// The game of the next version: one step more than this build's, adding a column
+// with a default and a table.
+class NextVersion {
+public:
+    explicit NextVersion(std::string step) : step_(std::move(step)) {
+        for (std::string_view sql : saveVersionSql()) {
+            versions_.push_back(sql);
+        }
+        versions_.push_back(step_);
+    }
+    void operator()(Game& game) const { game.database.useSaveVersions(versions_); }
+    int version() const { return static_cast<int>(versions_.size()) - 1; }
+
+private:
+    std::string step_;
+    std::vector<std::string_view> versions_;
+};
+
+const char* kStep = "ALTER TABLE Player_Data ADD COLUMN Title TEXT DEFAULT 'Cadet';"
+                    "CREATE TABLE Logbook (ID INTEGER, Entry TEXT);";
+
+TEST(SaveVersion, ASaveOfAnEarlierVersionIsUpgradedOnceAtItsFirstLoadAfterItsBackup) {
+    SavedGameFolder folder;
+    const TableDump original = dumpSave(folder.save());
+    const NextVersion next(kStep);
+    const std::function<void(Game&)> prepare = [&](Game& game) { next(game); };
+
+    const std::string continued = folder.play("2\n3\n7\n", prepare);
+    EXPECT_EQ(continued.find("kvSave.sqlite was made"), std::string::npos) << continued;
+    EXPECT_NE(continued.find("6) Load Game"), std::string::npos) << continued;  // the pilot plays on
+    EXPECT_EQ(continued.find("A problem occured"), std::string::npos) << continued;
+    EXPECT_EQ(userVersion(folder.save()), next.version());
+    EXPECT_EQ(query(folder.save(), "Select Name, Title From Player_Data"),
+              (std::vector<std::vector<std::string>>{{"Zed", "Cadet"}}));
+    EXPECT_EQ(query(folder.save(), "Select Count(*) From Logbook")[0][0], "0");
+    EXPECT_EQ(dumpSave(folder.file("kvSave.1.sqlite")), original);
+    EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), currentSaveVersion());
+
+    // Once: loading again changes nothing and keeps no second copy.
+    const std::string upgraded = readFile(folder.save());
+    folder.play("2\n6\n7\n", prepare);
+    EXPECT_EQ(readFile(folder.save()), upgraded);
+    EXPECT_FALSE(folder.exists("kvSave.2.sqlite"));
+
+    // Saving into it works as into any save of the version.
+    const std::string saved = folder.play("2\n5\n7\n", prepare);
+    EXPECT_NE(saved.find("Player data saved successfully!"), std::string::npos) << saved;
+    EXPECT_EQ(dumpSave(folder.file("kvSave.2.sqlite")), original);
+}
+
+TEST(SaveVersion, SavingOverASaveOfAnEarlierVersionUpgradesItInTheSameTransaction) {
+    SavedGameFolder folder;
+    const TableDump original = dumpSave(folder.save());
+    const NextVersion next(kStep);
+    const std::string saved = folder.play(kNewGame + "5\n7\n", [&](Game& game) { next(game); });
+    EXPECT_NE(saved.find("Player data saved successfully!"), std::string::npos) << saved;
+    EXPECT_EQ(userVersion(folder.save()), next.version());
+    EXPECT_EQ(query(folder.save(), "Select Title From Player_Data")[0][0], "Cadet");
+    EXPECT_EQ(dumpSave(folder.file("kvSave.1.sqlite")), original);
+    EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), currentSaveVersion());
+    EXPECT_FALSE(folder.exists("kvSave.2.sqlite"));
+}
+
+TEST(SaveVersion, AnUpgradeThatCannotBeMadeChangesNothing) {
+    SavedGameFolder folder;
+    const std::string original = readFile(folder.save());
+    const NextVersion broken("ALTER TABLE Player_Data ADD COLUMN Title TEXT; ALTER TABLE Nowhere ADD COLUMN X;");
+    const std::function<void(Game&)> prepare = [&](Game& game) { broken(game); };
+
+    const std::string continued = folder.play("2\n3\n", prepare);
+    EXPECT_NE(continued.find("A problem occured while upgrading the save"), std::string::npos) << continued;
+    const std::string saved = folder.play(kNewGame + "5\n7\n", prepare);
+    EXPECT_NE(saved.find("Saving did not complete successfully."), std::string::npos) << saved;
+    EXPECT_EQ(readFile(folder.save()), original);
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
+    EXPECT_FALSE(folder.exists("kvSave.1.sqlite.new"));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/HailReports.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
 
@@ -158,7 +159,15 @@ void hailShip(Game& game) {
             game.battle.noBattle = false;  // a ship never yields to a demand: the fight goes on
             break;
         case kRequestTrade:
-            printMessage(game, 2001);
+            offerHailTrade(game, affinity);
+            break;
+        case kRequestInformation:
+            reportShip(game, game.enemies, affinity);
+            game.battle.hailDone = true;
+            break;
+        case kRequestEnemies:
+            reportEnemiesAhead(game);
+            game.battle.hailDone = true;
             break;
         default:
             game.battle.hailDone = true;
@@ -178,6 +187,11 @@ void hailPlanet(Game& game, const Planet& planet) {
         case kRequestInformation:
         case kRequestEnemies:
             if (planetReply(game, affinity, request)) {
+                if (request == kRequestInformation) {
+                    reportPlanet(game, planet, affinity);
+                } else {
+                    reportEnemiesAhead(game);
+                }
                 printMessage(game, 2001);
             }
             game.battle.hailDone = true;
@@ -190,7 +204,7 @@ void hailPlanet(Game& game, const Planet& planet) {
             }
             break;
         case kRequestTrade:
-            printMessage(game, 2001);
+            offerHailTrade(game, affinity);
             break;
         default:
             planetReply(game, affinity, request);

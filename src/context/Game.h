@@ -4,6 +4,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "diagnostics/ErrorLog.h"
 #include "context/Console.h"
 #include "context/Random.h"
+#include "stations/VisitState.h"
 #include "universe/Universe.h"
 #include "world/Player.h"
 
@@ -28,6 +30,12 @@ struct Choices {
     char answer = 0;
 };
 
+// The two draws of one encounter roll, in the order they are drawn.
+struct EncounterRolls {
+    int r1 = 0;  // 1 to 20
+    int r2 = 0;  // 1 to 100
+};
+
 // State the game loop keeps for the whole run.
 struct ShellState {
     bool quitRequested = false;
@@ -36,6 +44,9 @@ struct ShellState {
     int lastTravelChoice = -1;
     std::string battleResult;
     FileHealth files;  // what the start-up check found
+    // The two draws of the next trip's encounter roll, made early when a friendly
+    // ship or planet was asked about enemies; the next trip uses them. Not saved.
+    std::optional<EncounterRolls> encounterForecast;
 };
 
 class Game {
@@ -66,6 +77,7 @@ public:
 
     Choices choices;
     ShellState shell;
+    VisitState visit;  // the station visit under way
 };
 
 }  // namespace kv

@@ -223,6 +223,15 @@ void showDetailedPlayerInformation(Game& game) {
     out << "Uranium:\t\t\t\t" << cargo.Uranium << '\n';
     out << "Plutonium:\t\t\t\t" << cargo.Plutonium << '\n';
     out << "Nuclear Waste:\t\t\t\t" << cargo.Nuclear_Waste << '\n';
+    if (!player.Wingmen.empty()) {
+        out << "Player Wingmen:\n";
+        for (const Player& wingman : player.Wingmen) {
+            out << "Name:\t\t\t\t\t" << wingman.Pilot_Name << '\n';
+            out << "Rank:\t\t\t\t\t" << wingman.Rank << '\n';
+            out << "Ship:\t\t\t\t\t" << wingman.Name << " (" << wingman.Class << ")\n";
+            printPoolLine(out, "Hull Strength:\t\t\t", wingman.HPoints, wingman.MHPoints);
+        }
+    }
 }
 
 void showDetailedShipInformation(Game& game) {

@@ -11,6 +11,7 @@
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "shell/EncounterRoll.h"
 #include "stations/StationVisit.h"
 #include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
@@ -87,7 +88,7 @@ void travelToPlanet(Game& game) {
         startTrip(game);
         // A mission's target waits at its planet: the trip there always meets it.
         const int missionTarget = missionTargetAt(game, chosen.Name);
-        if (rollEncounter(chosen.Distance, game.random) || missionTarget != 0) {
+        if (tripEncounter(game, chosen.Distance) || missionTarget != 0) {
             game.battle.missionTargetId = missionTarget;
             game.shell.battleResult = runShipBattle(game);
         } else {
@@ -109,7 +110,7 @@ void travelToStation(Game& game) {
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
         startTrip(game);
-        if (rollEncounter(chosen.Distance, game.random)) {
+        if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
@@ -195,13 +196,7 @@ int gameMenu(Game& game) {
     return askMenu(game, game.choices.menuChoice, menu);
 }
 
-bool rollEncounter(int distance, Random& random) {
-    const int r1 = random.next() % 20 + 1;
-    const int r2 = random.next() % 100 + 1;
-    const int x = (distance / 2) * r1;
-    const int y = ((r1 * distance) / 10) * r2;
-    return x > 25 ? y < 60 : y > 60;
-}
+bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
     try {

@@ -7,8 +7,12 @@
 
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "stations/ModulesMenu.h"
 #include "stations/Pricing.h"
+#include "stations/ResourceTrade.h"
+#include "stations/Selling.h"
 #include "stations/Storage.h"
+#include "stations/StorageServices.h"
 
 namespace kv {
 
@@ -40,14 +44,6 @@ int askTwoOptions(Game& game, const std::string& first, const std::string& secon
         }
         out << kNotValid << '\n' << '\n';
     }
-}
-
-bool hasFreeHardpoint(const Ship& ship, std::string_view kind) {
-    const std::vector<HardpointSlot>* list = ship.hardpoints(kind);
-    if (list == nullptr) {
-        return false;
-    }
-    return std::any_of(list->begin(), list->end(), [](const HardpointSlot& slot) { return slot.Weapon.isEmpty(); });
 }
 
 void printWeaponSheet(std::ostream& out, const WeaponDefinition& w, std::string_view type) {
@@ -127,6 +123,14 @@ void purchaseShip(Game& game, const Purchase& purchase) {
 
 }  // namespace
 
+bool hasFreeHardpoint(const Ship& ship, std::string_view kindWord) {
+    const std::vector<HardpointSlot>* list = ship.hardpoints(kindWord);
+    if (list == nullptr) {
+        return false;
+    }
+    return std::any_of(list->begin(), list->end(), [](const HardpointSlot& slot) { return slot.Weapon.isEmpty(); });
+}
+
 bool classAllowsWeapon(std::string_view shipClass, std::string_view requiredClass) {
     const int required = shipClassRank(requiredClass);
     if (required < 0) {
@@ -141,7 +145,13 @@ bool classAllowsWeapon(std::string_view shipClass, std::string_view requiredClas
 
 void stationEmporium(Game& game) {
     while (true) {
-        Menu menu = marketMenu(game, {{1, "Weapons"}, {2, "Ships"}, {3, "Modules"}, {4, "Back to station menu"}});
+        Menu menu = marketMenu(game, {{1, "Weapons"},
+                                      {2, "Ships"},
+                                      {3, "Modules"},
+                                      {4, "Back to station menu"},
+                                      {6, "Sell"},
+                                      {7, "Storage"},
+                                      {8, "Trade resources"}});
         menu.alsoAccepted = {5};
         const int choice = askMenu(game, game.choices.menuChoice, menu);
         if (choice == 1) {
@@ -151,8 +161,16 @@ void stationEmporium(Game& game) {
             if (id != 0 && itemDetail(game, "Ship", id, "")) {
                 purchaseItem(game, "Ship", id, "");
             }
+        } else if (choice == 3) {
+            modulesMenu(game);
         } else if (choice == 4 || choice == 5) {
             return;
+        } else if (choice == 6) {
+            sellMenu(game);
+        } else if (choice == 7) {
+            storageMenu(game);
+        } else if (choice == 8) {
+            stationTrade(game);
         }
     }
 }

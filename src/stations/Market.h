@@ -9,6 +9,7 @@
 namespace kv {
 
 class Game;
+struct Ship;
 
 // One list of the market: rows of `table` from `firstId`; "Next 10 items" is
 // offered while the next page's first ID is below `bound`.
@@ -48,6 +49,9 @@ void purchaseItem(Game& game, const std::string& kind, int id, std::string_view 
 // A ship of a class outside the class order takes weapons of the first five classes;
 // a requirement outside the order is no requirement.
 bool classAllowsWeapon(std::string_view shipClass, std::string_view requiredClass);
+
+// True when the ship has an empty hardpoint of kind `kindWord`.
+bool hasFreeHardpoint(const Ship& ship, std::string_view kindWord);
 
 // Replaces the player's vessel with a fresh one of Ship_Data row `shipId`: with
 // `transferEquipment` every fitting weapon moves to the first free hardpoint of its

@@ -5,6 +5,8 @@
 #include "missions/MissionOffices.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "stations/Bar.h"
+#include "stations/Casino.h"
 #include "stations/Market.h"
 #include "stations/MedFacility.h"
 #include "stations/RepairDocks.h"
@@ -18,6 +20,7 @@ void dockAt(Game& game, int index) {
     Universe& universe = game.universe;
     universe.Current_Station = universe.Stations[static_cast<std::size_t>(index)];
     universe.Current_Station_Index = index;
+    game.visit = VisitState{};
     while (runStationService(game, stationMenu(game))) {
     }
 }
@@ -82,8 +85,8 @@ int stationMenu(Game& game) {
 bool runStationService(Game& game, int choice) {
     switch (choice) {
         case kEmporium: stationEmporium(game); break;
-        case kBar:
-        case kCasino: printMessage(game, 2001); break;
+        case kBar: bar(game); break;
+        case kCasino: casino(game); break;
         case kBountyOffice: bountyOffice(game); break;
         case kFieldOffice: fieldOffice(game); break;
         case kMedFacility: eMedFacility(game); break;

@@ -121,6 +121,25 @@ void Ship::installWeapon(int weaponId, std::string_view kindWord, DataManager& d
     else if (kindWord == "Heavy") ++UHWB;
 }
 
+Weapon Ship::removeWeapon(std::string_view kindWord, int position) {
+    std::vector<HardpointSlot>* list = hardpoints(kindWord);
+    if (list == nullptr || position < 0 || position >= static_cast<int>(list->size())) {
+        return {};
+    }
+    Weapon& installed = (*list)[static_cast<std::size_t>(position)].Weapon;
+    if (installed.isEmpty()) {
+        return {};
+    }
+    Weapon removed = installed;
+    installed = Weapon{};
+    if (kindWord == "Laser") --ULB;
+    else if (kindWord == "Missile") --UMT;
+    else if (kindWord == "Bomb") --UBH;
+    else if (kindWord == "Rail") --URM;
+    else if (kindWord == "Heavy") --UHWB;
+    return removed;
+}
+
 void Ship::restoreSlot(int slotNumber, int weaponId, std::string_view kindWord, DataManager& data) {
     std::vector<HardpointSlot>* list = hardpoints(kindWord);
     if (list == nullptr) {

@@ -147,6 +147,10 @@ struct Ship {
     // Fits weapon `weaponId` into the first free slot of the list `kindWord` names.
     // Nothing happens for an unknown word, a full list or a missing weapon row.
     void installWeapon(int weaponId, std::string_view kindWord, DataManager& data);
+    // Takes the weapon out of slot `position` of the list `kindWord` names and returns
+    // it; the slot becomes free. An empty slot, an unknown word or a position outside
+    // the list returns the empty weapon and changes nothing.
+    Weapon removeWeapon(std::string_view kindWord, int position);
     // Appends slot `slotNumber` of kind `kindWord` holding weapon `weaponId` (-1: empty).
     void restoreSlot(int slotNumber, int weaponId, std::string_view kindWord, DataManager& data);
     // Strips the vessel of a pilot who gave it up: name, class, pools and counts cleared.

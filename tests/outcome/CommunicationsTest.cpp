@@ -151,26 +151,55 @@ struct HailPlanetCase {
     const char* typed;
     bool noBattle;
     bool hailDone;
-    std::vector<int> messages;  // printed after the request menu, in order
+    std::vector<std::string> pieces;  // printed after the request menu, in this order; the last ends the output
 };
 
+// True when every piece occurs in `out` after the previous one, and the last ends it.
+::testing::AssertionResult printedInOrder(const std::string& out, const std::vector<std::string>& pieces) {
+    std::size_t from = out.rfind(">\n\n");
+    from = from == std::string::npos ? 0 : from;
+    for (const std::string& piece : pieces) {
+        const std::size_t at = out.find(piece, from);
+        if (at == std::string::npos) {
+            return ::testing::AssertionFailure() << "missing \"" << piece << "\" in\n" << out;
+        }
+        from = at + piece.size();
+    }
+    if (!pieces.empty() && from != out.size()) {
+        return ::testing::AssertionFailure() << "more after \"" << pieces.back() << "\" in\n" << out;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(HailPlanet, RequestsAndTheirFlags) {
-    // Draws: the answer roll, the answer message, then the reply roll and message.
+    // Draws: the answer roll, the answer message, then the reply roll and message;
+    // asking about enemies draws the next trip's encounter last.
     const std::vector<HailPlanetCase> cases = {
-        {"ignored", 0, {299, 0}, "", false, true, {2000}},
-        {"information granted", 0, {0, 0, 0, 0}, "1\n", false, true, {127, 2001}},
-        {"information refused", 0, {0, 0, 199, 0}, "1\n", false, true, {137}},
-        {"enemies granted", 80, {0, 0, 0, 0}, "2\n", false, true, {167, 2001}},
-        {"surrender granted", -80, {0, 0, 0, 0}, "3\n", true, false, {267}},
-        {"surrender refused", -80, {0, 0, 199, 0}, "3\n", false, false, {277}},
-        {"trade", 0, {0, 0}, "4\n", false, false, {2001}},
-        {"nothing", 0, {0, 0, 199, 1}, "5\n", false, true, {368}},
+        {"ignored", 0, {299, 0}, "", false, true, {msgLine(2000)}},
+        {"information granted", 0, {0, 0, 0, 0}, "1\n", false, true,
+         {msgLine(127), "Planet: Vel\nFaction: Sluikan Imperium\nDisposition toward you: Ambivalent (0)\n",
+          "Standing defenses: 1\n  Flak Battery (integrity 40)\nStanding shields: 0\n\n", msgLine(2001)}},
+        {"information refused", 0, {0, 0, 199, 0}, "1\n", false, true, {msgLine(137)}},
+        {"enemies granted", 80, {0, 0, 0, 0, 0, 0}, "2\n", false, true,
+         {msgLine(167), "Hostile ships lie in wait", msgLine(2001)}},
+        {"surrender granted", -80, {0, 0, 0, 0}, "3\n", true, false, {msgLine(267)}},
+        {"surrender refused", -80, {0, 0, 199, 0}, "3\n", false, false, {msgLine(277)}},
+        {"trade refused below Warm", 0, {0, 0}, "4\n", false, false,
+         {"They will not trade with you: their disposition toward you is Ambivalent.\n\n"}},
+        {"nothing", 0, {0, 0, 199, 1}, "5\n", false, true, {msgLine(368)}},
     };
     for (const HailPlanetCase& c : cases) {
         OutcomeFixture f(c.typed);
         knowFaction(f.player(), "Sluikan Imperium", c.affinity);
         Planet planet;
+        planet.Name = "Vel";
         planet.Affiliation = "Sluikan Imperium";
+        PlanetaryDefense standing;
+        standing.Name = "Flak Battery";
+        standing.Integrity = 40;
+        PlanetaryDefense fallen;
+        fallen.Name = "Fallen Battery";
+        planet.Defenses = {standing, fallen};
         f.game().battle.hailDone = c.name == std::string("surrender refused");  // cleared by a refusal
         f.random().script(std::deque<int>(c.draws.begin(), c.draws.end()));
 
@@ -178,11 +207,7 @@ TEST(HailPlanet, RequestsAndTheirFlags) {
 
         EXPECT_EQ(f.game().battle.noBattle, c.noBattle) << c.name;
         EXPECT_EQ(f.game().battle.hailDone, c.hailDone) << c.name;
-        std::string tail;
-        for (const int id : c.messages) tail += msgLine(id);
-        const std::string out = f.output();
-        ASSERT_GE(out.size(), tail.size()) << c.name;
-        EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << c.name << "\n" << out;
+        EXPECT_TRUE(printedInOrder(f.output(), c.pieces)) << c.name;
         EXPECT_EQ(f.random().scriptedLeft(), 0u) << c.name;
     }
 }
@@ -199,10 +224,10 @@ struct HailShipCase {
 TEST(HailShip, RequestsAndTheirFlags) {
     const std::vector<HailShipCase> cases = {
         {"ignored", 30, {299, 2}, "", true, "[msg 2000]\n"},
-        {"information", 30, {0, 2}, "1\n", true, ">\n\n"},
-        {"enemies", 80, {0, 2}, "2\n", true, ">\n\n"},
+        {"information", 30, {0, 2}, "1\n", true, "Disposition toward you: Warm (30)\n\n"},
+        {"enemies", 80, {0, 2, 0, 0}, "2\n", true, "trips of other lengths are clear.\n\n"},
         {"surrender demanded", -80, {0, 2}, "3\n", false, ">\n\n"},
-        {"trade", 30, {0, 2}, "4\n", false, "[msg 2001]\n"},
+        {"trade refused below Warm", 24, {0, 2}, "4\n", false, "disposition toward you is Acquaintances.\n\n"},
         {"nothing", 30, {0, 2}, "5\n", true, ">\n\n"},
     };
     for (const HailShipCase& c : cases) {
@@ -218,7 +243,8 @@ TEST(HailShip, RequestsAndTheirFlags) {
         EXPECT_EQ(f.game().battle.noBattle, c.name != std::string("surrender demanded")) << c.name;
         const std::string out = f.output();
         const std::string last(c.lastLine);
-        EXPECT_EQ(out.substr(out.size() - last.size()), last) << c.name;
+        ASSERT_GE(out.size(), last.size()) << c.name;
+        EXPECT_EQ(out.substr(out.size() - last.size()), last) << c.name << "\n" << out;
         EXPECT_EQ(f.random().scriptedLeft(), 0u) << c.name;
     }
 }

@@ -87,9 +87,10 @@ void travelToPlanet(Game& game) {
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
         startTrip(game);
+        const bool known = chosen.ID >= 1 && chosen.ID <= static_cast<int>(universe.Planets.size());
         // A mission's target waits at its planet: the trip there always meets it.
         const int missionTarget = missionTargetAt(game, chosen.Name);
-        if (tripEncounter(game, chosen.Distance) || missionTarget != 0) {
+        if (tripEncounter(game, chosen.Distance) || !known || missionTarget != 0) {
             game.battle.missionTargetId = missionTarget;
             game.shell.battleResult = runShipBattle(game);
         } else {

@@ -4,6 +4,7 @@
 
 #include "context/Game.h"
 #include "context/Random.h"
+#include "damage/SpecialEffects.h"
 
 namespace kv {
 
@@ -210,9 +211,31 @@ bool resolveDestruction(Game& game) {
     game.universe.Stations[static_cast<std::size_t>(player.Clone_Station_Index)].removeOneItem(
         player.Clone_Slot_Index);
     player.loseExperience(player.Clone_Item_ID);
+    restoreRevivedShip(player);
     game.out() << "Your ship has been destroyed, but your clone awakens at " << player.Clone_Station_Name
                << " Station.\n";
     return false;
+}
+
+void rechargeShields(Player& player) {
+    player.changeSPoints(player.MSPoints, "set");
+    for (Player& wingman : player.Wingmen) {
+        wingman.changeSPoints(wingman.MSPoints, "set");
+    }
+}
+
+void restoreRevivedShip(Player& player) {
+    player.changeSPoints(player.MSPoints, "set");
+    player.changeAPoints(player.MAPoints, "set");
+    player.changeHPoints(player.MHPoints, "set");
+    player.Active_Effects.clear();
+    if (player.Disabled) {
+        endKnockOut(player);
+    }
+    player.Disabled = false;
+    player.Emp_Marked = false;
+    player.Disabled_Turns = 0;
+    player.setBattleState(std::string(battle_state::UsedClone));
 }
 
 }  // namespace kv

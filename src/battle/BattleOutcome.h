@@ -37,7 +37,16 @@ Resources planetYield(Game& game, const Planet& planet);
 // station's name.
 bool findClone(Game& game);
 
-// The player's ship is lost: true when the game is over, false when a clone was used.
+// After a battle or assault the ship survived: the shields of the player and of
+// every wingman are back at their maximum. Armor and hull stay as they are.
+void rechargeShields(Player& player);
+
+// A clone's pilot wakes in the same vessel made whole: full shield, armor and hull,
+// no lasting effect, not disabled, weapons kept, and the state "Used Clone".
+void restoreRevivedShip(Player& player);
+
+// The player's ship is lost: true when the game is over, false when a clone was
+// used (and the ship restored by restoreRevivedShip).
 bool resolveDestruction(Game& game);
 
 }  // namespace kv

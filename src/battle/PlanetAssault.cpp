@@ -159,6 +159,7 @@ std::string finishAssault(Game& game, Planet& planet) {
         if (battle.result == battle_state::BattleOver) {
             awardSpoils(game, &planet);
         }
+        rechargeShields(game.player);
         battle.result = std::string(battle_state::Won);
     }
     battle.resetFlags();

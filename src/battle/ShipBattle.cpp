@@ -57,6 +57,7 @@ std::string finishBattle(Game& game) {
         battle.result = std::string(resolveDestruction(game) ? battle_state::Destroyed : battle_state::UsedClone);
     } else {
         awardSpoils(game);
+        rechargeShields(game.player);
         battle.result = std::string(battle_state::Won);
     }
     battle.resetFlags();

@@ -3,6 +3,7 @@
 // the game is handed this object (or the part it needs) explicitly.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -44,6 +45,8 @@ struct ShellState {
     int lastTravelChoice = -1;
     std::string battleResult;
     FileHealth files;  // what the start-up check found
+    bool gameOver = false;  // the ship was lost for good: back to the title menu
+    std::uint64_t savedFingerprint = 0;  // the world as last saved, loaded or started
     // The two draws of the next trip's encounter roll, made early when a friendly
     // ship or planet was asked about enemies; the next trip uses them. Not saved.
     std::optional<EncounterRolls> encounterForecast;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
@@ -111,6 +112,7 @@ public:
         finish();
         game_.player = std::move(player_);
         game_.universe = std::move(universe_);
+        markWorldSaved(game_);
         return data_.problemCount == 0;
     }
 

@@ -5,6 +5,7 @@
 
 #include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -174,6 +175,9 @@ bool saveGame(Game& game) {
     }
     database.closeDatabase(ignored);
 
+    if (saved) {
+        markWorldSaved(game);
+    }
     if (saved && replacesPrevious) {
         rotateSaveBackups(database, game.paths);
     } else {

@@ -7,6 +7,7 @@
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
@@ -104,6 +105,29 @@ void travelToStation(Game& game) {
     universe.resetNearbyStations();
 }
 
+// "7) Quit": true when the game is to end. With changes since the last save or
+// load the player is asked to save first; a save that fails keeps the game going.
+bool confirmQuit(Game& game) {
+    if (!worldChangedSinceSave(game)) {
+        return true;
+    }
+    if (!askYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
+        game.out() << '\n';
+        return true;
+    }
+    game.out() << '\n'
+               << "Beginning saving process...\n"
+               << "Opening save database...\n";
+    if (saveGame(game)) {
+        game.out() << "Player data saved successfully!\n";
+        return true;
+    }
+    game.out() << "Saving did not complete successfully.  Check game log for more details\n";
+    game.console.pause();
+    game.console.clearScreen();
+    return false;
+}
+
 // The title loop; false when the player chose Quit.
 bool runTitle(Game& game) {
     while (true) {
@@ -124,6 +148,19 @@ bool runTitle(Game& game) {
 
 }  // namespace
 
+// Everything of the game that was lost goes; the next title choice starts from a
+// world as fresh as at the start of the program. The files stay as they are.
+void clearLostGame(Game& game) {
+    game.player = Player();
+    game.universe = Universe();
+    game.enemies = EnemyForce();
+    game.battle = BattleContext();
+    game.choices = Choices();
+    const FileHealth files = game.shell.files;
+    game.shell = ShellState();
+    game.shell.files = files;
+}
+
 void evaluateBattleResult(Game& game) {
     ShellState& shell = game.shell;
     if (shell.battleResult == battle_state::UsedClone) {
@@ -132,6 +169,7 @@ void evaluateBattleResult(Game& game) {
     } else if (shell.battleResult == battle_state::Destroyed) {
         game.console.pause();
         shell.quitRequested = true;
+        shell.gameOver = true;
     }
 }
 
@@ -152,8 +190,11 @@ void runGameLoop(Game& game) {
             case 5: saveGameFromMenu(game); break;
             case 6: loadGameFromMenu(game); break;
             case 7:
-                game.console.pause();
-                return;
+                if (confirmQuit(game)) {
+                    game.console.pause();
+                    return;
+                }
+                break;
             case kReviveAtCloneStation:
                 visitStation(game, game.player.Clone_Station_Name);
                 shell.cloneRevival = false;
@@ -185,13 +226,20 @@ int runGame(Game& game) {
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());
-        if (!runTitle(game)) {
-            game.console.pause();
-            return 0;
+        while (true) {
+            if (!runTitle(game)) {
+                game.console.pause();
+                return 0;
+            }
+            game.universe.fillPlanetNamePool(game.universeData);
+            game.universe.generatePlanets(game.universeData, game.random);
+            markWorldSaved(game);  // a game just started or continued holds nothing new yet
+            runGameLoop(game);
+            if (!game.shell.gameOver) {
+                return 0;
+            }
+            clearLostGame(game);
         }
-        game.universe.fillPlanetNamePool(game.universeData);
-        game.universe.generatePlanets(game.universeData, game.random);
-        runGameLoop(game);
     } catch (const InputClosed&) {
         game.out() << '\n';
         game.out().flush();

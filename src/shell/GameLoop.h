@@ -15,15 +15,22 @@ int gameMenu(Game& game);
 bool rollEncounter(int distance, Random& random);
 
 // Reads the result word of a trip's battle: "Used Clone" makes the next turn the
-// revival visit, "Destroyed" pauses and ends the game; any other word changes nothing.
+// revival visit, "Destroyed" pauses and ends the game (back to the title menu);
+// any other word changes nothing.
 void evaluateBattleResult(Game& game);
+
+// Forgets every object of a game lost for good (player, universe, enemies, battle,
+// menu and loop state) so the title menu starts from a fresh world; the start-up
+// check of the files is kept and no file is touched.
+void clearLostGame(Game& game);
 
 // The in-game menu loop, from a prepared universe until the player quits or the
 // game ends.
 void runGameLoop(Game& game);
 
 // Runs the game from the title to the end; returns the exit code (always 0).
-// Ends at once, from any prompt, when the input ends.
+// A game lost for good returns to the title menu with a fresh world. Ends at
+// once, from any prompt, when the input ends.
 int runGame(Game& game);
 
 }  // namespace kv

@@ -297,7 +297,11 @@ TEST_P(ShipLostToADefense, EndsWithTheLossNeverWon) {
     EXPECT_EQ(runPlanetAssault(f.game(), planet), c.result);
 
     const std::string out = f.output();
-    EXPECT_LE(f.player().HPoints, 0);
+    if (c.cloneStored) {
+        EXPECT_EQ(f.player().HPoints, f.player().MHPoints);  // the revived pilot's ship is whole
+    } else {
+        EXPECT_LE(f.player().HPoints, 0);
+    }
     EXPECT_EQ(out.find("Combat experience gained"), std::string::npos);
     EXPECT_EQ(out.find("Gameover...\n") != std::string::npos, !c.cloneStored);
     if (c.cloneStored) {

@@ -2,7 +2,9 @@
 
 #include "damage/SpecialEffects.h"
 
+#include <deque>
 #include <sstream>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "battle/ShipBattle.h"
@@ -62,6 +64,46 @@ protected:
     BattleFixture fx;
     std::string result;
 };
+
+// ---- recovery ----------------------------------------------------------------
+
+TEST(BattleRecovery, ShieldsRechargeWhenTheShipSurvivesArmorAndHullStay) {
+    struct Case {
+        const char* name;
+        std::string input;
+        float leadHull;
+        std::vector<int> draws;  // after placement
+    };
+    const std::vector<Case> cases = {
+        {"won", "2\n1\n1\n", 0, std::vector<int>(9, 0)},  // nine salvage rolls of the wreck
+        {"escaped", "4\n", 100, {drawFor(16)}},            // the opening retreat succeeds
+    };
+    for (const Case& c : cases) {
+        BattleFixture local;
+        makeCombatant(local.player(), "Ace", "Falcon", 100, 5);
+        makeCombatant(local.enemies(), "Viper", "Sting", 100, 1);
+        local.battle().enemyCount = 1;
+        local.enemies().HPoints = c.leadHull;
+        Player& wingman = local.player().Wingmen.emplace_back();
+        makeCombatant(wingman, "Wing", "Sparrow", 100, 3);
+        local.player().SPoints = 12;
+        local.player().APoints = 40;
+        local.player().HPoints = 70;
+        wingman.SPoints = 0;
+        wingman.APoints = 55;
+        local.random().script({50, 50, 50, 0, 0, 0, 1, 1, 1, 60, 50, 50});
+        local.random().script(std::deque<int>(c.draws.begin(), c.draws.end()));
+        local.setInput(c.input);
+        EXPECT_EQ(fightShipBattle(local.game()), "Won") << c.name;
+        EXPECT_EQ(local.random().scriptedLeft(), 0u) << c.name;
+        const Player& p = local.player();
+        EXPECT_EQ(p.SPoints, p.MSPoints) << c.name;
+        EXPECT_EQ(p.APoints, 40) << c.name;
+        EXPECT_EQ(p.HPoints, 70) << c.name;
+        EXPECT_EQ(p.Wingmen[0].SPoints, p.Wingmen[0].MSPoints) << c.name;
+        EXPECT_EQ(p.Wingmen[0].APoints, 55) << c.name;
+    }
+}
 
 // ---- turn order -------------------------------------------------------------
 

@@ -88,6 +88,40 @@ TEST(ResolveDestruction, UsesOneCloneFromItsSlot) {
     EXPECT_EQ(slots[1].Item_Type, "Item");
 }
 
+TEST(ResolveDestruction, TheRevivedPilotFliesAWholeShipWithItsWeapons) {
+    OutcomeFixture f;
+    f.game().universe.Stations = {station("Vey Beta", {slot(3, "Item")})};
+    Player& p = f.player();
+    p.MSPoints = 80;
+    p.MAPoints = 120;
+    p.MHPoints = 150;
+    p.SPoints = 0;
+    p.APoints = 0;
+    p.HPoints = -12;
+    p.Disabled = true;
+    p.Emp_Marked = true;
+    p.Disabled_Turns = 2;
+    p.Active_Effects.push_back(ActiveEffect{5, 3, "Napalm", "Hull"});
+    HardpointSlot laser;
+    laser.Slot_Type = "Laser";
+    laser.Weapon.Weapon_Name = "Coil Laser";
+    laser.Weapon.Weapon_Disabled = true;
+    p.Laser_Banks.push_back(laser);
+
+    EXPECT_FALSE(resolveDestruction(f.game()));
+    EXPECT_EQ(p.SPoints, 80);
+    EXPECT_EQ(p.APoints, 120);
+    EXPECT_EQ(p.HPoints, 150);
+    EXPECT_FALSE(p.Disabled);
+    EXPECT_FALSE(p.Emp_Marked);
+    EXPECT_EQ(p.Disabled_Turns, 0);
+    EXPECT_TRUE(p.Active_Effects.empty());
+    ASSERT_EQ(p.Laser_Banks.size(), 1u);
+    EXPECT_EQ(p.Laser_Banks[0].Weapon.Weapon_Name, "Coil Laser");
+    EXPECT_FALSE(p.Laser_Banks[0].Weapon.Weapon_Disabled);
+    EXPECT_EQ(p.Battle_State, "Used Clone");
+}
+
 struct LossCase {
     int kind;
     int level;

@@ -5,6 +5,11 @@
 #include <sstream>
 
 #include "shell/GameLoop.h"
+
+#include "data/Bootstrap.h"
+#include "persistence/SaveFingerprint.h"
+#include "persistence/SaveGame.h"
+#include "world/NewGame.h"
 #include "context/Prompts.h"
 #include "support/Fixtures.h"
 #include "support/GameHarness.h"
@@ -110,7 +115,7 @@ TEST_F(GameLoopTest, TheGameMenuAcceptsItsListedNumbersOnly) {
 }
 
 TEST_F(GameLoopTest, AfterAUsedCloneOneStationVisitComesFirstThenTheMenu) {
-    auto harness = playing("8\n7\n");  // depart the station, then quit
+    auto harness = playing("8\n7\nn\n");  // depart the station, then quit without saving
     Game& game = harness.game();
     game.universe.Stations.resize(1);
     game.universe.Stations[0].Name = "Vega Alpha";
@@ -150,6 +155,132 @@ TEST_F(GameLoopTest, OtherBattleResultsContinueTheGame) {
         EXPECT_FALSE(harness.game().shell.cloneRevival) << word;
         EXPECT_EQ(harness.output(), "") << word;
     }
+}
+
+// A saved pilot whose ship has nothing left: the first turn at any planet loses it.
+void saveAWreck(test::GameHarness& harness) {
+    Game& game = harness.game();
+    prepareGameFiles(game.paths, game.out());
+    startNewGame(game);
+    Station kept;
+    kept.Name = "Vega Alpha";
+    game.universe.Stations.push_back(kept);
+    game.player.SPoints = game.player.APoints = game.player.HPoints = 0;
+    ASSERT_TRUE(saveGame(game));
+}
+
+TEST_F(GameLoopTest, AGameLostForGoodReturnsToTheTitleAndANewGameStartsFresh) {
+    {
+        auto first = playing("Rook\n1\n1\n31\n102\n");
+        saveAWreck(first);
+    }
+    const std::string saved = readFile(dir.file("kvSave.sqlite"));
+    // Continue, fly to the first planet, prepare to fire and retreat: the wreck is lost.
+    // Then a new pilot, who quits at once.
+    auto harness = playing("2\n1\n1\ny\n2\n3\n" + kNewGameInput + "7\n");
+    EXPECT_EQ(harness.run(), 0);
+    const std::string out = harness.output();
+    const std::size_t lost = out.find("Gameover...\n");
+    ASSERT_NE(lost, std::string::npos) << out;
+    EXPECT_NE(out.find(kTitle, lost), std::string::npos) << out.substr(lost);
+    EXPECT_EQ(readFile(dir.file("kvSave.sqlite")), saved);
+
+    const Player& player = harness.player();
+    EXPECT_EQ(player.Pilot_Name, "Ada");
+    EXPECT_EQ(player.HPoints, player.MHPoints);
+    EXPECT_TRUE(harness.game().universe.Stations.empty());
+    for (const Mission& mission : player.Missions) {
+        EXPECT_EQ(mission.Mission_State, 0);  // only what the new pilot was given
+    }
+    EXPECT_EQ(player.CEXP, 0);
+}
+
+TEST_F(GameLoopTest, ClearingALostGameLeavesNothingOfIt) {
+    auto harness = playing("");
+    Game& game = harness.game();
+    game.player.Pilot_Name = "Rook";
+    game.player.Missions.emplace_back();
+    game.player.Wingmen.emplace_back();
+    game.universe.Stations.emplace_back();
+    game.universe.Planets.emplace_back();
+    game.enemies.Escorts.emplace_back();
+    game.battle.planetBattle = true;
+    game.shell.gameOver = true;
+    game.shell.quitRequested = true;
+    game.shell.files.saveUsable = false;
+    clearLostGame(game);
+    EXPECT_TRUE(game.player.Pilot_Name.empty());
+    EXPECT_TRUE(game.player.Missions.empty());
+    EXPECT_TRUE(game.player.Wingmen.empty());
+    EXPECT_TRUE(game.universe.Stations.empty());
+    EXPECT_TRUE(game.universe.Planets.empty());
+    EXPECT_TRUE(game.enemies.Escorts.empty());
+    EXPECT_FALSE(game.battle.planetBattle);
+    EXPECT_FALSE(game.shell.gameOver);
+    EXPECT_FALSE(game.shell.quitRequested);
+    EXPECT_FALSE(game.shell.files.saveUsable);  // what the start-up check found still holds
+}
+
+TEST_F(GameLoopTest, QuitAsksToSaveOnlyWhenSomethingChanged) {
+    struct Case {
+        const char* name;
+        bool changeSomething;
+        std::string answer;
+        bool asked;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unchanged", false, "", false, false},
+        {"changed, no", true, "n\n", true, false},
+        {"changed, yes", true, "y\n", true, true},
+    };
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        test::writeSmallWorld(folder.path().string());
+        test::GameHarness harness("7\n" + c.answer, 1, folder.path());
+        Game& game = harness.game();
+        prepareGameFiles(game.paths, game.out());
+        harness.takeOutput();
+        game.player.Pilot_Name = "Rook";
+        markWorldSaved(game);
+        if (c.changeSomething) {
+            game.player.changeXarn(25, "add");
+        }
+        runGameLoop(game);
+        const std::string out = harness.output();
+        EXPECT_EQ(out.find("Save before quitting?\n(Y/y)es/(N/n)o\n> ") != std::string::npos, c.asked) << c.name;
+        EXPECT_EQ(out.find("Player data saved successfully!") != std::string::npos, c.saved) << c.name;
+        EXPECT_EQ(test::countOf(out, "Press Enter to continue . . ."), 1) << c.name;
+        EXPECT_EQ(test::queryInteger(harness.file("kvSave.sqlite"), "Select Count(*) From Player_Data"),
+                  c.saved ? 1 : 0)
+            << c.name;
+        EXPECT_FALSE(worldChangedSinceSave(game) && c.saved) << c.name;
+    }
+}
+
+TEST_F(GameLoopTest, AFailedSaveOnQuitKeepsTheGameGoing) {
+    auto harness = playing("7\ny\n7\nn\n");
+    Game& game = harness.game();
+    // No save file: the save cannot be opened.
+    game.player.Pilot_Name = "Rook";
+    std::filesystem::create_directory(harness.file("kvSave.sqlite"));
+    runGameLoop(game);
+    const std::string out = harness.output();
+    EXPECT_EQ(test::countOf(out, "Save before quitting?"), 2);
+    EXPECT_NE(out.find("Saving did not complete successfully."), std::string::npos);
+    // After the failed save the game menu came back, and the second quit ended the game.
+    const std::size_t failed = out.find("Saving did not complete successfully.");
+    EXPECT_NE(out.find("7) Quit", failed), std::string::npos);
+}
+
+TEST_F(GameLoopTest, EndOfInputAtTheSaveQuestionEndsTheGameWithoutSaving) {
+    auto harness = playing("7\n");
+    Game& game = harness.game();
+    prepareGameFiles(game.paths, game.out());
+    game.player.Pilot_Name = "Rook";
+    EXPECT_THROW(runGameLoop(game), InputClosed);
+    EXPECT_NE(harness.output().find("Save before quitting?"), std::string::npos);
+    EXPECT_EQ(test::queryInteger(harness.file("kvSave.sqlite"), "Select Count(*) From Player_Data"), 0);
 }
 
 TEST(RollEncounter, FollowsItsTwoDrawsAndBands) {

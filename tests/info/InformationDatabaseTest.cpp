@@ -371,6 +371,25 @@ TEST(MissionScreens, PauseAfterEveryMissionAndShowRewardsOnlyForOpenOnes) {
     EXPECT_NE(inactive.find("Target Ship Class:\t\t\n\n" + kPause + kPause + kMenu), std::string::npos);
 }
 
+TEST(AssetScreen, SaysWhetherTheStationListOffersEachStation) {
+    InfoFixture fixture;
+    Station first;
+    first.Name = "Kepler Alpha";
+    first.storeItem(kPulseLaserId, 1, "Weapon");
+    Station nameless = first;  // from an older save: never listed
+    nameless.Name = "";
+    Station twin = first;  // a second station of one name: the list offers the first only
+    fixture.universe().Stations = {first, nameless, twin};
+
+    const std::string out = fixture.run("8\n9\n");
+    const std::string inReach = "Location:\t\t\t\tIn reach: listed among the stations within 200LY\n";
+    const std::string outOfReach = "Location:\t\t\t\tOut of reach\n";
+    EXPECT_NE(out.find("Player Assets and Location\nKepler Alpha's Inventory:\n" + inReach), std::string::npos) << out;
+    EXPECT_NE(out.find(kPause + "An unnamed station's Inventory:\n" + outOfReach), std::string::npos) << out;
+    EXPECT_NE(out.find(kPause + "Kepler Alpha's Inventory:\n" + outOfReach), std::string::npos) << out;
+    EXPECT_EQ(countOf(out, "\n's Inventory:"), 0);
+}
+
 TEST(AssetScreen, LooksEachNameUpInTheTableOfItsKind) {
     InfoFixture fixture;
     Station kepler;

@@ -1,6 +1,8 @@
-// How the game asks for static data: one lookup opens kvDatabase.sqlite, reads
-// the rows of one table by ID into this instance's typed list and closes the
-// file again. Nothing is cached between lookups.
+// How the game asks for static data: one lookup copies the rows of one table by
+// ID into this instance's typed list. The rows come from the content read once at
+// start-up (data/ContentCache.h); a table that could not be read whole then is
+// read from kvDatabase.sqlite at each lookup. Either way a lookup gives the same
+// records and writes the same bug records.
 #pragma once
 
 #include <string>
@@ -68,6 +70,9 @@ public:
     GameDatabase& database() { return database_; }
 
 private:
+    template <class Table, class Record>
+    void lookUp(int id, std::string_view operationWord, std::vector<Record>& list);
+
     GameDatabase& database_;
 };
 

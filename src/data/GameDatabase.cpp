@@ -10,8 +10,12 @@ namespace kv {
 
 namespace {
 
-// A URI naming `path`, with the characters that URIs reserve percent-encoded.
-std::string fileUri(const std::string& path, const char* query) {
+// The build date and time, "Mmm dd yyyy  hh:mm:ss": the timestamp of every report.
+constexpr const char* kBuildTimestamp = __DATE__ "  " __TIME__;
+
+}  // namespace
+
+std::string readOnlyFileUri(const std::string& path) {
     std::string uri = "file:";
     for (const char c : path) {
         if (c == '%' || c == '?' || c == '#') {
@@ -23,13 +27,8 @@ std::string fileUri(const std::string& path, const char* query) {
             uri += c;
         }
     }
-    return uri + "?" + query;
+    return uri + "?immutable=1";
 }
-
-// The build date and time, "Mmm dd yyyy  hh:mm:ss": the timestamp of every report.
-constexpr const char* kBuildTimestamp = __DATE__ "  " __TIME__;
-
-}  // namespace
 
 GameDatabase::GameDatabase(GamePaths paths, ErrorLog& log) : paths_(std::move(paths)), log_(log) {}
 
@@ -78,7 +77,7 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags) {
 void GameDatabase::openStaticDatabase(bool& failed) {
     // The content never changes while the game runs: read-only, and immutable, so
     // that SQLite takes no locks and keeps no change counter for it.
-    open(failed, fileUri(paths_.staticDatabase(), "immutable=1"),
+    open(failed, readOnlyFileUri(paths_.staticDatabase()),
          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
 }
 
@@ -407,5 +406,76 @@ void GameDatabase::finishInsert(bool& failed) {
     finalizeStatement(statement_, failed);
     failed = failed || before;
 }
+
+}  // namespace kv
+
+namespace kv {
+
+void GameDatabase::readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
+                              const std::function<void(ColumnReader&)>& fillLast) {
+    if (!prepare(failed, queryText_, statement_, "SQL Code 3")) {
+        return;
+    }
+    lastStepResult_ = sqlite3_step(statement_);
+    if (blankBeforeRowTest) {
+        appendBlank();
+    }
+    if (lastStepResult_ != SQLITE_ROW) {
+        failed = true;
+        report("SQL Code 8", blankBeforeRowTest ? errorMessage() : std::string("No row queried"));
+    } else if (sqlite3_column_count(statement_) == 0) {
+        failed = true;
+        report("SQL Code 7", "No column queried");
+    } else {
+        if (!blankBeforeRowTest) {
+            appendBlank();
+        }
+        ColumnReader reader(statement_, *this, failed);
+        fillLast(reader);
+    }
+    finalizeStatement(statement_, failed);
+}
+
+void GameDatabase::readEveryRow(bool& failed, std::string_view table, bool prepareFirst,
+                                const std::function<void(ColumnReader&)>& appendRow) {
+    if (prepareFirst && !prepare(failed, queryText_, statement_, "SQL Code 3")) {
+        return;
+    }
+    const int rowCount = countRows(failed, table);
+    if (rowCount <= 0) {
+        failed = true;
+        report("SQL Code 8", "No row queried");
+        if (prepareFirst) {
+            finalizeStatement(statement_, failed);
+        }
+        return;
+    }
+    if (!prepareFirst && !prepare(failed, queryText_, statement_, "SQL Code 3")) {
+        return;
+    }
+    for (int rowIndex = 0; rowIndex < rowCount; ++rowIndex) {
+        lastStepResult_ = sqlite3_step(statement_);
+        if (lastStepResult_ != SQLITE_ROW) {
+            break;  // the table shrank under us: nothing more to copy
+        }
+        if (sqlite3_column_count(statement_) == 0) {
+            failed = true;
+            report("SQL Code 7", "No column queried");
+            continue;
+        }
+        ColumnReader reader(statement_, *this, failed);
+        appendRow(reader);
+    }
+    finalizeStatement(statement_, failed);
+}
+
+ContentCache& GameDatabase::content() {
+    if (!content_.loaded()) {
+        content_.load(paths_.staticDatabase());
+    }
+    return content_;
+}
+
+void GameDatabase::loadContent() { content_.load(paths_.staticDatabase()); }
 
 }  // namespace kv

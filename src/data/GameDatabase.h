@@ -1,19 +1,21 @@
 // The only code that talks to SQLite: opens kvDatabase.sqlite or kvSave.sqlite,
-// runs one statement at a time, copies result rows into the staging lists and
-// reports every failure as a bug record. It never throws.
+// runs one statement at a time, copies result rows into records through the
+// tables' descriptions and reports every failure as a bug record. It never throws.
+// It also holds the content as read once at start-up (data/ContentCache.h).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "data/Definitions.h"
+#include "data/ColumnReader.h"
+#include "data/ContentCache.h"
 #include "data/GamePaths.h"
 #include "data/SaveSchema.h"
-#include "persistence/SaveRows.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,36 +24,9 @@ namespace kv {
 
 class ErrorLog;
 
-// Rows a reader has read and its consumer has not yet taken, one list per table.
-struct StagingLists {
-    std::vector<ShipDefinition> Ship_Data;
-    std::vector<WeaponDefinition> Weapon_Data;
-    std::vector<MissionDefinition> Mission_Data;
-    std::vector<TextRow> Msg_Data;
-    std::vector<TextRow> Rank_Data;
-    std::vector<TextRow> Race_Data;
-    std::vector<TextRow> Dispo_Data;
-    std::vector<TextRow> Planet_Names;
-    std::vector<DefenseDefinition> Def_Data;
-    std::vector<ModuleDefinition> Module_Data;
-    std::vector<ItemDefinition> Item_Data;
-    std::vector<PlanetRow> Generated_Planets;
-    std::vector<PlanetDefenseRow> Planetary_Defenses;
-    std::vector<PlanetShieldRow> Planetary_Shields;
-    std::vector<PlayerRow> Player_Data;
-    std::vector<ShipRow> PShip_Data;
-    std::vector<SpreadRow> PShip_WSpreads;
-    std::vector<HardpointRow> PShip_WHPVect;
-    std::vector<WingmanRow> Player_W_Data;
-    std::vector<WingmanShipRow> PWShip_Data;
-    std::vector<WingmanSpreadRow> PWShip_WSpreads;
-    std::vector<WingmanHardpointRow> PWShip_WHPVect;
-    std::vector<StationRow> Generated_Stations;
-    std::vector<StationInventoryRow> Player_Station_Inv;
-    std::vector<MissionRow> Save_Mission_Data;
-    std::vector<RelationshipRow> Relationship_Data;
-    std::vector<SaveFlagRow> Save_Flags;
-};
+// A URI naming the file `path` for SQLite, read-only and immutable: the content
+// never changes while the game runs, so SQLite takes no locks for it.
+std::string readOnlyFileUri(const std::string& path);
 
 // One value bound to an INSERT of the save.
 using SqlValue = std::variant<int, std::int64_t, double, std::string>;
@@ -82,36 +57,30 @@ public:
     int countRows(bool& failed, std::string_view table);
     void deleteAllRows(bool& failed, std::string_view table);
 
-    // Static table readers: run the query text, append to the staging list.
-    void readShipData(bool& failed);
-    void readWeaponData(bool& failed);
-    void readMissionData(bool& failed);
-    void readMsgData(bool& failed);
-    void readRankData(bool& failed);
-    void readRaceData(bool& failed);
-    void readDispoData(bool& failed);
-    void readPlanetNames(bool& failed);
-    void readDefData(bool& failed);
-    void readModuleData(bool& failed);
-    void readItemData(bool& failed);
+    // The single-row procedure on the query text, filling records through `Table`'s
+    // description: a found row is appended to `list`; no row, a missing table or a
+    // NULL text is reported. With `blankBeforeRowTest` (Msg_Data) a blank record is
+    // appended before the row test, so a missing row still leaves one behind.
+    template <class Table>
+    void readSingleRow(bool& failed, std::vector<typename Table::Row>& list, bool blankBeforeRowTest = false) {
+        readOneRow(
+            failed, blankBeforeRowTest, [&] { list.emplace_back(); },
+            [&](ColumnReader& reader) { ColumnReader::read<Table>(reader, list.back()); });
+    }
+    // The all-rows procedure: counts `Table`, then steps that many rows of the query
+    // text, appending each. `prepareFirst` prepares the query before the count.
+    template <class Table>
+    void readAllRows(bool& failed, std::vector<typename Table::Row>& list, bool prepareFirst) {
+        readEveryRow(failed, Table::name, prepareFirst, [&](ColumnReader& reader) {
+            list.emplace_back();
+            ColumnReader::read<Table>(reader, list.back());
+        });
+    }
 
-    // Save table readers.
-    void readGeneratedPlanets(bool& failed);
-    void readPlanetaryDefenses(bool& failed);
-    void readPlanetaryShields(bool& failed);
-    void readPlayerData(bool& failed);
-    void readPShipData(bool& failed);
-    void readPShipWSpreads(bool& failed);
-    void readPShipWHPVect(bool& failed);
-    void readPlayerWData(bool& failed);
-    void readPWShipData(bool& failed);
-    void readPWShipWSpreads(bool& failed);
-    void readPWShipWHPVect(bool& failed);
-    void readGeneratedStations(bool& failed);
-    void readPlayerStationInv(bool& failed);
-    void readSaveMissionData(bool& failed);
-    void readRelationshipData(bool& failed);
-    void readSaveFlags(bool& failed);
+    // What was read of kvDatabase.sqlite, read whole on first use.
+    ContentCache& content();
+    // Reads kvDatabase.sqlite whole again (the start-up does, after its file check).
+    void loadContent();
 
     // Writing the save: one prepared INSERT per table, reused for each of its rows.
     // A failed prepare reports "SQL Code 2"; a failed row reports "SQL Code 3".
@@ -162,8 +131,6 @@ public:
     SaveVersions saveVersions() const { return saveVersions_; }
     void useSaveVersions(SaveVersions versions) { saveVersions_ = versions; }
 
-    StagingLists staging;
-
     // Writes one bug record naming the source line of the call that failed.
     void report(std::string_view bugName, std::string description, int line = __builtin_LINE());
     std::string errorMessage() const;
@@ -176,15 +143,14 @@ private:
     bool requireConnection(bool& failed, std::string_view bugName);
     bool prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName);
     void finalizeStatement(sqlite3_stmt*& statement, bool& failed);
-    template <class Record>
-    void readSingleRow(bool& failed, std::vector<Record>& list, bool blankBeforeRowTest = false);
-    template <class Record>
-    void readAllRows(bool& failed, std::string_view table, std::vector<Record>& list, bool prepareFirst);
-    template <class Record>
-    void readRow(bool& failed, std::vector<Record>& list);
+    void readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
+                    const std::function<void(ColumnReader&)>& fillLast);
+    void readEveryRow(bool& failed, std::string_view table, bool prepareFirst,
+                      const std::function<void(ColumnReader&)>& appendRow);
 
     GamePaths paths_;
     ErrorLog& log_;
+    ContentCache content_;
     sqlite3* connection_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
     sqlite3_stmt* auxiliaryStatement_ = nullptr;

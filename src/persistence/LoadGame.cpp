@@ -4,10 +4,12 @@
 #include <charconv>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "data/FileCheck.h"
 #include "persistence/SaveFingerprint.h"
+#include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
@@ -17,37 +19,13 @@ namespace kv {
 
 namespace {
 
-using Reader = void (GameDatabase::*)(bool&);
+namespace t = save_tables;
 
-// What one save table is to the loader.
-template <class Row>
+// What one save table is to the loader beyond its description.
+template <class Table>
 struct LoadTable {
-    const char* name;
-    Reader reader;
-    std::vector<Row> StagingLists::*staged;
-    std::string_view tag;
-    std::string_view activity;
-    bool closesSaveDatabase;  // its rows look up static data on the shared connection
+    bool closesSaveDatabase = false;  // its rows look up static data
 };
-
-void clearSaveStaging(StagingLists& s) {
-    s.Generated_Planets.clear();
-    s.Planetary_Defenses.clear();
-    s.Planetary_Shields.clear();
-    s.Player_Data.clear();
-    s.PShip_Data.clear();
-    s.PShip_WSpreads.clear();
-    s.PShip_WHPVect.clear();
-    s.Player_W_Data.clear();
-    s.PWShip_Data.clear();
-    s.PWShip_WSpreads.clear();
-    s.PWShip_WHPVect.clear();
-    s.Generated_Stations.clear();
-    s.Player_Station_Inv.clear();
-    s.Save_Mission_Data.clear();
-    s.Relationship_Data.clear();
-    s.Save_Flags.clear();
-}
 
 // The 1-based position `number` of `list`, or null when it has none.
 template <class T>
@@ -88,13 +66,11 @@ public:
             }
         }
 
-        read(LoadTable<SaveFlagRow>{"Save_Flags", &GameDatabase::readSaveFlags, &StagingLists::Save_Flags, "",
-                                    "loading save flags", false},
+        read(LoadTable<t::Save_Flags>{false},
              flags_);
 
         std::vector<PlayerRow> playerRows;
-        if (!read(LoadTable<PlayerRow>{"Player_Data", &GameDatabase::readPlayerData, &StagingLists::Player_Data,
-                                       "", "loading player data", false},
+        if (!read(LoadTable<t::Player_Data>{false},
                   playerRows)) {
             finish();
             return false;  // nothing of the running game is touched
@@ -102,8 +78,7 @@ public:
         applyPlayerRow(player_, playerRows.front());
 
         std::vector<ShipRow> shipRows;
-        if (read(LoadTable<ShipRow>{"PShip_Data", &GameDatabase::readPShipData, &StagingLists::PShip_Data, "",
-                                    "loading player ship data", false},
+        if (read(LoadTable<t::PShip_Data>{false},
                  shipRows)) {
             applyShipColumns(player_, shipRows.front().Ship);
         }
@@ -122,20 +97,16 @@ private:
         Player& player = player_;
         Universe& universe = universe_;
 
-        load(LoadTable<SpreadRow>{"PShip_WSpreads", &GameDatabase::readPShipWSpreads, &StagingLists::PShip_WSpreads,
-                                  "PSWSpreads", "loading player ship spread data", true},
+        load(LoadTable<t::PShip_WSpreads>{true},
              [&](const SpreadRow& r) { return addSpreadMember(player, r.Spread_ID, r.ID, r.HPWeapType); });
-        load(LoadTable<HardpointRow>{"PShip_WHPVect", &GameDatabase::readPShipWHPVect, &StagingLists::PShip_WHPVect,
-                                     "PSWHPVect", "loading player ship weapon hardpoint data", true},
+        load(LoadTable<t::PShip_WHPVect>{true},
              [&](const HardpointRow& r) { return restoreSlot(player, r.ID, r.Weap_ID, r.Weap_Type); });
-        load(LoadTable<WingmanRow>{"Player_W_Data", &GameDatabase::readPlayerWData, &StagingLists::Player_W_Data,
-                                   "PWData", "loading wingmen data", false},
+        load(LoadTable<t::Player_W_Data>{false},
              [&](const WingmanRow& r) {
                  player.Wingmen.push_back(wingmanFromRow(r));
                  return true;
              });
-        load(LoadTable<WingmanShipRow>{"PWShip_Data", &GameDatabase::readPWShipData, &StagingLists::PWShip_Data,
-                                       "PWSData", "loading wingmen ship data", false},
+        load(LoadTable<t::PWShip_Data>{false},
              [&](const WingmanShipRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  if (wingman != nullptr) {
@@ -143,35 +114,27 @@ private:
                  }
                  return wingman != nullptr;
              });
-        load(LoadTable<WingmanSpreadRow>{"PWShip_WSpreads", &GameDatabase::readPWShipWSpreads,
-                                         &StagingLists::PWShip_WSpreads, "PWSWSpreads",
-                                         "loading wingmen weapon spreads", true},
+        load(LoadTable<t::PWShip_WSpreads>{true},
              [&](const WingmanSpreadRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && addSpreadMember(*wingman, r.Spread_ID, r.ID, r.HPWeapType);
              });
-        load(LoadTable<WingmanHardpointRow>{"PWShip_WHPVect", &GameDatabase::readPWShipWHPVect,
-                                            &StagingLists::PWShip_WHPVect, "PWSWHPVect",
-                                            "loading wingmen weapon hardpoints", true},
+        load(LoadTable<t::PWShip_WHPVect>{true},
              [&](const WingmanHardpointRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && restoreSlot(*wingman, r.ID, r.Weap_ID, r.Weap_Type);
              });
-        load(LoadTable<MissionRow>{"Mission_Data", &GameDatabase::readSaveMissionData,
-                                   &StagingLists::Save_Mission_Data, "PMData", "loading player mission data", false},
+        load(LoadTable<t::Mission_Data>{false},
              [&](const MissionRow& r) {
                  applyMissionRow(player, r);
                  return true;
              });
-        load(LoadTable<RelationshipRow>{"Relationship_Data", &GameDatabase::readRelationshipData,
-                                        &StagingLists::Relationship_Data, "PRData", "loading player relation data",
-                                        false},
+        load(LoadTable<t::Relationship_Data>{false},
              [&](const RelationshipRow& r) {
                  player.addRelationship(r.Relation_Name, r.Relation_Affinity);
                  return true;
              });
-        load(LoadTable<StationRow>{"Generated_Stations", &GameDatabase::readGeneratedStations,
-                                   &StagingLists::Generated_Stations, "GStats", "loading station data", false},
+        load(LoadTable<t::Generated_Stations>{false},
              [&](const StationRow& r) {
                  // More compartments than a station can have come only from a damaged or
                  // edited save; such a station keeps the most it can have.
@@ -182,9 +145,7 @@ private:
                  universe.Stations.push_back(stationFromRow(row));
                  return fits;
              });
-        load(LoadTable<StationInventoryRow>{"Player_Station_Inv", &GameDatabase::readPlayerStationInv,
-                                            &StagingLists::Player_Station_Inv, "GSInv",
-                                            "loading station inventory data", false},
+        load(LoadTable<t::Player_Station_Inv>{false},
              [&](const StationInventoryRow& r) {
                  Station* station = atPosition(universe.Stations, r.SID);
                  int count = 0;
@@ -194,15 +155,12 @@ private:
                  station->storeItem(r.IID, count, r.Item_Type);
                  return true;
              });
-        load(LoadTable<PlanetRow>{"Generated_Planets", &GameDatabase::readGeneratedPlanets,
-                                  &StagingLists::Generated_Planets, "GPlanets", "loading planet data", false},
+        load(LoadTable<t::Generated_Planets>{false},
              [&](const PlanetRow& r) {
                  universe.Planets.push_back(planetFromRow(r));
                  return true;
              });
-        load(LoadTable<PlanetDefenseRow>{"Planetary_Defenses", &GameDatabase::readPlanetaryDefenses,
-                                         &StagingLists::Planetary_Defenses, "GPDef", "loading planet defense data",
-                                         true},
+        load(LoadTable<t::Planetary_Defenses>{true},
              [&](const PlanetDefenseRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
                  if (planet != nullptr) {
@@ -210,8 +168,7 @@ private:
                  }
                  return planet != nullptr;
              });
-        load(LoadTable<PlanetShieldRow>{"Planetary_Shields", &GameDatabase::readPlanetaryShields,
-                                        &StagingLists::Planetary_Shields, "GPShd", "loading planet shield data", true},
+        load(LoadTable<t::Planetary_Shields>{true},
              [&](const PlanetShieldRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
                  if (planet != nullptr) {
@@ -239,49 +196,62 @@ private:
 
     // Reads every row of one table into `rows`; a failed read, or one that
     // yields no row, is reported with the table's activity text.
-    template <class Row>
-    bool read(const LoadTable<Row>& table, std::vector<Row>& rows) {
-        std::vector<Row>& staged = database_.staging.*table.staged;
-        staged.clear();
-        database_.setTableName(table.name);
+    template <class Table>
+    bool read(const LoadTable<Table>&, std::vector<typename Table::Row>& rows) {
+        rows.clear();
+        database_.setTableName(std::string(Table::name));
         database_.buildSelectQuery(0, "select from");
         bool failed = false;
-        (database_.*table.reader)(failed);
-        rows = std::move(staged);
-        staged.clear();
+        // Player_Data and PShip_Data hold one row; the others are read whole.
+        if constexpr (std::is_same_v<Table, t::Player_Data> || std::is_same_v<Table, t::PShip_Data>) {
+            database_.readSingleRow<Table>(failed, rows);
+        } else {
+            database_.readAllRows<Table>(failed, rows, false);
+        }
         if (failed || rows.empty()) {
             rows.clear();
-            problem(table.activity);
+            problem(Table::loading);
             return false;
         }
         return true;
     }
 
     // A flagged table: read only when its flag is 1, then each row applied in
-    // order, with the save database closed while static data is looked up.
-    template <class Row, class Apply>
-    void load(const LoadTable<Row>& table, Apply apply) {
-        if (getSaveFlag(flags_, table.tag) != 1) {
+    // order. When the rows look up static data that must come from the file, the
+    // save database is closed meanwhile: those lookups share its connection.
+    template <class Table, class Apply>
+    void load(const LoadTable<Table>& table, Apply apply) {
+        if (getSaveFlag(flags_, Table::tag) != 1) {
             return;
         }
-        std::vector<Row> rows;
+        std::vector<typename Table::Row> rows;
         if (!read(table, rows)) {
             return;
         }
+        const bool closes = table.closesSaveDatabase && !lookupsAnsweredFromContent();
         bool failed = false;
-        if (table.closesSaveDatabase) {
+        if (closes) {
             database_.closeDatabase(failed);
         }
         bool everyRowApplied = true;
-        for (const Row& row : rows) {
+        for (const typename Table::Row& row : rows) {
             everyRowApplied = apply(row) && everyRowApplied;
         }
-        if (table.closesSaveDatabase) {
+        if (closes) {
             database_.openSaveDatabase(failed);
         }
         if (!everyRowApplied) {
-            problem(table.activity);  // rows naming a wingman, station or planet the save lacks
+            problem(Table::loading);  // rows naming a wingman, station or planet the save lacks
         }
+    }
+
+    // True when every lookup is answered from the content read at start-up, so
+    // that none of them touches the save database's connection.
+    bool lookupsAnsweredFromContent() {
+        ContentCache& content = database_.content();
+        bool whole = content.fileOpened();
+        ContentTableList::forEach([&](auto table) { whole = whole && content.table<decltype(table)>().whole; });
+        return whole;
     }
 
     void problem(std::string_view activity) { game_.errorLog.reportProblem(activity, data_.problemCount); }
@@ -290,7 +260,6 @@ private:
         bool ignored = false;
         database_.closeDatabase(ignored);
         flags_.clear();
-        clearSaveStaging(database_.staging);
     }
 
     Game& game_;

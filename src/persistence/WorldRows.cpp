@@ -8,6 +8,8 @@ namespace kv {
 
 namespace {
 
+namespace t = save_tables;
+
 // The hardpoint lists in the order the save walks them.
 constexpr std::array<std::string_view, 5> kHardpointKinds = {"Laser", "Missile", "Bomb", "Rail", "Heavy"};
 
@@ -84,13 +86,13 @@ void gatherPlayer(const Player& p, SaveRowSet& rows) {
     r.Plutonium = p.Cargo.Plutonium;
     r.Nuclear_Waste = p.Cargo.Nuclear_Waste;
     r.Affiliated = p.Affiliated;
-    rows.Player_Data.push_back(r);
-    rows.PShip_Data.push_back(ShipRow{1, shipColumns(p)});
+    rows.of<t::Player_Data>().push_back(r);
+    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p)});
     forEachSpreadMember(p, [&](int slot, const std::string& type, int spread) {
-        rows.PShip_WSpreads.push_back(SpreadRow{slot, type, spread});
+        rows.of<t::PShip_WSpreads>().push_back(SpreadRow{slot, type, spread});
     });
     forEachHardpoint(p, [&](int slot, int weaponId, std::string type) {
-        rows.PShip_WHPVect.push_back(HardpointRow{slot, weaponId, std::move(type)});
+        rows.of<t::PShip_WHPVect>().push_back(HardpointRow{slot, weaponId, std::move(type)});
     });
 }
 
@@ -98,13 +100,13 @@ void gatherWingmen(const Player& p, SaveRowSet& rows) {
     int wid = 0;
     for (const Player& wingman : p.Wingmen) {
         ++wid;
-        rows.Player_W_Data.push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
-        rows.PWShip_Data.push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
+        rows.of<t::Player_W_Data>().push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
+        rows.of<t::PWShip_Data>().push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
         forEachSpreadMember(wingman, [&](int slot, const std::string& type, int spread) {
-            rows.PWShip_WSpreads.push_back(WingmanSpreadRow{slot, type, wid, spread});
+            rows.of<t::PWShip_WSpreads>().push_back(WingmanSpreadRow{slot, type, wid, spread});
         });
         forEachHardpoint(wingman, [&](int slot, int weaponId, std::string type) {
-            rows.PWShip_WHPVect.push_back(WingmanHardpointRow{slot, weaponId, std::move(type), wid});
+            rows.of<t::PWShip_WHPVect>().push_back(WingmanHardpointRow{slot, weaponId, std::move(type), wid});
         });
     }
 }
@@ -126,13 +128,13 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
         r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
         r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
         r.Cost_Multiplier = station.Cost_Multiplier;
-        rows.Generated_Stations.push_back(r);
+        rows.of<t::Generated_Stations>().push_back(r);
         for (const StationStorageSlot& slot : station.Storage_Slots) {
             if (slot.isEmpty()) {
                 continue;
             }
-            const int tid = static_cast<int>(rows.Player_Station_Inv.size()) + 1;
-            rows.Player_Station_Inv.push_back(
+            const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            rows.of<t::Player_Station_Inv>().push_back(
                 StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type});
         }
     }
@@ -154,14 +156,14 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
         r.Planet_Size = planet.Planet_Size;
         r.Current_Pop = planet.Current_Pop;
         r.Max_Pop = planet.Max_Pop;
-        rows.Generated_Planets.push_back(r);
+        rows.of<t::Generated_Planets>().push_back(r);
         for (const PlanetaryDefense& defense : planet.Defenses) {
-            const int tid = static_cast<int>(rows.Planetary_Defenses.size()) + 1;
-            rows.Planetary_Defenses.push_back(PlanetDefenseRow{tid, pid, defense.ID});
+            const int tid = static_cast<int>(rows.of<t::Planetary_Defenses>().size()) + 1;
+            rows.of<t::Planetary_Defenses>().push_back(PlanetDefenseRow{tid, pid, defense.ID});
         }
         for (const PlanetaryShield& shield : planet.Shields) {
-            const int tid = static_cast<int>(rows.Planetary_Shields.size()) + 1;
-            rows.Planetary_Shields.push_back(PlanetShieldRow{tid, pid, shield.ID});
+            const int tid = static_cast<int>(rows.of<t::Planetary_Shields>().size()) + 1;
+            rows.of<t::Planetary_Shields>().push_back(PlanetShieldRow{tid, pid, shield.ID});
         }
     }
 }
@@ -174,12 +176,12 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
     gatherWingmen(player, rows);
     for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
         for (const Mission& mission : *list) {
-            rows.Mission_Data.push_back(mission);
+            rows.of<t::Mission_Data>().push_back(mission);
         }
     }
     int rid = 0;
     for (const Relationship& relation : player.Relationships) {
-        rows.Relationship_Data.push_back(RelationshipRow{++rid, relation.Relation_Name, relation.Relation_Affinity});
+        rows.of<t::Relationship_Data>().push_back(RelationshipRow{++rid, relation.Relation_Name, relation.Relation_Affinity});
     }
     gatherStations(universe, rows);
     gatherPlanets(universe, rows);

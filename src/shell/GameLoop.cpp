@@ -226,6 +226,7 @@ int runGame(Game& game) {
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());
+        game.database.loadContent();  // every lookup from here on is answered from it
         while (true) {
             if (!runTitle(game)) {
                 game.console.pause();

@@ -73,6 +73,8 @@ public:
              "CREATE TABLE Mission_Data (ID INTEGER PRIMARY KEY, Name, Description, Lvl, ShipReq, ItemReq, Duration,"
              " Difficulty, Sector, System, Target, TargetClass, Bounty, X, R, D, Dr, L, Pt, U, P, N, CEXP, Item,"
              " Type, Objective, Objective_Count, Repeatable);"
+             "CREATE TABLE Rank_Data (ID INTEGER PRIMARY KEY, Text);"
+             "CREATE TABLE Race_Data (ID INTEGER PRIMARY KEY, Text);"
              "BEGIN;");
         for (int id : {1, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29, 2001, 2009, 2010, 2011, 2012, 2013, 2019, 2020,
                        2014, 2015, 2016}) {
@@ -125,6 +127,12 @@ public:
              join({std::to_string(id), quote(name), quote(name + " description"), quote("x"), "NULL",
                    std::to_string(xarn), std::to_string(rubies), "0", "0", std::to_string(lithium), "0", "0", "0"}) +
              ");");
+    }
+    void rank(int id, const std::string& title) {
+        exec("INSERT INTO Rank_Data VALUES (" + std::to_string(id) + ", " + quote(title) + ");");
+    }
+    void race(int id, const std::string& name) {
+        exec("INSERT INTO Race_Data VALUES (" + std::to_string(id) + ", " + quote(name) + ");");
     }
     void mission(const MissionRow& m) {
         exec("INSERT INTO Mission_Data VALUES (" +

@@ -327,6 +327,7 @@ inline SqlValue sqlValueOf(const std::string& field) { return field; }
 template <class Table>
 std::vector<SqlValue> rowValues(const typename Table::Row& row) {
     std::vector<SqlValue> values;
+    values.reserve(columnsOf<Table>().size());
     Table::columns(row, [&](std::string_view, const auto& field) { values.push_back(sqlValueOf(field)); });
     return values;
 }

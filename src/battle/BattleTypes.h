@@ -66,10 +66,12 @@ struct BattleContext {
     std::vector<TurnEntry> turnOrder;
     std::string result;
     std::string fireMode;  // "allout", "spread", "wsystem" or "single"
+    bool lowHullWarned = false;  // the low hull warning was given in this round
 
     // The flags that must not outlive one encounter.
     void resetFlags() {
         escaped = engaged = noBattle = hailDone = battleOver = playerHasFired = escortsEngaged = false;
+        lowHullWarned = false;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CombatReport.h"
 #include "battle/Communications.h"
 #include "battle/Movement.h"
 #include "battle/ShipBattle.h"
@@ -35,7 +36,8 @@ void attack(Game& game, Ship& actor, Ship& target) {
     const int m = game.random.next() % 100 + 1;
     game.battle.fireMode = std::string(computerFireMode(m));
     const ShotList shots = computerShots(installedShots(actor), game.battle.fireMode, game.random);
-    fireAtShip(game, actor, target, shots);
+    const VolleyReport report = fireAtShip(game, actor, target, shots);
+    reportVolley(game, combatantName(actor), &actor, combatantName(target), report);
 }
 
 void act(Game& game, Ship& actor, Ship& target, Actor who) {

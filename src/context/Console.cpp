@@ -54,6 +54,13 @@ std::string Console::readWord() {
     return word;
 }
 
+std::string Console::alert(const std::string& text) const {
+    if (!terminal_.outputIsTerminal) {
+        return text;
+    }
+    return "\033[1;31m" + text + "\033[0m";
+}
+
 void Console::clearScreen() {
     if (terminal_.outputIsTerminal) {
         out_ << "\033[2J\033[H";

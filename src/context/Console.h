@@ -41,6 +41,12 @@ public:
     // "Pause": the notice on its own line; on a terminal, waits for a fresh Enter.
     void pause();
 
+    // True when the output goes to a terminal (colour and screen clearing work there).
+    bool outputIsTerminal() const { return terminal_.outputIsTerminal; }
+
+    // `text` in bold red on a terminal; the plain text anywhere else.
+    std::string alert(const std::string& text) const;
+
     // How many answers have been read so far.
     std::size_t readCount() const { return readCount_; }
 

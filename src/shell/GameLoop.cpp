@@ -76,7 +76,8 @@ void travelToPlanet(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
-        if (tripEncounter(game, chosen.Distance)) {
+        const bool known = chosen.ID >= 1 && chosen.ID <= static_cast<int>(universe.Planets.size());
+        if (tripEncounter(game, chosen.Distance) || !known) {
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];

@@ -11,6 +11,9 @@ namespace kv {
 
 namespace {
 
+// A new pilot may keep every one of the eight spreads of a ship.
+constexpr int kNewPilotSpreads = 8;
+
 int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt) {
     Menu menu;
     menu.heading = message(game, headingMessage);
@@ -64,6 +67,7 @@ void startNewGame(Game& game) {
     const int shipId = pickStartingShip(game);
     game.console.clearScreen();
     player.setupFromClass(shipId, data);
+    player.Max_Weapon_Spreads = kNewPilotSpreads;
 
     const int laserId = pickStartingLaser(game);
     game.console.clearScreen();

@@ -97,7 +97,9 @@ TEST_P(DefenseTurn, AttacksWithSingleOrDoesNothing) {
     EXPECT_EQ(f.player().SPoints, c.shieldsAfter);
     EXPECT_EQ(f.game().battle.fireMode, c.shieldsAfter < 50 ? "single" : "allout");
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
-    EXPECT_EQ(f.output(), "");
+    // A defense that fires says so; one that holds its fire prints nothing.
+    EXPECT_EQ(countOf(f.output(), "Laser Tower hits Ace (Falcon): "), c.shieldsAfter < 50 ? 1 : 0);
+    EXPECT_EQ(f.output().empty(), c.shieldsAfter == 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(

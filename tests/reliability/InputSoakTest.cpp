@@ -48,7 +48,7 @@ TEST(InputSoak, GamesAlongTheMenusReachBattlesStationsSavesAndLoads) {
         {"information database", "Leave Information Database"},
         {"end of the ship", "Gameover..."},
     };
-    for (const std::uint32_t seed : {2u, 3u, 8u, 16u}) {
+    for (const std::uint32_t seed : {2u, 3u, 8u, 16u, 10u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string input = playfulInput(seed, 350);
         test::GameHarness harness(input, seed);

@@ -85,20 +85,20 @@ SaveCheck checkOpenSave(GameDatabase& database) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
         return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
     }
+    // A save of this version is written and read through the tables' descriptions.
+    if (version == currentSaveVersion(versions)) {
+        const std::string undescribed = describedColumnsMismatch(found);
+        if (!undescribed.empty()) {
+            database.report("SQL Code 3", "The save does not hold the columns the game writes: " + undescribed);
+            return {SaveVerdict::Foreign, version, ""};
+        }
+    }
     const std::string pages = database.quickCheck(failed);
     if (failed || pages != "ok") {
         if (!failed) {
             database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + pages);
         }
         return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
-    }
-    // A save of this version is written and read through the tables' descriptions.
-    if (version == currentSaveVersion(versions)) {
-        const std::string undescribed = describedColumnsMismatch(found);
-        if (!undescribed.empty()) {
-            database.report("SQL Code 3", "The save does not hold the columns the game writes: " + undescribed);
-            return {SaveVerdict::Foreign, version};
-        }
     }
     std::vector<std::string_view> tables;
     for (const TableShape& table : found) {

@@ -6,6 +6,7 @@
 #include "data/GameDatabase.h"
 #include "data/SaveSchema.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveTables.h"
 
 namespace kv {
 
@@ -83,6 +84,14 @@ SaveCheck checkOpenSave(GameDatabase& database) {
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
         return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+    }
+    // A save of this version is written and read through the tables' descriptions.
+    if (version == currentSaveVersion(versions)) {
+        const std::string undescribed = describedColumnsMismatch(found);
+        if (!undescribed.empty()) {
+            database.report("SQL Code 3", "The save does not hold the columns the game writes: " + undescribed);
+            return {SaveVerdict::Foreign, version, ""};
+        }
     }
     const std::string pages = database.quickCheck(failed);
     if (failed || pages != "ok") {

@@ -42,6 +42,7 @@ GameDatabase::~GameDatabase() {
 }
 
 void GameDatabase::report(std::string_view bugName, std::string description, int line) {
+    lastReportedCode_ = connection_ != nullptr ? sqlite3_errcode(connection_) : 0;
     const std::string location = "File: database  Line: " + std::to_string(line);
     log_.logBug(std::string(bugName), std::move(description), location, kBuildTimestamp, paths_.log());
 }
@@ -251,6 +252,61 @@ void GameDatabase::readSchema(bool& failed, SchemaShape& into) {
         failed = true;
         report("SQL Code 3", error);
     }
+}
+
+std::string GameDatabase::quickCheck(bool& failed) {
+    failed = false;
+    if (!prepare(failed, "PRAGMA quick_check", auxiliaryStatement_, "SQL Code 3")) {
+        return errorMessage();
+    }
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    std::string verdict;
+    if (lastStepResult_ == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(auxiliaryStatement_, 0);
+        verdict = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    } else {
+        failed = true;
+        verdict = errorMessage();
+        report("SQL Code 3", verdict);
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return verdict;
+}
+
+int GameDatabase::countOddValues(bool& failed, const TableShape& table) {
+    failed = false;
+    // The names come from the game's own schema, never from the file.
+    std::string text = "Select Count(*) From \"" + table.name + "\" Where 0";
+    for (const ColumnShape& column : table.columns) {
+        const std::string kind = "typeof(\"" + column.name + "\")";
+        if (column.type == "INTEGER") {
+            text += " Or " + kind + " <> 'integer'";
+        } else if (column.type == "REAL") {
+            text += " Or " + kind + " Not In ('real', 'integer')";
+        } else {
+            text += " Or " + kind + " <> 'text'";
+        }
+    }
+    if (!prepare(failed, text, auxiliaryStatement_, "SQL Code 3")) {
+        return 0;
+    }
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    int count = 0;
+    if (lastStepResult_ == SQLITE_ROW) {
+        count = sqlite3_column_int(auxiliaryStatement_, 0);
+    } else {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return count;
+}
+
+bool GameDatabase::lastFailureWasBusy() const {
+    const int primary = lastReportedCode_ & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool GameDatabase::inTransaction() const {

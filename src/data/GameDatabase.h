@@ -131,6 +131,17 @@ public:
     SaveVersions saveVersions() const { return saveVersions_; }
     void useSaveVersions(SaveVersions versions) { saveVersions_ = versions; }
 
+    // SQLite's own check of every page of the open database: "ok", or the first
+    // fault it names (also when the check cannot run; `failed` is then set).
+    std::string quickCheck(bool& failed);
+    // Rows of `table` holding a value of a kind the game never writes there: NULL
+    // (it writes every column), text or a blob where a number belongs, a number or
+    // a blob where text belongs. `table` is one of the game's own descriptions.
+    int countOddValues(bool& failed, const TableShape& table);
+    // True when the last reported failure was a file busy or locked by another
+    // connection, not a fault of the file.
+    bool lastFailureWasBusy() const;
+
     // Writes one bug record naming the source line of the call that failed.
     void report(std::string_view bugName, std::string description, int line = __builtin_LINE());
     std::string errorMessage() const;
@@ -159,6 +170,7 @@ private:
     std::string tableName_;
     SaveVersions saveVersions_ = saveVersionSql();
     int lastStepResult_ = 0;
+    int lastReportedCode_ = 0;
     int failWriteAt_ = 0;
     int writesSinceSeam_ = 0;
     int failStepAt_ = 0;

@@ -7,6 +7,9 @@
 // To add saved state (a new table, or a new column at the END of a table, always
 // with a DEFAULT so that older rows get a value):
 //   1. Write it into content/save_schema.sql: new saves are made from that file.
+//      Describe it in persistence/SaveTables.h too: the save writes and reads
+//      through that description (tests/persistence/SaveColumnsTest.cpp checks
+//      that the two agree).
 //   2. Add content/save_upgrades/NNN_what_it_adds.sql, NNN the next number after
 //      the last file there, holding the CREATE TABLE or ALTER TABLE ... ADD COLUMN
 //      statements that bring a save of the version before it to the new one. Its

@@ -36,6 +36,21 @@ T* atPosition(std::vector<T>& list, int number) {
     return &list[static_cast<std::size_t>(number - 1)];
 }
 
+// The most a saved value may be: more comes only from an edited or damaged save.
+constexpr int kMaxCombatLevel = 1000;
+constexpr int kMaxSpreads = 9;
+constexpr int kMaxSlotNumber = 99;
+
+// Brings `value` into [low, high]; false when it was outside.
+bool fitInto(int& value, int low, int high) {
+    const bool fits = value >= low && value <= high;
+    value = std::clamp(value, low, high);
+    return fits;
+}
+
+// A saved ship's counts that size or loop anything, brought into their range.
+bool fitShipColumns(ShipColumns& ship) { return fitInto(ship.Max_Weapon_Spreads, 0, kMaxSpreads); }
+
 bool parseCount(const std::string& text, int& count) {
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, count);
@@ -75,11 +90,18 @@ public:
             finish();
             return false;  // nothing of the running game is touched
         }
-        applyPlayerRow(player_, playerRows.front());
+        PlayerRow& pilot = playerRows.front();
+        if (!fitInto(pilot.CEXPLvl, 1, kMaxCombatLevel)) {
+            problem("loading player data");
+        }
+        applyPlayerRow(player_, pilot);
 
         std::vector<ShipRow> shipRows;
         if (read(LoadTable<t::PShip_Data>{false},
                  shipRows)) {
+            if (!fitShipColumns(shipRows.front().Ship)) {
+                problem("loading player ship data");
+            }
             applyShipColumns(player_, shipRows.front().Ship);
         }
 
@@ -103,16 +125,20 @@ private:
              [&](const HardpointRow& r) { return restoreSlot(player, r.ID, r.Weap_ID, r.Weap_Type); });
         load(LoadTable<t::Player_W_Data>{false},
              [&](const WingmanRow& r) {
-                 player.Wingmen.push_back(wingmanFromRow(r));
-                 return true;
+                 WingmanRow row = r;
+                 const bool fits = fitInto(row.CEXPLvl, 1, kMaxCombatLevel);
+                 player.Wingmen.push_back(wingmanFromRow(row));
+                 return fits;
              });
         load(LoadTable<t::PWShip_Data>{false},
              [&](const WingmanShipRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
+                 ShipColumns ship = r.Ship;
+                 const bool fits = fitShipColumns(ship);
                  if (wingman != nullptr) {
-                     applyShipColumns(*wingman, r.Ship);
+                     applyShipColumns(*wingman, ship);
                  }
-                 return wingman != nullptr;
+                 return wingman != nullptr && fits;
              });
         load(LoadTable<t::PWShip_WSpreads>{true},
              [&](const WingmanSpreadRow& r) {
@@ -138,10 +164,13 @@ private:
              [&](const StationRow& r) {
                  // More compartments than a station can have come only from a damaged or
                  // edited save; such a station keeps the most it can have.
+                 // A station's ID is its place in the list, counted from 0.
                  StationRow row = r;
-                 const bool fits = row.Current_Used_Player_Storage_Slots <= kMaxCompartments;
-                 row.Current_Used_Player_Storage_Slots =
-                     std::min(row.Current_Used_Player_Storage_Slots, kMaxCompartments);
+                 const int position = static_cast<int>(universe.Stations.size());
+                 bool fits = fitInto(row.Current_Used_Player_Storage_Slots, 0, kMaxCompartments);
+                 fits = fitInto(row.Max_Player_Storage_Slots, 0, kMaxCompartments) && fits;
+                 fits = row.ID == position && fits;
+                 row.ID = position;
                  universe.Stations.push_back(stationFromRow(row));
                  return fits;
              });
@@ -149,7 +178,8 @@ private:
              [&](const StationInventoryRow& r) {
                  Station* station = atPosition(universe.Stations, r.SID);
                  int count = 0;
-                 if (station == nullptr || !parseCount(r.Number_Of_Items, count) || !station->hasEmptySlot()) {
+                 if (station == nullptr || !parseCount(r.Number_Of_Items, count) || count < 0 ||
+                     !station->hasEmptySlot()) {
                      return false;
                  }
                  station->storeItem(r.IID, count, r.Item_Type);
@@ -157,8 +187,14 @@ private:
              });
         load(LoadTable<t::Generated_Planets>{false},
              [&](const PlanetRow& r) {
-                 universe.Planets.push_back(planetFromRow(r));
-                 return true;
+                 // A planet's ID is its place in the list, counted from 1: travel
+                 // finds the planet by it.
+                 Planet planet = planetFromRow(r);
+                 const int position = static_cast<int>(universe.Planets.size()) + 1;
+                 const bool fits = planet.ID == position;
+                 planet.ID = position;
+                 universe.Planets.push_back(std::move(planet));
+                 return fits;
              });
         load(LoadTable<t::Planetary_Defenses>{true},
              [&](const PlanetDefenseRow& r) {
@@ -179,19 +215,24 @@ private:
     }
 
     static bool addSpreadMember(Ship& ship, int spread, int slot, const std::string& type) {
-        if (spread < 1 || spread > 9) {
+        if (spread < 1 || spread > kMaxSpreads || slot < 0 || slot > kMaxSlotNumber) {
             return false;
         }
         ship.addSpreadMember(spread, slot, type);
         return true;
     }
 
+    // A slot's number is its place among the ship's hardpoints of its kind; a row
+    // with another number gets its place, and is reported with one naming no weapon
+    // the game knows.
     bool restoreSlot(Ship& ship, int slot, int weaponId, const std::string& type) {
-        if (ship.hardpoints(type) == nullptr) {
+        std::vector<HardpointSlot>* list = ship.hardpoints(type);
+        if (list == nullptr || list->size() > static_cast<std::size_t>(kMaxSlotNumber)) {
             return false;
         }
-        ship.restoreSlot(slot, weaponId, type, data_);
-        return true;
+        const int position = static_cast<int>(list->size());
+        ship.restoreSlot(position, weaponId, type, data_);
+        return slot == position && (weaponId == -1 || !list->back().Weapon.isEmpty());
     }
 
     // Reads every row of one table into `rows`; a failed read, or one that

@@ -1,11 +1,13 @@
 #include "data/FileCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "data/GameDatabase.h"
 #include "data/SaveSchema.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveTables.h"
 
 namespace kv {
 
@@ -60,6 +62,20 @@ const char* kTryAgain = "nothing was changed. Try again once that program has le
 
 }  // namespace
 
+SchemaShape describedSaveShape() {
+    SchemaShape shape;
+    SaveTableList::forEach([&](auto table) {
+        TableShape described{std::string(decltype(table)::name), {}};
+        for (const ColumnInfo& column : columnsOf<decltype(table)>()) {
+            described.columns.push_back(ColumnShape{std::string(column.name), std::string(sqlTypeName(column.type)),
+                                                    "", false});
+        }
+        shape.push_back(std::move(described));
+    });
+    std::sort(shape.begin(), shape.end(), [](const TableShape& a, const TableShape& b) { return a.name < b.name; });
+    return shape;
+}
+
 SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(database, Opened::Save); }
 
 SaveCheck checkOpenSave(GameDatabase& database) {
@@ -78,8 +94,11 @@ SaveCheck checkOpenSave(GameDatabase& database) {
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
         return {SaveVerdict::Foreign, version, ""};
     }
+    // The current version is what the table descriptions write and read.
+    static const SchemaShape described = describedSaveShape();
+    const SchemaShape expected = version == currentSaveVersion() ? described : saveVersionShape(version, versions);
     bool missingTable = false;
-    const std::string mismatch = schemaMismatch(found, saveVersionShape(version, versions), missingTable);
+    const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
         return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
@@ -99,7 +118,7 @@ SaveCheck checkOpenSave(GameDatabase& database) {
     if (failed) {
         return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
-    for (const TableShape& table : saveVersionShape(version, versions)) {
+    for (const TableShape& table : expected) {
         const int odd = database.countOddValues(failed, table);
         if (failed || odd > 0) {
             if (!failed) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/SaveSchema.h"
+
 namespace kv {
 
 class GameDatabase;
@@ -41,6 +43,12 @@ struct SaveCheck {
     std::string table;  // the table holding values of the wrong kind, if that is the fault
     bool whole() const { return verdict == SaveVerdict::Whole; }
 };
+
+// The tables of the current save version as the game writes and reads them: the
+// descriptions of persistence/SaveTables.h, in name order. A save of the current
+// version is compared with these; one of an earlier version with that version's
+// tables (data/SaveSchema.h).
+SchemaShape describedSaveShape();
 
 // Checks kvSave.sqlite (opened and closed again with `database`).
 SaveCheck checkSaveFile(GameDatabase& database);

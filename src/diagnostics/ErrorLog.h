@@ -35,6 +35,8 @@ public:
     const std::string& bugReportAddress() const { return bugReportAddress_; }
 
 private:
+    // The one line telling the player that bug records cannot be written.
+    void warnUnwritable(const std::string& logPath);
     std::ostream& console_;
     std::string bugReportAddress_;
     std::string bugName_;

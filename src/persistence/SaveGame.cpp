@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "data/Bootstrap.h"
 #include "data/FileCheck.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
@@ -118,6 +119,11 @@ bool saveGame(Game& game) {
     DataManager& data = game.universeData;
     data.problemCount = 0;
 
+    // A save file deleted while the game runs is made afresh, empty, to save into.
+    if (!createMissingSaveFile(game.paths)) {
+        game.errorLog.reportProblem("saving data", data.problemCount);
+        return false;
+    }
     bool failed = false;
     database.openSaveDatabase(failed);
     if (failed) {
@@ -172,7 +178,9 @@ bool saveGame(Game& game) {
         markWorldSaved(game);
     }
     if (saved && replacesPrevious) {
-        rotateSaveBackups(database, game.paths);
+        if (!rotateSaveBackups(database, game.paths)) {
+            game.errorLog.reportProblem("keeping the replaced save as kvSave.1.sqlite", data.problemCount);
+        }
     } else {
         discardPendingBackup(game.paths);
     }

@@ -13,6 +13,7 @@
 #include "battle/Movement.h"
 #include "damage/SpecialEffects.h"
 #include "context/Game.h"
+#include "missions/MissionTargets.h"
 
 namespace kv {
 
@@ -83,6 +84,11 @@ std::string runShipBattle(Game& game) {
     battle.enemyCount = rollEnemyCount(game);
     battle.wingmanCount = static_cast<int>(game.player.Wingmen.size());
     generateEnemyForce(game);
+    const int missionTarget = battle.missionTargetId;
+    battle.missionTargetId = 0;
+    if (missionTarget != 0) {
+        addMissionTarget(game, missionTarget);
+    }
     if (battle.enemyCount == 0) {
         return finishBattle(game);  // no enemy could be built: nothing to fight
     }

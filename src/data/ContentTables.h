@@ -125,6 +125,9 @@ struct MissionDataTable {
         c("Description", r.Description);
         missionTermColumns(r, c);
         c("Type", r.Type);
+        c("Objective", r.Objective);
+        c("Objective_Count", r.Objective_Count);
+        c("Repeatable", r.Repeatable);
     }
 };
 

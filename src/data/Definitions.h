@@ -87,7 +87,12 @@ struct MissionFields {
 };
 
 // A row of the content's Mission_Data.
-struct MissionDefinition : MissionFields {};
+struct MissionDefinition : MissionFields {
+    // What a "Main" or "EA" mission asks: "Destroy", "Reach" or "Hold" (see MissionRules.h).
+    std::string Objective;
+    int Objective_Count = 0;  // "Hold": the trips to hold out
+    int Repeatable = 0;       // 1: offered again once fulfilled
+};
 
 // The one text column of Msg_Data, Rank_Data, Race_Data, Dispo_Data and Planet_Names.
 struct TextRow {

@@ -62,20 +62,6 @@ const char* kTryAgain = "nothing was changed. Try again once that program has le
 
 }  // namespace
 
-SchemaShape describedSaveShape() {
-    SchemaShape shape;
-    SaveTableList::forEach([&](auto table) {
-        TableShape described{std::string(decltype(table)::name), {}};
-        for (const ColumnInfo& column : columnsOf<decltype(table)>()) {
-            described.columns.push_back(ColumnShape{std::string(column.name), std::string(sqlTypeName(column.type)),
-                                                    "", false});
-        }
-        shape.push_back(std::move(described));
-    });
-    std::sort(shape.begin(), shape.end(), [](const TableShape& a, const TableShape& b) { return a.name < b.name; });
-    return shape;
-}
-
 SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(database, Opened::Save); }
 
 SaveCheck checkOpenSave(GameDatabase& database) {
@@ -94,7 +80,8 @@ SaveCheck checkOpenSave(GameDatabase& database) {
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
         return {SaveVerdict::Foreign, version, ""};
     }
-    // The current version is what the table descriptions write and read.
+    // A save of the current version is written and read through the tables'
+    // descriptions (persistence/SaveTables.h): it is compared with them.
     static const SchemaShape described = describedSaveShape();
     const SchemaShape expected = version == currentSaveVersion() ? described : saveVersionShape(version, versions);
     bool missingTable = false;

@@ -44,12 +44,6 @@ struct SaveCheck {
     bool whole() const { return verdict == SaveVerdict::Whole; }
 };
 
-// The tables of the current save version as the game writes and reads them: the
-// descriptions of persistence/SaveTables.h, in name order. A save of the current
-// version is compared with these; one of an earlier version with that version's
-// tables (data/SaveSchema.h).
-SchemaShape describedSaveShape();
-
 // Checks kvSave.sqlite (opened and closed again with `database`).
 SaveCheck checkSaveFile(GameDatabase& database);
 

@@ -139,6 +139,9 @@ void printMissionRewards(std::ostream& out, const Mission& mission) {
     } else {
         out << "Xarn:\t\t\t\t" << mission.Xarn_Reward << '\n';
     }
+    if (mission.Type == "Mining") {
+        out << "Ore to Deliver:\n";  // a contract's ore amounts are what it takes
+    }
     out << "Rubies:\t\t\t\t" << mission.Ruby_Reward << '\n';
     out << "Diamonds:\t\t\t" << mission.Diamond_Reward << '\n';
     out << "Draconic:\t\t\t" << mission.Draconic_Reward << '\n';
@@ -267,6 +270,7 @@ void showActiveMissions(Game& game) {
     }
     for (const Mission& mission : player.Missions) {
         printMissionDescription(out, mission);
+        out << "Trips Left:\t\t\t" << mission.Duration << '\n';
         printMissionRewards(out, mission);
         pauseThenClear(game, true);
     }

@@ -9,11 +9,13 @@
 // also in content/save_schema.sql; tests/persistence compares the two.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/ContentTables.h"
 #include "data/GameDatabase.h"
+#include "data/SaveSchema.h"
 #include "data/TableDescription.h"
 #include "persistence/SaveRows.h"
 
@@ -306,6 +308,15 @@ using SaveTableList =
               save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
               save_tables::Save_Flags>;
 
+// Why the tables `found` in a save file cannot be written and read through the
+// descriptions above ("" when they can): the first described table missing, or
+// the first column that is missing or of another name or kind. Columns after the
+// described ones, and other tables, are left to the save's version check.
+std::string describedColumnsMismatch(const SchemaShape& found);
+
+// The described tables as a schema (name order; no defaults).
+SchemaShape describedSaveShape();
+
 // The value bound for one field.
 inline SqlValue sqlValueOf(int field) { return field; }
 inline SqlValue sqlValueOf(std::int64_t field) { return field; }
@@ -316,6 +327,7 @@ inline SqlValue sqlValueOf(const std::string& field) { return field; }
 template <class Table>
 std::vector<SqlValue> rowValues(const typename Table::Row& row) {
     std::vector<SqlValue> values;
+    values.reserve(columnsOf<Table>().size());
     Table::columns(row, [&](std::string_view, const auto& field) { values.push_back(sqlValueOf(field)); });
     return values;
 }

@@ -8,6 +8,7 @@
 #include "data/Bootstrap.h"
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
+#include "missions/MissionProgress.h"
 #include "persistence/FolderLock.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveFingerprint.h"
@@ -77,6 +78,15 @@ bool continueSavedGame(Game& game) {
     return true;
 }
 
+// The missions' side of a finished trip; `planetName` is where it led ("" for a
+// station). A lost ship arrives nowhere, and a game that is over counts nothing.
+void endTrip(Game& game, const std::string& planetName) {
+    if (game.shell.quitRequested) {
+        return;
+    }
+    finishTrip(game, game.shell.cloneRevival ? std::string() : planetName);
+}
+
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
     universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
@@ -85,14 +95,19 @@ void travelToPlanet(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
+        startTrip(game);
         const bool known = chosen.ID >= 1 && chosen.ID <= static_cast<int>(universe.Planets.size());
-        if (tripEncounter(game, chosen.Distance) || !known) {
+        // A mission's target waits at its planet: the trip there always meets it.
+        const int missionTarget = missionTargetAt(game, chosen.Name);
+        if (tripEncounter(game, chosen.Distance) || !known || missionTarget != 0) {
+            game.battle.missionTargetId = missionTarget;
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
             game.shell.battleResult = runPlanetAssault(game, target);
         }
         evaluateBattleResult(game);
+        endTrip(game, chosen.Name);
     }
     universe.Nearby_Planets.clear();
 }
@@ -105,12 +120,14 @@ void travelToStation(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
+        startTrip(game);
         if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
             visitStation(game, chosen);
         }
+        endTrip(game, "");
     }
     universe.resetNearbyStations();
 }

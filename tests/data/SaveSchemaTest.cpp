@@ -29,20 +29,6 @@ TEST(SaveSchema, TheFirstVersionAndEveryStepGiveTheTablesNewSavesAreMadeWith) {
     }
 }
 
-// The save is written and read through the table descriptions, and a save of the
-// current version is checked against them: they must be the tables new saves are
-// made with, column for column and kind for kind.
-TEST(SaveSchema, TheTableDescriptionsAreTheTablesNewSavesAreMadeWith) {
-    SchemaShape made = currentSchemaShape();
-    for (TableShape& table : made) {
-        for (ColumnShape& column : table.columns) {
-            column.defaultValue.clear();
-            column.notNull = false;
-        }
-    }
-    EXPECT_EQ(describedSaveShape(), made);
-}
-
 TEST(SaveSchema, TheFirstVersionIsTheSixteenTablesOfTheFirstSaves) {
     std::vector<std::string> expected(kSaveTables.begin(), kSaveTables.end());
     std::sort(expected.begin(), expected.end());

@@ -346,7 +346,7 @@ TEST_P(RewardLine, BountyMissionsPayTheBountyOthersTheXarn) {
 
 INSTANTIATE_TEST_SUITE_P(Types, RewardLine,
                          testing::Values(RewardCase{"Bounty", "Bounty:\t\t\t\t5000\n", "Xarn:"},
-                                         RewardCase{"Mining", "Xarn:\t\t\t\t1200\n", "Bounty:"},
+                                         RewardCase{"Mining", "Xarn:\t\t\t\t1200\nOre to Deliver:\n", "Bounty:"},
                                          RewardCase{"bounty", "Xarn:\t\t\t\t1200\n", "Bounty:"}),
                          [](const testing::TestParamInfo<RewardCase>& info) {
                              return info.param.type + std::to_string(info.index);

@@ -234,6 +234,7 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         "Target Name:\t\t\tRed Comet\n"
         "Target Ship Class:\t\tDestroyer\n"
         "\n"
+        "Trips Left:\t\t\t10\n"
         "Mission Rewards:\n"
         "Bounty:\t\t\t\t5000\n"
         "Rubies:\t\t\t\t0\n"

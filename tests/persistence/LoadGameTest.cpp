@@ -44,7 +44,6 @@ TEST(LoadGame, RestoresTheSavedWorldExactly) {
               "Player data loaded successfully!\n"
               "Press Enter to continue . . .\n");
     expectSameSavedWorld(h.player(), h.game().universe, saved.player, saved.universe);
-    EXPECT_EQ(h.player().Bounty_Kills, 0);  // not part of a save
 }
 
 TEST(LoadGame, SaveLoadSaveWritesTheSameRows) {

@@ -4,9 +4,13 @@
 #include <iostream>
 
 #include "context/Game.h"
+#include "shell/CommandLine.h"
 #include "shell/GameLoop.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = kv::handleArguments(argc, argv, std::cout, std::cerr)) {
+        return *exitCode;
+    }
     kv::TerminalFlags terminal;
     terminal.inputIsTerminal = isatty(STDIN_FILENO) != 0;
     terminal.outputIsTerminal = isatty(STDOUT_FILENO) != 0;

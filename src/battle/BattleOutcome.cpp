@@ -191,7 +191,7 @@ bool findClone(Game& game) {
 bool resolveDestruction(Game& game) {
     if (!findClone(game)) {
         game.out() << "Your ship has been destroyed and your body lost to the sea of stars.\n"
-                   << "Gameover...\n";
+                   << "Game over...\n";
         return true;
     }
     Player& player = game.player;

@@ -227,7 +227,7 @@ int selectTarget(Game& game) {
         const EnemyShip& enemy = *enemyNumber(game, k);
         showShipStatus(game, enemy, statusShipLabel(game, enemy));
         blankLines(game, 2);
-        if (askYesNo(game, "Do you wish to target this vessle?", "(Y/y)es/(N/n)o")) {
+        if (askYesNo(game, "Do you wish to target this vessel?", "(Y/y)es/(N/n)o")) {
             return k;
         }
     }

@@ -19,6 +19,7 @@ std::optional<int> Console::readNumber() {
     ++readCount_;
     int value = 0;
     if (in_ >> value) {
+        lineOpen_ = true;
         return value;
     }
     if (in_.eof()) {
@@ -26,6 +27,7 @@ std::optional<int> Console::readNumber() {
     }
     in_.clear();
     in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    lineOpen_ = false;
     if (in_.eof()) {
         inputClosed();
     }
@@ -41,6 +43,7 @@ char Console::readAnswer() {
     }
     in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     in_.clear(in_.rdstate() & ~std::ios::failbit);
+    lineOpen_ = false;
     return answer;
 }
 
@@ -51,7 +54,30 @@ std::string Console::readWord() {
     if (!(in_ >> word)) {
         inputClosed();
     }
+    lineOpen_ = true;
     return word;
+}
+
+std::string Console::readLine() {
+    out_.flush();
+    ++readCount_;
+    std::string line;
+    if (!std::getline(in_, line) && line.empty()) {
+        inputClosed();
+    }
+    if (lineOpen_ && line.find_first_not_of(" \t\r") == std::string::npos) {
+        // Only the end of the line already answered: the answer is the next line.
+        lineOpen_ = false;
+        line.clear();
+        if (!std::getline(in_, line) && line.empty()) {
+            inputClosed();
+        }
+    }
+    lineOpen_ = false;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
 }
 
 std::string Console::alert(const std::string& text) const {

@@ -35,6 +35,11 @@ public:
     // One whitespace-delimited word; the rest of the line stays for the next prompt.
     std::string readWord();
 
+    // One whole line, without its end. When an earlier number or word left only
+    // blanks on its line, that rest is passed over first, so the answer is the
+    // next line typed. Throws InputClosed at end of input.
+    std::string readLine();
+
     // "CLS": clears a terminal, writes nothing anywhere else.
     void clearScreen();
 
@@ -57,6 +62,7 @@ private:
     std::ostream& out_;
     TerminalFlags terminal_;
     std::size_t readCount_ = 0;
+    bool lineOpen_ = false;  // the last read stopped before the end of its line
 };
 
 }  // namespace kv

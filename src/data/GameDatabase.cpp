@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <utility>
 
 #include "diagnostics/ErrorLog.h"
@@ -10,8 +11,15 @@ namespace kv {
 
 namespace {
 
-// The build date and time, "Mmm dd yyyy  hh:mm:ss": the timestamp of every report.
-constexpr const char* kBuildTimestamp = __DATE__ "  " __TIME__;
+// The local date and time at which a report is written, "yyyy-mm-dd hh:mm:ss".
+std::string currentTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
 
 }  // namespace
 
@@ -44,7 +52,7 @@ GameDatabase::~GameDatabase() {
 void GameDatabase::report(std::string_view bugName, std::string description, int line) {
     lastReportedCode_ = connection_ != nullptr ? sqlite3_errcode(connection_) : 0;
     const std::string location = "File: database  Line: " + std::to_string(line);
-    log_.logBug(std::string(bugName), std::move(description), location, kBuildTimestamp, paths_.log());
+    log_.logBug(std::string(bugName), std::move(description), location, currentTimestamp(), paths_.log());
 }
 
 bool GameDatabase::stepSeamFails(bool& failed, int line) {

@@ -27,6 +27,9 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     bugDescription_ = std::move(bugDescription);
     bugLocation_ = std::move(bugLocation);
     bugTimestamp_ = std::move(bugTimestamp);
+    if (recordsOnly_) {
+        return;
+    }
 
     console_ << (fileExists(logPath) ? "1" : "0") << '\n';
 
@@ -53,7 +56,7 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
 }
 
 void ErrorLog::reportProblem(std::string_view activity, int& problemCount) {
-    console_ << "A problem occured while " << activity
+    console_ << "A problem occurred while " << activity
              << ".  The operation was not carried out due to errors or no data (note that in certain "
                 "cases no data is normal).  Check log for more details and information for bug report "
                 "submission."

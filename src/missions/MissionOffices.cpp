@@ -144,9 +144,9 @@ void bountyOffice(Game& game) {
     const int choice = officeMenu(
         game,
         "Welcome to the Bounty Procurement offices aboard this station.  Here you can undertake missions from any "
-        "number of entities who will reward you for your valued assisstance in helping them with their needs.\n"
-        "Please note that the mission provider is not responbible for any damages or injuries your ship or crew may "
-        "sustain during the court of a mission and that under law you have no rights to seek recompense for such "
+        "number of entities who will reward you for your valued assistance in helping them with their needs.\n"
+        "Please note that the mission provider is not responsible for any damages or injuries your ship or crew may "
+        "sustain during the course of a mission and that under law you have no rights to seek recompense for such "
         "events.",
         {{1, "Undertake a new bounty"}, {2, "Request bounty evaluation"}, {3, "Leave the bounty office"}});
     runOffice(game, MissionOffice::Bounty, choice);
@@ -158,7 +158,7 @@ void fieldOffice(Game& game) {
         "Welcome to the Earth Alliance Field offices aboard this station.  Here you can undertake missions for the "
         "Earth Alliance.\n"
         "Please note that if your ship should be destroyed while undertaking a mission for the Earth Alliance it "
-        "cannot be replaced due to the current nature of the EA economy due to the attempted coup.  You will, "
+        "cannot be replaced because of the current state of the EA economy after the attempted coup.  You will, "
         "however, be compensated for some of the loss.",
         {{1, "Undertake a new mission"}, {2, "Request mission evaluation"}, {3, "Leave the Earth Alliance Field office"}});
     runOffice(game, MissionOffice::Field, choice);
@@ -177,7 +177,7 @@ int offerList(Game& game, MissionOffice office) {
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
     if (failed) {
-        out << "An error has occured.  Check the log and notify the developer's." << '\n';
+        out << "An error has occurred.  Check the log and notify the developers." << '\n';
         return 0;
     }
 

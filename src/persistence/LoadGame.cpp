@@ -327,7 +327,7 @@ void loadGameFromMenu(Game& game) {
                << "Opening the save database...\n";
     const bool loaded = loadGame(game);
     game.out() << (loaded ? "Player data loaded successfully!"
-                          : "Loading did not complete successfully.  Check game log for more details")
+                          : "Loading did not complete successfully.  Check the game log for more details.")
                << '\n';
     game.console.pause();
     game.console.clearScreen();

@@ -1,15 +1,19 @@
 #include "persistence/SaveGame.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "data/FileCheck.h"
+#include "diagnostics/ErrorLog.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 
@@ -102,12 +106,52 @@ void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
 
 }  // namespace
 
+std::optional<std::string> savedPilotName(Game& game) {
+    // Only a look: what is wrong with the file is told by the save or load itself.
+    ErrorLog quiet(game.out(), "");
+    quiet.keepRecordsOnly();
+    GameDatabase check(game.paths, quiet);
+    bool failed = false;
+    check.openSaveDatabase(failed);
+    if (failed) {
+        return std::nullopt;
+    }
+    std::optional<std::string> name;
+    if (checkOpenSave(check).whole() && check.countRows(failed, "Player_Data") > 0 && !failed) {
+        check.setTableName("Player_Data");
+        check.buildSelectQuery(0, "select from");
+        std::vector<PlayerRow> rows;
+        check.readSingleRow<save_tables::Player_Data>(failed, rows);
+        if (!failed && !rows.empty()) {
+            name = rows.front().Name;
+        }
+    }
+    bool ignored = false;
+    check.closeDatabase(ignored);
+    return name;
+}
+
 void saveGameFromMenu(Game& game) {
+    // Another pilot's game is only replaced when the player says so.
+    const std::optional<std::string> other = savedPilotName(game);
+    if (other && *other != game.player.Pilot_Name) {
+        const bool replace = askYesNo(game,
+                                      "The save holds the game of another pilot, " + *other +
+                                          ".  Saving replaces it (the backups keep it).  Save anyway?",
+                                      "(Y/y)es|(N/n)o");
+        game.out() << '\n';
+        if (!replace) {
+            game.out() << "Nothing was saved; the game of " << *other << " is kept." << '\n';
+            game.console.pause();
+            game.console.clearScreen();
+            return;
+        }
+    }
     game.out() << "Beginning saving process...\n"
                << "Opening save database...\n";
     const bool saved = saveGame(game);
     game.out() << (saved ? "Player data saved successfully!"
-                         : "Saving did not complete successfully.  Check game log for more details")
+                         : "Saving did not complete successfully.  Check the game log for more details.")
                << '\n';
     game.console.pause();
     game.console.clearScreen();

@@ -8,6 +8,7 @@
 #include "info/InformationDatabase.h"
 #include "missions/MissionProgress.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
@@ -140,7 +141,7 @@ bool confirmQuit(Game& game) {
         game.out() << "Player data saved successfully!\n";
         return true;
     }
-    game.out() << "Saving did not complete successfully.  Check game log for more details\n";
+    game.out() << "Saving did not complete successfully.  Check the game log for more details.\n";
     game.console.pause();
     game.console.clearScreen();
     return false;
@@ -155,6 +156,11 @@ bool runTitle(Game& game) {
             return false;
         }
         if (choice == 1) {
+            if (const std::optional<std::string> saved = savedPilotName(game)) {
+                game.out() << "A saved game of " << *saved
+                           << " exists; your next save will replace it (the backups kvSave.1.sqlite to kvSave."
+                           << kKeptSaveBackups << ".sqlite keep it)." << '\n' << '\n';
+            }
             startNewGame(game);
             return true;
         }

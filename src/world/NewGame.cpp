@@ -25,6 +25,45 @@ int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, co
 
 }  // namespace
 
+std::string cleanPilotName(const std::string& typed) {
+    std::string name;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\t') {
+            name += ' ';
+        } else if (byte >= 0x20 && byte != 0x7F) {
+            name += c;  // control bytes would disturb the screen
+        }
+    }
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    name = name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    if (name.size() > kMaxPilotNameLength) {
+        name.resize(kMaxPilotNameLength);
+        name.resize(name.find_last_not_of(' ') + 1);
+    }
+    return name;
+}
+
+std::string askPilotName(Game& game) {
+    while (true) {
+        game.out() << "Please enter your name: " << '\n' << "> ";
+        const std::string typed = game.console.readLine();
+        const std::string name = cleanPilotName(typed);
+        if (!name.empty()) {
+            if (name.size() == kMaxPilotNameLength && typed.find(name) != std::string::npos &&
+                typed.find_last_not_of(" \t") + 1 > typed.find(name) + name.size()) {
+                game.out() << "A name has at most " << kMaxPilotNameLength << " characters; yours is " << name
+                           << "." << '\n';
+            }
+            return name;
+        }
+        game.out() << "Your name needs at least one character." << '\n';
+    }
+}
+
 int pickStartingShip(Game& game) {
     return pickFrom(game, 3, {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">");
 }
@@ -60,8 +99,7 @@ void startNewGame(Game& game) {
     Player& player = game.player;
     DataManager& data = game.worldData;
 
-    game.out() << "Please enter your name: " << '\n' << "> ";
-    player.Pilot_Name = game.console.readWord();
+    player.Pilot_Name = askPilotName(game);
     game.out() << "\n\n";
 
     const int shipId = pickStartingShip(game);

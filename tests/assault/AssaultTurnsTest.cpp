@@ -305,7 +305,7 @@ TEST_P(ShipLostToADefense, EndsWithTheLossNeverWon) {
         EXPECT_LE(f.player().HPoints, 0);
     }
     EXPECT_EQ(out.find("Combat experience gained"), std::string::npos);
-    EXPECT_EQ(out.find("Gameover...\n") != std::string::npos, !c.cloneStored);
+    EXPECT_EQ(out.find("Game over...\n") != std::string::npos, !c.cloneStored);
     if (c.cloneStored) {
         EXPECT_EQ(f.player().Clone_Station_Name, "Haven");
         EXPECT_EQ(f.game().universe.Stations[0].Storage_Slots[0].Number_Of_Items, 1);

@@ -218,7 +218,7 @@ TEST_F(TargetTest, SingleEnemyIsTakenWithoutAsking) {
 
 TEST_F(TargetTest, StepsThroughTheEnemiesUntilOneIsTaken) {
     EXPECT_EQ(select("n\nY\n"), 1);
-    EXPECT_EQ(countOf(out, "Do you wish to target this vessle?\n(Y/y)es/(N/n)o\n> "), 2);
+    EXPECT_EQ(countOf(out, "Do you wish to target this vessel?\n(Y/y)es/(N/n)o\n> "), 2);
     EXPECT_NE(out.find("Target 1 of 3\nViper's Status\nViper's Rank: Private\nViper's Ship: Sting\n"
                        "Sting's Status: Green\nSting's Shield Strength: 100.0% (100.0 / 100.0)\n"),
               std::string::npos);

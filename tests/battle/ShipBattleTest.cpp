@@ -477,7 +477,7 @@ TEST_F(EncounterTest, LostToTheEnemysFire) {
     EXPECT_EQ(result, "Destroyed");
     EXPECT_LE(fx.player().HPoints, 0.0f);
     EXPECT_EQ(countOf(out, "1) Attack"), 0);
-    EXPECT_NE(out.find("Your ship has been destroyed and your body lost to the sea of stars.\nGameover...\n"),
+    EXPECT_NE(out.find("Your ship has been destroyed and your body lost to the sea of stars.\nGame over...\n"),
               std::string::npos);
 }
 

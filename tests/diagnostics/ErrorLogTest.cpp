@@ -66,7 +66,7 @@ TEST_F(ErrorLogTest, ReportProblemPrintsOneNoticeAndCountsIt) {
     log.reportProblem("loading planet data", problems);
     EXPECT_EQ(problems, 1);
     EXPECT_EQ(console.str(),
-              "A problem occured while loading planet data.  The operation was not carried out due to errors or "
+              "A problem occurred while loading planet data.  The operation was not carried out due to errors or "
               "no data (note that in certain cases no data is normal).  Check log for more details and "
               "information for bug report submission.\n");
 }

@@ -136,9 +136,9 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         "Player Ship Information:\n"
         "Name:\t\t\t\tCorsair\n"
         "Class:\t\t\t\tFrigate\n"
-        "Shield Strength:\t\t75% (90 / 120)\n"
-        "Armor Strength:\t\t\t25% (50 / 200)\n"
-        "Hull Strength:\t\t\t25% (37.5 / 150)\n";
+        "Shield Strength:\t\t75.0% (90 / 120)\n"
+        "Armor Strength:\t\t\t25.0% (50 / 200)\n"
+        "Hull Strength:\t\t\t25.0% (37.5 / 150)\n";
 
     const std::string expected =
         menu + pilot + pause +
@@ -167,35 +167,35 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         menu + ship +
         "Movement Initiative:\t\t7\n" + pause +
         "Weapon Information: \n"
-        "1 laser banks used out of 2 used.\n"
+        "1 of 2 laser banks used.\n"
         "\n"
         "Installed laser weapons:\n"
         "Name:\t\t\t\t\tPulse Laser\n"
         "Damage:\t\t\t\t\t4-9\n"
         "Range:\t\t\t\t\t100(200)-600(400) KM\n"
-        "Damage Type:\t\t\t\tnull\n"
+        "Damage Type:\t\t\t\tNone\n"
         "Class:\t\t\t\t\tFrigate\n"
         "Technology Level:\t\t\t1\n"
         "\n" + pause + pause +
-        "1 missile turrets used out of 1 used.\n"
+        "1 of 1 missile turrets used.\n"
         "\n"
         "Installed missile weapons:\n"
         "Name:\t\t\t\t\tCalamity Lite Standard\n"
         "Damage:\t\t\t\t\t20-35\n"
         "Range:\t\t\t\t\t1500 KM\n"
-        "Damage Type:\t\t\t\tnull\n"
+        "Damage Type:\t\t\t\tNone\n"
         "Class:\t\t\t\t\tFrigate\n"
         "Technology Level:\t\t\t1\n"
         "\n" + pause +
-        "0 bomb holds used out of 0 used.\n"
+        "0 of 0 bomb holds used.\n"
         "\n"
         "Installed bomb weapons:\n"
-        "0 railgun mounts used out of 0 used.\n"
+        "0 of 0 railgun mounts used.\n"
         "\n"
         "Installed railgun weapons:\n"
-        "1 heavy weapons bays used out of 1 used.\n"
+        "1 of 1 heavy weapon bays used.\n"
         "\n"
-        "Installed heavy weapons weapons:\n"
+        "Installed heavy weapons:\n"
         "Name:\t\t\t\t\tNova Lance\n"
         "Damage:\t\t\t\t\t80-120\n"
         "Damage Intensity:\t\t\t80-120\n"

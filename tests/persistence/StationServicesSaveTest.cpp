@@ -67,7 +67,7 @@ TEST(StationServicesSave, AHiredWingmanAndAFittedStoredWeaponSurviveSaveAndLoad)
     loaded.takeOutput();
     showDetailedPlayerInformation(loaded.game());
     EXPECT_NE(loaded.output().find("Player Wingmen:\nName:\t\t\t\t\tAyla Venn\nRank:\t\t\t\t\tPrivate\n"
-                                   "Ship:\t\t\t\t\tArcon (Frigate)\nHull Strength:\t\t\t100% (300 / 300)\n"),
+                                   "Ship:\t\t\t\t\tArcon (Frigate)\nHull Strength:\t\t\t100.0% (300 / 300)\n"),
               std::string::npos)
         << loaded.output();
 }

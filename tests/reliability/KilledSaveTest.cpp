@@ -162,7 +162,7 @@ TEST(KilledSave, TheSaveFileIsAlwaysTheOldSaveOrTheNewOneAndNoBackupIsLost) {
         RunningGame game(prepared);
         startPilot(game, pilot);
         const auto start = Clock::now();
-        game.type("5\n");
+        game.type(pilot == "Ann" ? "5\n" : "5\ny\n");  // a later pilot confirms replacing the earlier one
         ASSERT_TRUE(game.waitFor(kSaved)) << game.transcript();
         saveSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         ASSERT_TRUE(game.waitFor(kGameMenu));
@@ -181,7 +181,7 @@ TEST(KilledSave, TheSaveFileIsAlwaysTheOldSaveOrTheNewOneAndNoBackupIsLost) {
         {
             RunningGame game(folder);
             startPilot(game, "Kim");
-            game.type("5\n");
+            game.type("5\ny\n");
             if (fraction == kAfterItsLastLine) {
                 ASSERT_TRUE(game.waitFor(kSaved));
             } else {

@@ -56,7 +56,7 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         execute(folder.save(), c.sql);
         const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
         if (c.notice != nullptr) {
-            EXPECT_NE(out.find(std::string("A problem occured while ") + c.notice), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string("A problem occurred while ") + c.notice), std::string::npos) << out;
         }
         EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos);
     }
@@ -73,7 +73,7 @@ TEST(OutOfRangeSave, PlanetIdsOfAWholeUniverseAreTheirPlacesAfterLoading) {
         execute(folder.save(), sql);
         GameHarness harness("2\n", 1, folder.file(""));
         EXPECT_EQ(harness.run(), 0);
-        EXPECT_NE(harness.output().find("A problem occured while loading planet data."), std::string::npos);
+        EXPECT_NE(harness.output().find("A problem occurred while loading planet data."), std::string::npos);
         const std::vector<Planet>& planets = harness.game().universe.Planets;
         ASSERT_GT(planets.size(), 100u);
         for (std::size_t i = 0; i < planets.size(); ++i) {

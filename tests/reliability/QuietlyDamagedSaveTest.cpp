@@ -34,7 +34,7 @@ void expectTreatedAsDamaged(SavedGameFolder& folder, const std::string& reason) 
     const std::string continued = folder.play("2\n3\n");
     EXPECT_NE(continued.find("The save file kvSave.sqlite " + reason), std::string::npos) << continued;
     EXPECT_NE(continued.find(reason + " (details in KV_Log.txt) and cannot be loaded."), std::string::npos);
-    EXPECT_EQ(continued.find("A problem occured while loading"), std::string::npos) << continued;
+    EXPECT_EQ(continued.find("A problem occurred while loading"), std::string::npos) << continued;
     const std::string saved = folder.play(kNewGame + "5\n6\n7\n");
     EXPECT_NE(saved.find("so saving over it is refused"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("Player data saved successfully!"), std::string::npos);

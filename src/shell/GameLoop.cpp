@@ -212,7 +212,10 @@ void runGameLoop(Game& game) {
             case 2: travelToStation(game); break;
             case 3: showInformationDatabase(game); break;
             case 5: saveGameFromMenu(game); break;
-            case 6: loadGameFromMenu(game); break;
+            case 6:
+                loadGameFromMenu(game);
+                game.shell.encounterForecast.reset();  // the kept roll belonged to the game left behind
+                break;
             case 7:
                 if (confirmQuit(game)) {
                     game.console.pause();

@@ -267,11 +267,11 @@ void showPlanetArmament(Game& game, const Planet& planet) {
         out << "  no shields and no defenses" << '\n';
     }
     for (std::size_t i = 0; i < planet.Shields.size(); ++i) {
-        out << "  Shield " << shieldName(planet, i) << ": strength " << planet.Shields[i].Shield_Strength << '\n';
+        out << "  Shield: " << shieldName(planet, i) << ", strength " << planet.Shields[i].Shield_Strength << '\n';
     }
     for (std::size_t i = 0; i < planet.Defenses.size(); ++i) {
         const PlanetaryDefense& defense = planet.Defenses[i];
-        out << "  Defense " << defenseName(planet, i) << ": integrity " << defense.Integrity << " / "
+        out << "  Defense: " << defenseName(planet, i) << ", integrity " << defense.Integrity << " / "
             << defense.Max_Integrity << ", damage 0-" << defense.Column_9;
         if (defense.Damage_Type != "null" && !defense.Damage_Type.empty() && defense.Damage_Type != "No Damage Type") {
             out << " (" << defense.Damage_Type << ")";

@@ -30,7 +30,8 @@ std::string nothingDealtReason(const VolleyReport& report, const Ship* attacker)
 
 // One line for the volley (the damage to each pool, or why there was none), a
 // line for each effect that took hold or wore off and for a knock-out, and "...
-// is destroyed" when the target fell. `planet` names a bombed planet.
+// is destroyed" (or that a planet has no population left) when the target fell.
+// A hit on the player is followed by the low hull warning when it is due.
 void reportVolley(Game& game, const std::string& attackerName, const Ship* attacker, const std::string& targetName,
                   const VolleyReport& report);
 

@@ -97,7 +97,8 @@ Menu fireModeMenu() {
     return menu;
 }
 
-void showOutOfReach(Game& game) {
+// Names the weapons that cannot reach the current target, above the fire-mode menu.
+static void showOutOfReach(Game& game) {
     const float distance = distanceToTarget(game);
     if (distance < 0) {
         return;

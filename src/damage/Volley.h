@@ -41,7 +41,8 @@ ShotList installedShots(const Ship& shooter, std::string_view kindWord);
 VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target);
 VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots);
 
-// A planetary defense's single attack on a ship.
+// A planetary defense's single attack on a ship. Every entry point returns the
+// report of what its volley did and prints nothing.
 VolleyReport defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target);
 
 // Volleys at a planet's defense, shield or population. Targets in orbit have no

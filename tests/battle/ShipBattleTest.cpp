@@ -328,6 +328,11 @@ TEST_F(BattleTest, DisabledEnemySkipsThreeTurnsAndActsOnTheFourth) {
     EXPECT_EQ(fx.enemies().Battle_State, "Retreated");
     EXPECT_FALSE(fx.enemies().Disabled);
     EXPECT_FALSE(fx.enemies().Emp_Marked);
+    // The end of the downtime and the retreat each get their line, in that order.
+    const std::size_t awake = out.find("Viper (Sting) is no longer disabled.\n");
+    ASSERT_NE(awake, std::string::npos);
+    EXPECT_EQ(countOf(out, "is no longer disabled"), 1);
+    EXPECT_NE(out.find("Viper (Sting) retreats from the battle.\n", awake), std::string::npos);
 }
 
 TEST_F(BattleTest, BattleEndsInTheMiddleOfARound) {

@@ -16,7 +16,7 @@
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 #include "stations/StationVisit.h"
 #include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"

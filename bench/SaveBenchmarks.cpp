@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <type_traits>
 
 #include "BenchSupport.h"
 #include "persistence/LoadGame.h"
@@ -24,12 +25,7 @@ void startWorld(Game& game) {
 
 const char* const kNewGameInput = "Ada\n1\n1\n31\n102\n";
 
-std::size_t rowCount(const SaveRowSet& rows) {
-    return rows.Player_Data.size() + rows.PShip_Data.size() + rows.PShip_WSpreads.size() +
-           rows.PShip_WHPVect.size() + rows.Mission_Data.size() + rows.Relationship_Data.size() +
-           rows.Generated_Stations.size() + rows.Player_Station_Inv.size() + rows.Generated_Planets.size() +
-           rows.Planetary_Defenses.size() + rows.Planetary_Shields.size();
-}
+std::size_t rowCount(const SaveRowSet& rows) { return rows.size(); }
 
 void BM_SaveNewGame(benchmark::State& state) {
     BenchFolder folder;
@@ -72,46 +68,36 @@ public:
     TableWriter(GameDatabase& database, bool oneTransaction)
         : database_(database), oneTransaction_(oneTransaction) {}
 
-    template <class Row>
-    void write(const SaveTable& table, const std::vector<Row>& rows) {
+    template <class Table>
+    void write(const std::vector<typename Table::Row>& rows) {
         bool failed = false;
-        database_.deleteAllRows(failed, table.name);
+        database_.deleteAllRows(failed, Table::name);
         if (oneTransaction_) {
-            database_.prepareInsert(failed, table.name, table.columns);
-            for (const Row& row : rows) {
-                database_.insertRow(failed, rowValues(row));
+            database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
+            for (const auto& row : rows) {
+                database_.insertRow(failed, rowValues<Table>(row));
             }
             database_.finishInsert(failed);
             return;
         }
-        for (const Row& row : rows) {
-            database_.prepareInsert(failed, table.name, table.columns);
-            database_.insertRow(failed, rowValues(row));
+        for (const auto& row : rows) {
+            database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
+            database_.insertRow(failed, rowValues<Table>(row));
             database_.finishInsert(failed);
         }
     }
 
     void writeAll(const SaveRowSet& rows) {
-        namespace t = save_tables;
         bool failed = false;
         if (oneTransaction_) {
             database_.execute(failed, "BEGIN IMMEDIATE");
         }
-        write(t::Player_Data, rows.Player_Data);
-        write(t::PShip_Data, rows.PShip_Data);
-        write(t::PShip_WSpreads, rows.PShip_WSpreads);
-        write(t::PShip_WHPVect, rows.PShip_WHPVect);
-        write(t::Player_W_Data, rows.Player_W_Data);
-        write(t::PWShip_Data, rows.PWShip_Data);
-        write(t::PWShip_WSpreads, rows.PWShip_WSpreads);
-        write(t::PWShip_WHPVect, rows.PWShip_WHPVect);
-        write(t::Mission_Data, rows.Mission_Data);
-        write(t::Relationship_Data, rows.Relationship_Data);
-        write(t::Generated_Stations, rows.Generated_Stations);
-        write(t::Player_Station_Inv, rows.Player_Station_Inv);
-        write(t::Generated_Planets, rows.Generated_Planets);
-        write(t::Planetary_Defenses, rows.Planetary_Defenses);
-        write(t::Planetary_Shields, rows.Planetary_Shields);
+        SaveTableList::forEach([&](auto table) {
+            using Table = decltype(table);
+            if constexpr (!std::is_same_v<Table, save_tables::Save_Flags>) {
+                write<Table>(rows.of<Table>());
+            }
+        });
         if (oneTransaction_) {
             database_.execute(failed, "COMMIT");
         }

@@ -6,6 +6,7 @@
 
 #include "battle/BattleDisplay.h"
 #include "battle/Conquest.h"
+#include "battle/CombatReport.h"
 #include "battle/Communications.h"
 #include "battle/ComputerActions.h"
 #include "battle/FireControl.h"
@@ -15,6 +16,11 @@
 namespace kv {
 
 namespace {
+
+template <class T>
+std::size_t positionOf(const std::vector<T>& list, const T& item) {
+    return static_cast<std::size_t>(&item - list.data());
+}
 
 std::vector<int> standingDefenses(const Planet& planet) {
     std::vector<int> standing;
@@ -66,14 +72,18 @@ void wingmanAttack(Game& game, Player& wingman, Planet& planet, AssaultPhase pha
         case AssaultPhase::Shield: {
             const ShotList shots = wingmanShots(game, wingman, m);
             if (PlanetaryShield* shield = currentShield(planet)) {
-                fireAtShield(game, wingman, *shield, shots);
+                const VolleyReport report = fireAtShield(game, wingman, *shield, shots);
+                reportVolley(game, combatantName(wingman), &wingman, shieldName(planet, positionOf(planet.Shields, *shield)),
+                             report);
             }
             break;
         }
         case AssaultPhase::Defense: {
             const ShotList shots = wingmanShots(game, wingman, m);
             if (PlanetaryDefense* defense = currentDefense(game, planet)) {
-                fireAtDefense(game, wingman, *defense, shots);
+                const VolleyReport report = fireAtDefense(game, wingman, *defense, shots);
+                reportVolley(game, combatantName(wingman), &wingman,
+                             defenseName(planet, positionOf(planet.Defenses, *defense)), report);
             }
             break;
         }
@@ -147,14 +157,18 @@ int selectDefense(Game& game, const Planet& planet) {
     return standing.front();
 }
 
-void assaultFire(Game& game, PlanetaryShield& shield) {
+void assaultFire(Game& game, Planet& planet, PlanetaryShield& shield) {
     const ShotList shots = chooseVolley(game);
-    fireAtShield(game, game.player, shield, shots);
+    const VolleyReport report = fireAtShield(game, game.player, shield, shots);
+    reportVolley(game, combatantName(game.player), &game.player, shieldName(planet, positionOf(planet.Shields, shield)),
+                 report);
 }
 
-void assaultFire(Game& game, PlanetaryDefense& defense) {
+void assaultFire(Game& game, Planet& planet, PlanetaryDefense& defense) {
     const ShotList shots = chooseVolley(game);
-    fireAtDefense(game, game.player, defense, shots);
+    const VolleyReport report = fireAtDefense(game, game.player, defense, shots);
+    reportVolley(game, combatantName(game.player), &game.player,
+                 defenseName(planet, positionOf(planet.Defenses, defense)), report);
 }
 
 void assaultFire(Game& game, Planet& planet) {
@@ -162,10 +176,22 @@ void assaultFire(Game& game, Planet& planet) {
     bombPlanet(game, game.player, planet, shots);
 }
 
+void launchBombs(Game& game, Planet& planet) {
+    ShotList bombs = installedShots(game.player, "Bomb");
+    if (bombs.empty()) {
+        game.out() << "No bombs are ready to launch: choose the weapons to fire instead." << '\n';
+        assaultFire(game, planet);
+        return;
+    }
+    game.battle.fireMode = "allout";
+    bombPlanet(game, game.player, planet, bombs);
+}
+
 void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shots) {
     const bool populated = planet.Current_Pop > 0;
     const std::int64_t before = planet.Current_Pop;
-    fireAtPlanet(game, attacker, planet, shots);
+    const VolleyReport report = fireAtPlanet(game, attacker, planet, shots);
+    reportVolley(game, combatantName(attacker), &attacker, planet.Name, report);
     strikeShare(planet, before - planet.Current_Pop);
     if (populated && planet.Current_Pop <= 0 && !planet.Is_Destroyed) {
         planet.Is_Destroyed = true;
@@ -181,13 +207,14 @@ void holdOrbit(Game& game, const Planet& planet) {
     out << '\n';
 }
 
-void defenseAct(Game& game, PlanetaryDefense& defense) {
+void defenseAct(Game& game, PlanetaryDefense& defense, const std::string& name) {
     const int a = game.random.next() % 40 + 1;
     if (a <= 10) {
         const int b = game.random.next() % 80 + 1;
         if (b <= 45) {
             game.battle.fireMode = "single";
-            defenseFiresAtShip(game, defense, game.player);
+            const VolleyReport report = defenseFiresAtShip(game, defense, game.player);
+            reportVolley(game, name.empty() ? defense.Name : name, nullptr, combatantName(game.player), report);
         }
     } else if (a <= 20) {
         const double own = static_cast<double>(integrityPercent(defense));
@@ -208,6 +235,54 @@ void wingmanAssaultAct(Game& game, Player& wingman, Planet& planet, AssaultPhase
     } else if (a > 20) {
         considerWingmanRetreat(game, wingman);
     }
+}
+
+void showPlanetStatus(Game& game, const Planet& planet) {
+    std::ostream& out = game.out();
+    OneDecimalFormat format(out);
+    out << planet.Name << " still stands with:" << '\n';
+    bool any = false;
+    for (std::size_t i = 0; i < planet.Shields.size(); ++i) {
+        const PlanetaryShield& shield = planet.Shields[i];
+        if (shield.isStanding()) {
+            out << "  " << shieldName(planet, i) << ": shield strength " << shield.Shield_Strength << '\n';
+            any = true;
+        }
+    }
+    for (std::size_t i = 0; i < planet.Defenses.size(); ++i) {
+        const PlanetaryDefense& defense = planet.Defenses[i];
+        if (defense.isStanding()) {
+            out << "  " << defenseName(planet, i) << ": integrity " << integrityPercent(defense) << "% ("
+                << defense.Integrity << " / " << defense.Max_Integrity << "), damage 0-" << defense.Column_9 << '\n';
+            any = true;
+        }
+    }
+    if (!any) {
+        out << "  no shields and no defenses" << '\n';
+    }
+    out << '\n';
+}
+
+void showPlanetArmament(Game& game, const Planet& planet) {
+    std::ostream& out = game.out();
+    OneDecimalFormat format(out);
+    out << planet.Name << "'s armament:" << '\n';
+    if (planet.Shields.empty() && planet.Defenses.empty()) {
+        out << "  no shields and no defenses" << '\n';
+    }
+    for (std::size_t i = 0; i < planet.Shields.size(); ++i) {
+        out << "  Shield: " << shieldName(planet, i) << ", strength " << planet.Shields[i].Shield_Strength << '\n';
+    }
+    for (std::size_t i = 0; i < planet.Defenses.size(); ++i) {
+        const PlanetaryDefense& defense = planet.Defenses[i];
+        out << "  Defense: " << defenseName(planet, i) << ", integrity " << defense.Integrity << " / "
+            << defense.Max_Integrity << ", damage 0-" << defense.Column_9;
+        if (defense.Damage_Type != "null" && !defense.Damage_Type.empty() && defense.Damage_Type != "No Damage Type") {
+            out << " (" << defense.Damage_Type << ")";
+        }
+        out << '\n';
+    }
+    out << '\n';
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 // the player's defense card and volleys, a defense's turn and a wingman's turn.
 #pragma once
 
+#include <string>
+
 #include "damage/Volley.h"
 #include "universe/Planet.h"
 
@@ -33,22 +35,35 @@ float integrityPercent(const PlanetaryDefense& defense);
 int selectDefense(Game& game, const Planet& planet);
 
 // The player's volley: the fire-mode menu and its selection, then the volley at the
-// shield, the defense or the population.
-void assaultFire(Game& game, PlanetaryShield& shield);
-void assaultFire(Game& game, PlanetaryDefense& defense);
+// shield, the defense or the population, and its line in the combat report.
+void assaultFire(Game& game, Planet& planet, PlanetaryShield& shield);
+void assaultFire(Game& game, Planet& planet, PlanetaryDefense& defense);
 void assaultFire(Game& game, Planet& planet);
 
-// A volley at the population, which also strikes a share of the people left by
-// the points it dealt (see Conquest.h) and may make the world surrender; a planet
-// bombed down to no population is destroyed and counts on Planets_Destroyed.
+// "Launch bombs": every working bomb of the player's ship at the population. A ship
+// without a working bomb says so and chooses its volley from the fire-mode menu.
+void launchBombs(Game& game, Planet& planet);
+
+// A volley at the population, reported, which also strikes a share of the people
+// left by the points it dealt (see Conquest.h) and may make the world surrender;
+// a planet bombed down to no population is destroyed and counts on the player's
+// Planets_Destroyed.
 void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shots);
+
+// The standing shields and defenses with their strength, shown above the player's menu.
+void showPlanetStatus(Game& game, const Planet& planet);
+
+// "Enemy Armament Information" of a planet: each shield's strength, each defense's
+// integrity and damage.
+void showPlanetArmament(Game& game, const Planet& planet);
 
 // "Move the Ship" in orbit: the player's position and that the ship holds its orbit.
 void holdOrbit(Game& game, const Planet& planet);
 
 // One turn of a standing defense: an attack with "single" on the player (45 of 80
 // attack rolls fire), or terms offered to a badly damaged player, or nothing.
-void defenseAct(Game& game, PlanetaryDefense& defense);
+// `name` is how the combat report calls it (the defense's Name when empty).
+void defenseAct(Game& game, PlanetaryDefense& defense, const std::string& name = "");
 
 // One turn of a wingman in `phase`: an attack on the phase's target, nothing, or a
 // retreat when its hull is below 15% while the player's is at 30% or more.

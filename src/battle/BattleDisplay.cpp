@@ -35,13 +35,13 @@ void strengthLine(std::ostream& out, const std::string& shipName, const char* po
 
 }  // namespace
 
-void showShipStatus(Game& game, const Ship& ship) {
+void showShipStatus(Game& game, const Ship& ship, const std::string& shipLabel) {
     std::ostream& out = game.out();
     const std::string& pilot = ship.Pilot_Name;
-    const std::string& shipName = ship.Name;
+    const std::string& shipName = shipLabel.empty() ? ship.Name : shipLabel;
     out << pilot << "'s Status" << '\n';
     out << pilot << "'s Rank: " << ship.Rank << '\n';
-    out << pilot << "'s Ship: " << shipName << '\n';
+    out << pilot << "'s Ship: " << ship.Name << '\n';
     out << shipName << "'s Status: " << (ship.Disabled ? "Disabled" : "Green") << '\n';
     if (ship.Disabled) {
         out << shipName << "'s Downtime: " << ship.Disabled_Turns << '\n';

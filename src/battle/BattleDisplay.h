@@ -4,6 +4,7 @@
 
 #include <ios>
 #include <ostream>
+#include <string>
 
 namespace kv {
 
@@ -30,7 +31,8 @@ float strengthPercent(float current, float maximum);
 
 // The status block of `ship` without the blank lines after it: pilot, rank,
 // ship, Green or Disabled (with the downtime), then shield, armor and hull
-// strength as "P% (current / maximum)", numbers with one decimal.
-void showShipStatus(Game& game, const Ship& ship);
+// strength as "P% (current / maximum)", numbers with one decimal. `shipLabel`
+// stands for the ship's name in the lines about the ship (its Name when empty).
+void showShipStatus(Game& game, const Ship& ship, const std::string& shipLabel = "");
 
 }  // namespace kv

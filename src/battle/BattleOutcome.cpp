@@ -6,6 +6,7 @@
 #include "context/Game.h"
 #include "context/Random.h"
 #include "damage/SpecialEffects.h"
+#include "missions/MissionProgress.h"
 
 namespace kv {
 
@@ -79,20 +80,6 @@ void awardAssaultSpoils(Game& game, const Planet& planet) {
         spoils.resources = conquestYield(planet, planetYield(game, planet));
     }
     paySpoils(game, spoils);
-}
-
-bool isOpenBounty(const Mission& mission) {
-    return mission.Type == "Bounty" && (mission.Mission_State == 0 || mission.Mission_State == 1);
-}
-
-bool isBountyTarget(const Player& player, const std::string& shipClass) {
-    for (const Mission& mission : player.Missions) {
-        if (isOpenBounty(mission) &&
-            (mission.Target_Ship_Class == shipClass || mission.Target_Ship_Class == "No Information")) {
-            return true;
-        }
-    }
-    return false;
 }
 
 struct YieldBand {
@@ -169,8 +156,8 @@ void recordKills(Game& game) {
             continue;
         }
         countKill(player, enemy.Class);
-        if (isBountyTarget(player, enemy.Class)) {
-            ++player.Bounty_Kills;
+        if (enemy.Mission_ID != 0) {
+            recordTargetDestroyed(game, enemy.Mission_ID);
         }
     }
 }
@@ -206,7 +193,7 @@ bool findClone(Game& game) {
 bool resolveDestruction(Game& game) {
     if (!findClone(game)) {
         game.out() << "Your ship has been destroyed and your body lost to the sea of stars.\n"
-                   << "Gameover...\n";
+                   << "Game over...\n";
         return true;
     }
     Player& player = game.player;

@@ -24,7 +24,7 @@ int salvageShare(EnemyShip& ship, Resource which, Random& random);
 void awardSpoils(Game& game, Planet* planet = nullptr);
 
 // Adds the enemies destroyed in the ship battle that just ended to the player's
-// kill counters by class, and to the bounty kills of open bounty missions.
+// kill counters by class; a destroyed mission target meets its own mission.
 void recordKills(Game& game);
 // One kill of `shipClass` on the matching counter; false for a class without one.
 bool countKill(Player& player, const std::string& shipClass);

@@ -27,6 +27,7 @@ inline constexpr std::string_view BattleOver = "Battle Over";
 struct EnemyShip : Ship {
     int CEXP_Reward = 0;
     int Salvage_Roll = 0;
+    int Mission_ID = 0;  // the open mission this ship is the target of; 0 for none
 };
 
 // The enemy side of a ship battle: itself the lead (enemy 0), with escorts
@@ -67,11 +68,14 @@ struct BattleContext {
     std::vector<TurnEntry> turnOrder;
     std::string result;
     std::string fireMode;  // "allout", "spread", "wsystem" or "single"
+    bool lowHullWarned = false;  // the low hull warning was given in this round
+    int missionTargetId = 0;  // the mission whose target the next ship battle adds to the force
 
     // The flags that must not outlive one encounter.
     void resetFlags() {
         escaped = engaged = noBattle = hailDone = battleOver = playerHasFired = escortsEngaged = false;
         bombingRuns = 0;
+        lowHullWarned = false;
     }
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleDisplay.h"
+#include "battle/CombatReport.h"
 #include "battle/Communications.h"
 #include "battle/Movement.h"
 #include "battle/ShipBattle.h"
@@ -31,11 +33,25 @@ void considerRetreat(Game& game, Ship& actor, const Ship& target) {
     }
 }
 
+// A computer ship's step, when it moved: which way and the distance now.
+void reportStep(Game& game, const Ship& actor, const Ship& target, float before) {
+    const float after = volleyDistance(actor, target);
+    if (after == before) {
+        return;
+    }
+    std::ostream& out = game.out();
+    OneDecimalFormat format(out);
+    out.precision(2);
+    out << combatantName(actor) << (after < before ? " closes in on " : " pulls back from ") << combatantName(target)
+        << ": " << after << " km." << '\n';
+}
+
 void attack(Game& game, Ship& actor, Ship& target) {
     const int m = game.random.next() % 100 + 1;
     game.battle.fireMode = std::string(computerFireMode(m));
     const ShotList shots = computerShots(installedShots(actor), game.battle.fireMode, game.random);
-    fireAtShip(game, actor, target, shots);
+    const VolleyReport report = fireAtShip(game, actor, target, shots);
+    reportVolley(game, combatantName(actor), &actor, combatantName(target), report);
 }
 
 void act(Game& game, Ship& actor, Ship& target, Actor who) {
@@ -47,7 +63,9 @@ void act(Game& game, Ship& actor, Ship& target, Actor who) {
             enemyHail(game, actor);
         }
     } else if (a <= 30) {
+        const float before = volleyDistance(actor, target);
         stepToward(game, actor, target);
+        reportStep(game, actor, target, before);
     } else {
         considerRetreat(game, actor, target);
     }

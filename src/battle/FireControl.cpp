@@ -1,10 +1,14 @@
 #include "battle/FireControl.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "battle/BattleDisplay.h"
+#include "battle/BattleStatus.h"
+#include "battle/CombatReport.h"
+#include "battle/SpreadEditor.h"
 #include "context/Game.h"
 
 namespace kv {
@@ -16,11 +20,14 @@ struct KindNames {
     std::string_view spread;  // the spread member word
 };
 
-// The weapon-type menu's kinds in menu order 1 to 4.
-constexpr std::array<KindNames, 4> kMenuKinds = {{
-    {"Laser", "laser"}, {"Missile", "missile"}, {"Rail", "rail"}, {"Heavy", "heavy"}}};
+// The weapon-type menu's kinds in menu order 1 to 5; bombs come last, after the
+// four kinds the menu has always offered.
+constexpr std::array<KindNames, 5> kMenuKinds = {{
+    {"Laser", "laser"}, {"Missile", "missile"}, {"Rail", "rail"}, {"Heavy", "heavy"}, {"Bomb", "bomb"}}};
 
-constexpr std::array<std::string_view, 4> kTypeLabels = {"Laser", "Missile", "Rail Gun", "Heavy Weapon"};
+constexpr std::array<std::string_view, 5> kTypeLabels = {"Laser", "Missile", "Rail Gun", "Heavy Weapon", "Bomb"};
+constexpr int kBombKind = 5;
+constexpr int kEditSpreads = 5;  // the fire-mode menu's way into the spread editor
 
 const std::vector<HardpointSlot>* listForMember(const Ship& ship, std::string_view memberWord) {
     if (memberWord == "laser") return &ship.Laser_Banks;
@@ -86,14 +93,50 @@ ShotList nothingToFire(Game& game) {
 Menu fireModeMenu() {
     Menu menu;
     menu.options = {{1, "Fire all weapons"}, {2, "Fire weapon spread"}, {3, "Fire weapon system"},
-                    {4, "Fire specific weapons"}};
+                    {4, "Fire specific weapons"}, {kEditSpreads, "Edit weapon spreads"}};
     return menu;
+}
+
+// Names the weapons that cannot reach the current target, above the fire-mode menu.
+static void showOutOfReach(Game& game) {
+    const float distance = distanceToTarget(game);
+    if (distance < 0) {
+        return;
+    }
+    const Player& player = game.player;
+    std::vector<std::string> lines;
+    for (const KindNames& kind : kMenuKinds) {
+        for (const HardpointSlot& slot : *player.hardpoints(kind.system)) {
+            const std::string mark = rangeMark(kind.spread, slot.Weapon, distance);
+            if (!mark.empty()) {
+                lines.push_back("  " + slot.Weapon.Weapon_Name + mark);
+            }
+        }
+    }
+    if (lines.empty()) {
+        return;
+    }
+    std::ostream& out = game.out();
+    {
+        OneDecimalFormat format(out);
+        out.precision(2);
+        out << "Out of reach at " << distance << " km:" << '\n';
+    }
+    for (const std::string& line : lines) {
+        out << line << '\n';
+    }
 }
 
 ShotList chooseVolley(Game& game) {
     Player& player = game.player;
     BattleContext& battle = game.battle;
-    switch (askMenu(game, game.choices.battleChoice, fireModeMenu())) {
+    showOutOfReach(game);
+    int mode = askMenu(game, game.choices.battleChoice, fireModeMenu());
+    while (mode == kEditSpreads) {
+        editWeaponSpreads(game);
+        mode = askMenu(game, game.choices.battleChoice, fireModeMenu());
+    }
+    switch (mode) {
         case 2: {
             player.Selected_Spread = chooseSpread(game);
             battle.fireMode = "spread";
@@ -155,7 +198,8 @@ void fireWeapons(Game& game) {
     if (target == nullptr) {
         target = &game.enemies;
     }
-    fireAtShip(game, game.player, *target, shots);
+    const VolleyReport report = fireAtShip(game, game.player, *target, shots);
+    reportVolley(game, combatantName(game.player), &game.player, combatantName(*target), report);
 }
 
 int selectTarget(Game& game) {
@@ -173,12 +217,18 @@ int selectTarget(Game& game) {
     if (fighting.empty()) {
         return 0;
     }
+    // The card starts at the current target, so that "y" keeps it.
+    const auto current = std::find(fighting.begin(), fighting.end(), game.battle.targetIndex);
+    if (current != fighting.end()) {
+        std::rotate(fighting.begin(), current, fighting.end());
+    }
     std::ostream& out = game.out();
     for (int k : fighting) {
         out << "Target " << k + 1 << " of " << count << '\n';
-        showShipStatus(game, *enemyNumber(game, k));
+        const EnemyShip& enemy = *enemyNumber(game, k);
+        showShipStatus(game, enemy, statusShipLabel(game, enemy));
         blankLines(game, 2);
-        if (askYesNo(game, "Do you wish to target this vessle?", "(Y/y)es/(N/n)o")) {
+        if (askYesNo(game, "Do you wish to target this vessel?", "(Y/y)es/(N/n)o")) {
             return k;
         }
     }
@@ -194,7 +244,9 @@ int chooseSpread(Game& game) {
     Menu menu;
     menu.heading = "Please choose one of the following weapon spreads: \n";
     for (int k = 1; k <= game.player.Max_Weapon_Spreads; ++k) {
-        menu.options.push_back({k, "Weapon Spread " + std::to_string(k)});
+        // Each spread's members on a line of their own under its number.
+        menu.options.push_back({k, "Weapon Spread " + std::to_string(k) + "\n     " +
+                                       spreadSummary(game, game.player, k)});
     }
     menu.alsoAccepted = {0};
     menu.prompt = ">";
@@ -206,7 +258,7 @@ int chooseWeaponType(Game& game) {
     const Player& player = game.player;
     Menu menu;
     menu.heading = "Please choose from the following weapon types: ";
-    for (int kind = 1; kind <= 4; ++kind) {
+    for (int kind = 1; kind <= kBombKind; ++kind) {
         if (hardpointCount(player, kind) > 0) {
             menu.options.push_back({kind, std::string(kTypeLabels[static_cast<std::size_t>(kind - 1)])});
         }
@@ -215,6 +267,9 @@ int chooseWeaponType(Game& game) {
     menu.prompt = ">";
     menu.blankLines = 2;
     int kind = askMenu(game, game.choices.battleChoice, menu);
+    if (kind == kBombKind) {
+        return kind;  // listed, so the ship has bomb holds
+    }
     for (int tried = 0; tried < 4; ++tried) {
         if (hardpointCount(player, kind) > 0) {
             return kind;
@@ -224,18 +279,27 @@ int chooseWeaponType(Game& game) {
         kind = kind % 4 + 1;
         game.choices.battleChoice = kind;
     }
+    // None of the four kinds: the bombs are what is left.
+    if (hardpointCount(player, kBombKind) > 0) {
+        game.choices.battleChoice = kBombKind;
+        return kBombKind;
+    }
     return 0;
 }
 
 std::optional<WeaponChoice> chooseSpecificWeapon(Game& game) {
     const Player& player = game.player;
-    const std::array<const std::vector<HardpointSlot>*, 4> lists = {
-        &player.Laser_Banks, &player.Missile_Turrets, &player.Rail_Mounts, &player.Heavy_Weapon_Bays};
+    // Bombs follow the four kinds, so the numbers of those keep their places.
+    const std::array<const std::vector<HardpointSlot>*, 5> lists = {&player.Laser_Banks, &player.Missile_Turrets,
+                                                                    &player.Rail_Mounts, &player.Heavy_Weapon_Bays,
+                                                                    &player.Bomb_Holds};
+    const float distance = distanceToTarget(game);
     std::ostream& out = game.out();
     int running = 0;
-    for (const std::vector<HardpointSlot>* list : lists) {
-        for (const HardpointSlot& slot : *list) {
-            out << ++running << ") " << slot.Weapon.Weapon_Name << '\n';
+    for (std::size_t kind = 0; kind < lists.size(); ++kind) {
+        for (const HardpointSlot& slot : *lists[kind]) {
+            out << ++running << ") " << slot.Weapon.Weapon_Name
+                << rangeMark(kMenuKinds[kind].spread, slot.Weapon, distance) << '\n';
         }
     }
     out << ">";

@@ -13,7 +13,8 @@ namespace kv {
 
 class Game;
 
-// "1) Fire all weapons" ... "4) Fire specific weapons", prompt "> ".
+// "1) Fire all weapons" ... "4) Fire specific weapons", then "5) Edit weapon
+// spreads", prompt "> ".
 Menu fireModeMenu();
 
 // The fire-mode menu and the selection it leads to, shared by every battle: sets
@@ -23,12 +24,12 @@ Menu fireModeMenu();
 // and gives no shots.
 ShotList chooseVolley(Game& game);
 
-// Chooses the volley and fires it at the current target (enemy targetIndex).
+// Chooses the volley, fires it at the current target (enemy targetIndex) and reports it.
 void fireWeapons(Game& game);
 
 // With two or more enemies, shows each enemy still fighting as "Target k of E" in
-// turn: Y or y takes it, any other answer shows the next, and after the last the
-// first is taken. With fewer than two enemies nothing is shown and the lead is taken.
+// turn, starting at the current target: Y or y takes it, any other answer shows the
+// next, and after the last the first shown is taken. With fewer than two enemies nothing is shown and the lead is taken.
 // Returns the enemy number.
 int selectTarget(Game& game);
 
@@ -38,9 +39,10 @@ void changeTarget(Game& game);
 // The weapon-spread menu for the player's Max_Weapon_Spreads: 0 to N; else message 5 and 1.
 int chooseSpread(Game& game);
 
-// The weapon-type menu: 1 Laser, 2 Missile, 3 Rail, 4 Heavy, each listed when the ship
-// has hardpoints of that kind. A kind without hardpoints prints message 5 and moves on
-// to the next (1, 2, 3, 4, 1 ...). 0 when the ship has none of the four kinds.
+// The weapon-type menu: 1 Laser, 2 Missile, 3 Rail, 4 Heavy, 5 Bomb, each listed when
+// the ship has hardpoints of that kind. A kind without hardpoints prints message 5 and
+// moves on to the next (1, 2, 3, 4, 1 ...); a ship with none of the four but bomb
+// holds ends at 5, a ship without any hardpoint at 0.
 int chooseWeaponType(Game& game);
 
 // A weapon chosen from the specific-weapon list: its 1-based number within its kind
@@ -50,8 +52,9 @@ struct WeaponChoice {
     std::string kind;
 };
 
-// Lists every laser, missile, rail and heavy hardpoint with a running number and
-// classifies the answer; a number outside the list prints message 5 and chooses nothing.
+// Lists every laser, missile, rail, heavy and bomb hardpoint with a running number
+// (marking the weapons that cannot reach the current target) and classifies the
+// answer; a number outside the list prints message 5 and chooses nothing.
 std::optional<WeaponChoice> chooseSpecificWeapon(Game& game);
 
 // The enemy a target number names, or null when there is no such enemy.

@@ -96,7 +96,7 @@ void showPositions(Game& game, const Ship& reference) {
 int movePrompt(Game& game, int remaining) {
     Menu menu;
     menu.heading = "Sir, we can move in any direction by " + std::to_string(remaining) +
-                   " Kilometers at a time.  Which direction do you want to go?\n"
+                   " kilometers at a time.  Which direction do you want to go?\n"
                    "1) Up, 2) Forward, 3) Backward, 4) Left, 5) Right, 6) Down, 7) Return to Battle: ";
     menu.alsoAccepted = {1, 2, 3, 4, 5, 6, 7};
     menu.defaultChoice = kReturnToBattle;

@@ -6,6 +6,7 @@
 
 #include "battle/AssaultActions.h"
 #include "battle/BattleOutcome.h"
+#include "battle/CombatReport.h"
 #include "battle/Communications.h"
 #include "battle/Conquest.h"
 #include "battle/EnemyForceGeneration.h"
@@ -34,14 +35,18 @@ enum class OpeningEnd { Fight, NoBattle, Escaped };
 OpeningEnd runOpening(Game& game, Planet& planet) {
     BattleContext& battle = game.battle;
     while (true) {
+        bool retreated = false;
         switch (askMenu(game, game.choices.battleChoice, openingMenu("Hail the planet"))) {
             case 1: hailPlanet(game, planet); break;
             case 2:
                 battle.battleOver = false;
                 battle.planetBattle = true;
                 break;
-            case 4: retreatRoll(game); break;
-            default: break;  // the armament information shows nothing more
+            case 4:
+                retreatRoll(game);
+                retreated = battle.battleOver;
+                break;
+            default: showPlanetArmament(game, planet); break;
         }
         if (battle.noBattle) {
             battle.battleOver = true;
@@ -53,6 +58,9 @@ OpeningEnd runOpening(Game& game, Planet& planet) {
             // the escape still counts against the spoils.
             battle.battleOver = false;
             battle.planetBattle = true;
+            if (retreated) {
+                game.out() << planet.Name << " will not let the ship go: its defenses open fire." << '\n';
+            }
         }
         if (battle.hailDone) {
             battle.battleOver = true;
@@ -92,12 +100,13 @@ void setUpFight(Game& game, const Planet& planet) {
 }
 
 void shieldPhaseTurn(Game& game, Planet& planet) {
+    showPlanetStatus(game, planet);
     switch (askMenu(game, game.choices.battleChoice, threeOptionMenu("Attack", "Move the Ship", "Retreat"))) {
         case 2: holdOrbit(game, planet); break;
         case 3: retreatRoll(game); break;
         default:
             if (PlanetaryShield* shield = currentShield(planet)) {
-                assaultFire(game, *shield);
+                assaultFire(game, planet, *shield);
             }
             game.battle.playerHasFired = true;
             break;
@@ -106,6 +115,7 @@ void shieldPhaseTurn(Game& game, Planet& planet) {
 
 void defensePhaseTurn(Game& game, Planet& planet) {
     BattleContext& battle = game.battle;
+    showPlanetStatus(game, planet);
     printMessage(game, 26);
     battle.targetIndex = selectDefense(game, planet);
     switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
@@ -117,7 +127,7 @@ void defensePhaseTurn(Game& game, Planet& planet) {
         case 4: retreatRoll(game); break;
         default:
             if (PlanetaryDefense* defense = currentDefense(game, planet)) {
-                assaultFire(game, *defense);
+                assaultFire(game, planet, *defense);
             }
             battle.playerHasFired = true;
             break;
@@ -137,10 +147,11 @@ void showBombingResult(Game& game, const Planet& planet, std::int64_t before) {
 
 void planetPhaseTurn(Game& game, Planet& planet) {
     BattleContext& battle = game.battle;
+    showPlanetStatus(game, planet);
     switch (askMenu(game, game.choices.battleChoice, threeOptionMenu("Hail the planet", "Launch bombs", "Retreat"))) {
         case 2: {
             const std::int64_t before = planet.Current_Pop;
-            assaultFire(game, planet);
+            launchBombs(game, planet);
             battle.playerHasFired = true;
             countBombingRun(planet, ++battle.bombingRuns);
             showBombingResult(game, planet, before);
@@ -212,6 +223,8 @@ std::string runPlanetAssault(Game& game, Planet& planet) {
     const std::vector<TurnEntry> order = battle.turnOrder;
     while (!battle.battleOver) {
         showSideStatus(game);
+        battle.lowHullWarned = false;
+        warnLowHull(game);
         for (const TurnEntry& entry : order) {
             playAssaultTurn(game, planet, entry);
             if (battle.battleOver) {
@@ -247,10 +260,14 @@ void playAssaultTurn(Game& game, Planet& planet, const TurnEntry& entry) {
 
 void playEntry(Game& game, Planet& planet, const TurnEntry& entry) {
     Player& player = game.player;
+    const StateSnapshot before = takeStates(game);
     switch (entry.side) {
         case Side::Player:
             if (player.Disabled) {
                 countDownDisabled(player);
+                if (!player.Disabled) {
+                    reportBackInAction(game, player);
+                }
             } else {
                 playerTurn(game, planet);
             }
@@ -265,6 +282,9 @@ void playEntry(Game& game, Planet& planet, const TurnEntry& entry) {
             }
             if (wingman.Disabled) {
                 countDownDisabled(wingman);
+                if (!wingman.Disabled) {
+                    reportBackInAction(game, wingman);
+                }
             } else if (game.battle.playerHasFired) {
                 wingmanAssaultAct(game, wingman, planet, assaultPhase(planet));
             }
@@ -276,13 +296,14 @@ void playEntry(Game& game, Planet& planet, const TurnEntry& entry) {
             }
             PlanetaryDefense& defense = planet.Defenses[static_cast<std::size_t>(entry.index)];
             if (defense.isStanding()) {
-                defenseAct(game, defense);
+                defenseAct(game, defense, defenseName(planet, static_cast<std::size_t>(entry.index)));
             }
             break;
         }
         case Side::Enemy:
             break;  // no enemy ships take part in an assault
     }
+    reportStateChanges(game, before);
 }
 
 void checkAssaultEnd(Game& game, const Planet& planet) {

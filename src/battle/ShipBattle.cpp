@@ -4,6 +4,8 @@
 
 #include "battle/BattleDisplay.h"
 #include "battle/BattleOutcome.h"
+#include "battle/BattleStatus.h"
+#include "battle/CombatReport.h"
 #include "battle/Communications.h"
 #include "battle/ComputerActions.h"
 #include "battle/EnemyForceGeneration.h"
@@ -11,6 +13,7 @@
 #include "battle/Movement.h"
 #include "damage/SpecialEffects.h"
 #include "context/Game.h"
+#include "missions/MissionTargets.h"
 
 namespace kv {
 
@@ -22,11 +25,18 @@ void openBattle(Game& game) {
     BattleContext& battle = game.battle;
     printMessage(game, 26);
     battle.targetIndex = selectTarget(game);
-    switch (askMenu(game, game.choices.battleChoice, openingMenu("Hail the ship"))) {
+    showEnemyStatus(game);
+    int choice = askMenu(game, game.choices.battleChoice, openingMenu("Hail the ship"));
+    while (choice == 3) {
+        // The armament information, then the opening menu again.
+        showEnemyArmament(game);
+        choice = askMenu(game, game.choices.battleChoice, openingMenu("Hail the ship"));
+    }
+    switch (choice) {
         case 1: hailShip(game); break;
         case 2: battle.engaged = true; break;
         case 4: retreatRoll(game); break;
-        default: break;  // the armament information shows nothing more
+        default: break;
     }
     if (battle.noBattle) {
         battle.battleOver = true;
@@ -37,8 +47,10 @@ void openBattle(Game& game) {
 
 void playerTurn(Game& game) {
     BattleContext& battle = game.battle;
+    warnLowHull(game);
     printMessage(game, 26);
     battle.targetIndex = selectTarget(game);
+    showEnemyStatus(game);
     switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
         case 2: changeTarget(game); break;
         case 3: moveShip(game); break;
@@ -72,6 +84,11 @@ std::string runShipBattle(Game& game) {
     battle.enemyCount = rollEnemyCount(game);
     battle.wingmanCount = static_cast<int>(game.player.Wingmen.size());
     generateEnemyForce(game);
+    const int missionTarget = battle.missionTargetId;
+    battle.missionTargetId = 0;
+    if (missionTarget != 0) {
+        addMissionTarget(game, missionTarget);
+    }
     if (battle.enemyCount == 0) {
         return finishBattle(game);  // no enemy could be built: nothing to fight
     }
@@ -101,6 +118,7 @@ std::string fightShipBattle(Game& game) {
 
     while (!battle.battleOver) {
         showSideStatus(game);
+        battle.lowHullWarned = false;
         buildTurnOrder(game);
         const std::vector<TurnEntry> order = battle.turnOrder;
         for (const TurnEntry& entry : order) {
@@ -117,7 +135,7 @@ void showSideStatus(Game& game) {
     showShipStatus(game, game.player);
     game.out() << "\n\n";
     for (const Player& wingman : game.player.Wingmen) {
-        showShipStatus(game, wingman);
+        showShipStatus(game, wingman, statusShipLabel(game, wingman));
         game.out() << "\n\n";
     }
 }
@@ -143,10 +161,14 @@ void buildTurnOrder(Game& game) {
 void playTurn(Game& game, const TurnEntry& entry) {
     BattleContext& battle = game.battle;
     Player& player = game.player;
+    const StateSnapshot before = takeStates(game);
     switch (entry.side) {
         case Side::Player:
             if (player.Disabled) {
                 countDownDisabled(player);
+                if (!player.Disabled) {
+                    reportBackInAction(game, player);
+                }
             } else {
                 playerTurn(game);
             }
@@ -161,6 +183,9 @@ void playTurn(Game& game, const TurnEntry& entry) {
             }
             if (wingman.Disabled) {
                 countDownDisabled(wingman);
+                if (!wingman.Disabled) {
+                    reportBackInAction(game, wingman);
+                }
             } else if (battle.playerHasFired) {
                 wingmanAct(game, wingman);
             }
@@ -173,6 +198,9 @@ void playTurn(Game& game, const TurnEntry& entry) {
             }
             if (enemy->Disabled) {
                 countDownDisabled(*enemy);
+                if (!enemy->Disabled) {
+                    reportBackInAction(game, *enemy);
+                }
             } else if (entry.index == 0 || battle.escortsEngaged) {
                 enemyAct(game, *enemy);
             }
@@ -181,6 +209,7 @@ void playTurn(Game& game, const TurnEntry& entry) {
         case Side::Defense:
             break;  // defenses fight only in a planet assault
     }
+    reportStateChanges(game, before);
     checkBattleEnd(game);
 }
 
@@ -210,8 +239,10 @@ void retreatRoll(Game& game) {
     if (retreatSucceeds(game.random.next() % 100 + 1)) {
         battle.escaped = true;
         battle.battleOver = true;
+        game.out() << "The retreat succeeds: the ship breaks away." << '\n';
     } else {
         battle.battleOver = false;
+        game.out() << "The retreat fails: the ship is still in the fight." << '\n';
     }
 }
 

@@ -28,11 +28,15 @@ int rollDamage(Random& random, int minimum, int maximum) {
 // a target in orbit, which has no position: the laser optimum and missile range
 // rules are then skipped. Special means the shot's effect word must follow.
 ShotResult rollShipShot(Game& game, const Ship& attacker, const SpreadMember& shot, const float* distance,
-                        VolleyState& volley) {
+                        VolleyState& volley, VolleyReport& report) {
     const HardpointSlot* slot = findShotSlot(attacker, shot);
     if (slot == nullptr || !canFire(*slot)) {
+        if (slot != nullptr && !slot->Weapon.isEmpty()) {
+            ++report.shotsDisabled;
+        }
         return ShotResult::NotFired;
     }
+    ++report.shotsFired;
     const Weapon& weapon = slot->Weapon;
     const std::string& kind = shot.HPWeapType;
     volley.minimum = weapon.Min_Damage;
@@ -59,6 +63,7 @@ ShotResult rollShipShot(Game& game, const Ship& attacker, const SpreadMember& sh
     volley.lastRoll = static_cast<float>(rollDamage(game.random, volley.minimum, volley.maximum));
     volley.total += volley.lastRoll;
     if (!withinRange) {
+        ++report.shotsOutOfRange;
         return ShotResult::Plain;  // a missile out of range does nothing at all
     }
     if (volley.effect == "null") {
@@ -74,9 +79,10 @@ ShotResult rollShipShot(Game& game, const Ship& attacker, const SpreadMember& sh
 // Resolves the shots in order; `onSpecial` handles the effect word of a shot that has one.
 template <class OnSpecial>
 void resolveShots(Game& game, const Ship& attacker, const ShotList& shots, const float* distance,
-                  VolleyState& volley, OnSpecial onSpecial) {
+                  VolleyState& volley, VolleyReport& report, OnSpecial onSpecial) {
+    report.shotsGiven = static_cast<int>(shots.size());
     for (const SpreadMember& shot : shots) {
-        if (rollShipShot(game, attacker, shot, distance, volley) == ShotResult::Special) {
+        if (rollShipShot(game, attacker, shot, distance, volley, report) == ShotResult::Special) {
             onSpecial();
         }
         if (volley.destroyed) {
@@ -85,12 +91,49 @@ void resolveShots(Game& game, const Ship& attacker, const ShotList& shots, const
     }
 }
 
-void finishAtShip(VolleyState& volley, Ship& target) {
+// The figures of a ship target as the volley starts.
+VolleyReport startShipReport(const Ship& target) {
+    VolleyReport report;
+    report.target = VolleyTarget::Ship;
+    report.shieldBefore = target.SPoints;
+    report.armorBefore = target.APoints;
+    report.hullBefore = target.HPoints;
+    return report;
+}
+
+// Notes the effects appended since the list held `countBefore` entries.
+void noteStartedEffects(const std::vector<ActiveEffect>& effects, std::size_t countBefore, VolleyReport& report) {
+    for (std::size_t i = countBefore; i < effects.size(); ++i) {
+        report.effectsStarted.push_back({effects[i].Effect_Name, effects[i].Effect_Turns});
+    }
+}
+
+// Notes the effects that the coming lasting-effect pass applies for the last time.
+void noteEndingEffects(const std::vector<ActiveEffect>& effects, VolleyReport& report) {
+    for (const ActiveEffect& effect : effects) {
+        if (effect.Effect_Turns == 1) {
+            report.effectsEnded.push_back(effect.Effect_Name);
+        }
+    }
+}
+
+VolleyReport finishAtShip(VolleyState& volley, Ship& target, VolleyReport report, std::size_t effectsBefore,
+                          bool wasDisabled) {
+    noteStartedEffects(target.Active_Effects, effectsBefore, report);
     if (!target.Active_Effects.empty()) {
+        noteEndingEffects(target.Active_Effects, report);
         applyLastingEffects(volley, target);
     }
+    report.total = volley.total;
     applyTotalToShip(target, volley.total);
     volley.destroyed = false;
+    if (!wasDisabled && target.Disabled) {
+        report.knockedOutFor = target.Disabled_Turns;
+    }
+    report.shieldAfter = target.SPoints;
+    report.armorAfter = target.APoints;
+    report.hullAfter = target.HPoints;
+    return report;
 }
 
 }  // namespace
@@ -127,18 +170,26 @@ bool applyTotalToShip(Ship& target, float total) {
     return true;
 }
 
-void fireAtShip(Game& game, Ship& attacker, Ship& target) {
-    fireAtShip(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target) {
+    return fireAtShip(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
 }
 
-void fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots) {
+VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots) {
+    VolleyReport report = startShipReport(target);
+    const std::size_t effectsBefore = target.Active_Effects.size();
+    const bool wasDisabled = target.Disabled;
     VolleyState volley;
     volley.distance = volleyDistance(attacker, target);
-    resolveShots(game, attacker, shots, &volley.distance, volley, [&] { applyShipEffect(volley, target); });
-    finishAtShip(volley, target);
+    resolveShots(game, attacker, shots, &volley.distance, volley, report,
+                 [&] { applyShipEffect(volley, target); });
+    return finishAtShip(volley, target, report, effectsBefore, wasDisabled);
 }
 
-void defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target) {
+VolleyReport defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target) {
+    VolleyReport report = startShipReport(target);
+    report.shotsGiven = report.shotsFired = 1;
+    const std::size_t effectsBefore = target.Active_Effects.size();
+    const bool wasDisabled = target.Disabled;
     VolleyState volley;
     volley.minimum = 0;
     volley.maximum = attacker.Column_9;
@@ -148,52 +199,73 @@ void defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target) {
     if (volley.effect != "null") {
         applyShipEffect(volley, target);
     }
-    finishAtShip(volley, target);
+    return finishAtShip(volley, target, report, effectsBefore, wasDisabled);
 }
 
-void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target) {
-    fireAtDefense(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target) {
+    return fireAtDefense(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
 }
 
-void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target, const ShotList& shots) {
+VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target, const ShotList& shots) {
+    VolleyReport report;
+    report.target = VolleyTarget::Defense;
+    report.hullBefore = target.Integrity;
+    const std::size_t effectsBefore = target.Active_Effects.size();
     VolleyState volley;
-    resolveShots(game, attacker, shots, nullptr, volley, [&] { applyDefenseEffect(volley, target); });
+    resolveShots(game, attacker, shots, nullptr, volley, report, [&] { applyDefenseEffect(volley, target); });
+    noteStartedEffects(target.Active_Effects, effectsBefore, report);
     if (!target.Active_Effects.empty()) {
+        noteEndingEffects(target.Active_Effects, report);
         applyLastingEffects(target);
     }
+    report.total = volley.total;
     if (volley.total >= target.Integrity) {
         target.changeIntegrity(0, "set");
     } else {
         target.changeIntegrity(volley.total, "sub");
     }
+    report.hullAfter = target.Integrity;
+    return report;
 }
 
-void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target) {
-    fireAtShield(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+VolleyReport fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target) {
+    return fireAtShield(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
 }
 
-void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots) {
+VolleyReport fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots) {
+    VolleyReport report;
+    report.target = VolleyTarget::Shield;
+    report.hullBefore = target.Shield_Strength;
     VolleyState volley;
-    resolveShots(game, attacker, shots, nullptr, volley, [] {});
+    resolveShots(game, attacker, shots, nullptr, volley, report, [] {});
+    report.total = volley.total;
     if (volley.total >= target.Shield_Strength) {
         target.changeShieldStrength(0, "set");
     } else {
         target.changeShieldStrength(volley.total, "sub");
     }
+    report.hullAfter = target.Shield_Strength;
+    return report;
 }
 
-void fireAtPlanet(Game& game, Ship& attacker, Planet& target) {
-    fireAtPlanet(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
+VolleyReport fireAtPlanet(Game& game, Ship& attacker, Planet& target) {
+    return fireAtPlanet(game, attacker, target, selectedShots(attacker, game.battle.fireMode));
 }
 
-void fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots) {
+VolleyReport fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots) {
+    VolleyReport report;
+    report.target = VolleyTarget::Planet;
+    report.populationBefore = target.Current_Pop;
     VolleyState volley;
-    resolveShots(game, attacker, shots, nullptr, volley, [] {});
+    resolveShots(game, attacker, shots, nullptr, volley, report, [] {});
+    report.total = volley.total;
     if (volley.total >= static_cast<float>(target.Current_Pop)) {
         target.changeCurrentPop(0, "set");
     } else {
         target.changeCurrentPop(static_cast<std::int64_t>(volley.total), "sub");
     }
+    report.populationAfter = target.Current_Pop;
+    return report;
 }
 
 }  // namespace kv

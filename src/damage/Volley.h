@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleTypes.h"
+#include "damage/VolleyReport.h"
 #include "universe/Planet.h"
 #include "world/Ship.h"
 
@@ -32,24 +33,26 @@ ShotList installedShots(const Ship& shooter);
 ShotList installedShots(const Ship& shooter, std::string_view kindWord);
 
 // A volley at a ship. Without a shot list the shooter's selection for the current
-// fire mode is fired (selectedShots). Changes `target` in place. Shots naming a slot
+// fire mode is fired (selectedShots). Changes `target` in place and returns what
+// it did. Shots naming a slot
 // that does not exist, an empty slot or a knocked-out weapon fire nothing and draw
 // nothing; a missile beyond its Max_Targeting_Distance draws its roll but deals
 // nothing; a weapon whose Max_Damage is below its Min_Damage rolls Min_Damage.
-void fireAtShip(Game& game, Ship& attacker, Ship& target);
-void fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots);
+VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target);
+VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots);
 
-// A planetary defense's single attack on a ship.
-void defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target);
+// A planetary defense's single attack on a ship. Every entry point returns the
+// report of what its volley did and prints nothing.
+VolleyReport defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target);
 
 // Volleys at a planet's defense, shield or population. Targets in orbit have no
 // battle position: the laser optimum and missile range rules do not apply.
-void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target);
-void fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target, const ShotList& shots);
-void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target);
-void fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots);
-void fireAtPlanet(Game& game, Ship& attacker, Planet& target);
-void fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots);
+VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target);
+VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target, const ShotList& shots);
+VolleyReport fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target);
+VolleyReport fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, const ShotList& shots);
+VolleyReport fireAtPlanet(Game& game, Ship& attacker, Planet& target);
+VolleyReport fireAtPlanet(Game& game, Ship& attacker, Planet& target, const ShotList& shots);
 
 // The distance between two ships that the weapon range rules compare, to 2 decimals.
 float volleyDistance(const Ship& attacker, const Ship& target);

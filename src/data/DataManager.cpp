@@ -1,9 +1,9 @@
 #include "data/DataManager.h"
 
 #include <cctype>
-#include <map>
-#include <string>
+#include <type_traits>
 
+#include "data/ContentTables.h"
 #include "data/GameDatabase.h"
 
 namespace kv {
@@ -15,118 +15,126 @@ Record firstOf(const std::vector<Record>& list) {
     return list.empty() ? Record{} : list.front();
 }
 
-void copyTexts(std::vector<TextRow>& staged, std::vector<std::string>& out) {
-    for (TextRow& row : staged) {
-        out.push_back(std::move(row.Text));
-    }
-    staged.clear();
-}
-
+// The typed lists keep the records, or only the text of a one-text table.
 template <class Record>
-void copyRecords(std::vector<Record>& staged, std::vector<Record>& out) {
-    for (Record& row : staged) {
-        out.push_back(std::move(row));
+void keep(std::vector<Record>& list, Record&& record) {
+    list.push_back(std::move(record));
+}
+void keep(std::vector<std::string>& list, TextRow&& row) { list.push_back(std::move(row.Text)); }
+
+// How one table is looked up: Planet_Names is read whole with the all-rows
+// procedure; Msg_Data leaves a blank text behind a missing row.
+template <class Table>
+constexpr bool kAllRows = std::is_same_v<Table, PlanetNamesTable>;
+template <class Table>
+constexpr bool kBlankBeforeRowTest = std::is_same_v<Table, MsgDataTable>;
+
+// The reports of a row read from the cache: the NULL texts it held.
+void reportNullTexts(GameDatabase& database, int count) {
+    for (int i = 0; i < count; ++i) {
+        database.report("SQL Code 6", "Data returned equals NULL");
     }
-    staged.clear();
 }
 
-}  // namespace
-
-namespace {
-
-// The list of `table` in `from` replaces the one in `to` (both DataManager-shaped).
-template <class From, class To>
-void copyTableList(std::string_view table, const From& from, To& to) {
-    if (table == "Ship_Data") to.ships = from.ships;
-    else if (table == "Weapon_Data") to.weapons = from.weapons;
-    else if (table == "Mission_Data") to.missions = from.missions;
-    else if (table == "Msg_Data") to.messages = from.messages;
-    else if (table == "Rank_Data") to.ranks = from.ranks;
-    else if (table == "Race_Data") to.races = from.races;
-    else if (table == "Dispo_Data") to.dispositions = from.dispositions;
-    else if (table == "Planet_Names") to.planetNameList = from.planetNameList;
-    else if (table == "Def_Data") to.defenses = from.defenses;
-    else if (table == "Module_Data") to.modules = from.modules;
-    else if (table == "Item_Data") to.items = from.items;
-}
-
-}  // namespace
-
-void DataManager::query(int id, std::string_view table, std::string_view operationWord) {
-    GameDatabase& db = database_;
-    if (std::map<std::string, RememberedLookup>* remembered = db.rememberedLookups()) {
-        const std::string key = std::string(table) + '#' + std::to_string(id) + '#' + std::string(operationWord);
-        const auto found = remembered->find(key);
-        if (found != remembered->end()) {
-            copyTableList(table, found->second, *this);
-            failed = found->second.failed;
+// One lookup answered from the content read at start-up, with the records and
+// the reports a lookup in the file gives: the single-row procedure takes the
+// first row with `id` (the first row of all for 0); the all-rows one every such
+// row (every row for 0).
+template <class Table>
+void lookUpCached(GameDatabase& database, const CachedTable<Table>& table, int id,
+                  std::vector<typename Table::Row>& found) {
+    if constexpr (kAllRows<Table>) {
+        if (table.rows.empty()) {
+            database.report("SQL Code 8", "No row queried");
             return;
         }
-        lookUp(id, table, operationWord);
-        RememberedLookup& entry = (*remembered)[key];
-        copyTableList(table, *this, entry);
-        entry.failed = failed;
-        return;
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            if (id == 0 || table.ids[i] == id) {
+                found.push_back(table.rows[i]);
+                reportNullTexts(database, table.nullTexts[i]);
+            }
+        }
+    } else {
+        const std::ptrdiff_t position = id == 0 ? (table.rows.empty() ? -1 : 0) : table.find(id);
+        if (kBlankBeforeRowTest<Table>) {
+            found.emplace_back();
+        }
+        if (position < 0) {
+            // What SQLite says of a step that found no row.
+            database.report("SQL Code 8", kBlankBeforeRowTest<Table> ? "no more rows available" : "No row queried");
+            return;
+        }
+        const auto row = static_cast<std::size_t>(position);
+        if (kBlankBeforeRowTest<Table>) {
+            found.back() = table.rows[row];
+        } else {
+            found.push_back(table.rows[row]);
+        }
+        reportNullTexts(database, table.nullTexts[row]);
     }
-    lookUp(id, table, operationWord);
 }
 
-void DataManager::lookUp(int id, std::string_view table, std::string_view operationWord) {
+}  // namespace
+
+template <class Table, class Record>
+void DataManager::lookUp(int id, std::string_view operationWord, std::vector<Record>& list) {
     GameDatabase& db = database_;
-    StagingLists& staged = db.staging;
-    db.openStaticDatabase(failed);
-    db.setTableName(std::string(table));
-    db.buildSelectQuery(id, operationWord);
-
-    if (table == "Ship_Data") {
-        ships.clear();
-        db.readShipData(failed);
-        copyRecords(staged.Ship_Data, ships);
-    } else if (table == "Weapon_Data") {
-        weapons.clear();
-        db.readWeaponData(failed);
-        copyRecords(staged.Weapon_Data, weapons);
-    } else if (table == "Mission_Data") {
-        // A lookup that finds no row still leaves one blank mission behind.
-        missions.clear();
-        db.readMissionData(failed);
-        copyRecords(staged.Mission_Data, missions);
-        missions.emplace_back();
-    } else if (table == "Msg_Data") {
-        messages.clear();
-        db.readMsgData(failed);
-        copyTexts(staged.Msg_Data, messages);
-    } else if (table == "Rank_Data") {
-        ranks.clear();
-        db.readRankData(failed);
-        copyTexts(staged.Rank_Data, ranks);
-    } else if (table == "Race_Data") {
-        races.clear();
-        db.readRaceData(failed);
-        copyTexts(staged.Race_Data, races);
-    } else if (table == "Dispo_Data") {
-        dispositions.clear();
-        db.readDispoData(failed);
-        copyTexts(staged.Dispo_Data, dispositions);
-    } else if (table == "Planet_Names") {
-        planetNameList.clear();
-        db.readPlanetNames(failed);
-        copyTexts(staged.Planet_Names, planetNameList);
-    } else if (table == "Def_Data") {
-        defenses.clear();
-        db.readDefData(failed);
-        copyRecords(staged.Def_Data, defenses);
-    } else if (table == "Module_Data") {
-        modules.clear();
-        db.readModuleData(failed);
-        copyRecords(staged.Module_Data, modules);
-    } else if (table == "Item_Data") {
-        items.clear();
-        db.readItemData(failed);
-        copyRecords(staged.Item_Data, items);
+    const CachedTable<Table>& cached = db.content().table<Table>();
+    std::vector<typename Table::Row> found;
+    if (cached.whole && operationWord == "select from") {
+        list.clear();
+        lookUpCached(db, cached, id, found);
+        failed = false;
+    } else {
+        // A table the start-up could not read whole is read from the file, as
+        // it is: the reports are SQLite's own.
+        db.openStaticDatabase(failed);
+        db.setTableName(std::string(Table::name));
+        db.buildSelectQuery(id, operationWord);
+        list.clear();
+        if constexpr (kAllRows<Table>) {
+            db.readAllRows<Table>(failed, found, true);
+        } else {
+            db.readSingleRow<Table>(failed, found, kBlankBeforeRowTest<Table>);
+        }
+        db.closeDatabase(failed);
     }
+    for (typename Table::Row& record : found) {
+        keep(list, std::move(record));
+    }
+}
 
-    db.closeDatabase(failed);
+void DataManager::query(int id, std::string_view table, std::string_view operationWord) {
+    if (table == ShipDataTable::name) {
+        lookUp<ShipDataTable>(id, operationWord, ships);
+    } else if (table == WeaponDataTable::name) {
+        lookUp<WeaponDataTable>(id, operationWord, weapons);
+    } else if (table == MissionDataTable::name) {
+        // A lookup that finds no row still leaves one blank mission behind.
+        lookUp<MissionDataTable>(id, operationWord, missions);
+        missions.emplace_back();
+    } else if (table == MsgDataTable::name) {
+        lookUp<MsgDataTable>(id, operationWord, messages);
+    } else if (table == RankDataTable::name) {
+        lookUp<RankDataTable>(id, operationWord, ranks);
+    } else if (table == RaceDataTable::name) {
+        lookUp<RaceDataTable>(id, operationWord, races);
+    } else if (table == DispoDataTable::name) {
+        lookUp<DispoDataTable>(id, operationWord, dispositions);
+    } else if (table == PlanetNamesTable::name) {
+        lookUp<PlanetNamesTable>(id, operationWord, planetNameList);
+    } else if (table == DefDataTable::name) {
+        lookUp<DefDataTable>(id, operationWord, defenses);
+    } else if (table == ModuleDataTable::name) {
+        lookUp<ModuleDataTable>(id, operationWord, modules);
+    } else if (table == ItemDataTable::name) {
+        lookUp<ItemDataTable>(id, operationWord, items);
+    } else if (!database_.content().fileOpened()) {
+        // No table of that name: nothing is read, but the file is still opened
+        // and closed, as every lookup of a file the start-up could not open is.
+        database_.openStaticDatabase(failed);
+        database_.closeDatabase(failed);
+    }
 }
 
 void DataManager::planetNames(std::vector<std::string>& out) {

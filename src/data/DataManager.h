@@ -1,6 +1,8 @@
-// How the game asks for static data: one lookup opens kvDatabase.sqlite, reads
-// the rows of one table by ID into this instance's typed list and closes the
-// file again. Nothing is cached between lookups.
+// How the game asks for static data: one lookup copies the rows of one table by
+// ID into this instance's typed list. The rows come from the content read once at
+// start-up (data/ContentCache.h); a table that could not be read whole then is
+// read from kvDatabase.sqlite at each lookup. Either way a lookup gives the same
+// records and writes the same bug records.
 #pragma once
 
 #include <string>
@@ -12,23 +14,6 @@
 namespace kv {
 
 class GameDatabase;
-
-// The lists one lookup fills, kept by GameDatabase when it is asked to remember
-// lookups (see GameDatabase::keepContentOpen).
-struct RememberedLookup {
-    std::vector<ShipDefinition> ships;
-    std::vector<WeaponDefinition> weapons;
-    std::vector<MissionDefinition> missions;
-    std::vector<std::string> dispositions;
-    std::vector<std::string> planetNameList;
-    std::vector<std::string> ranks;
-    std::vector<std::string> races;
-    std::vector<std::string> messages;
-    std::vector<DefenseDefinition> defenses;
-    std::vector<ModuleDefinition> modules;
-    std::vector<ItemDefinition> items;
-    bool failed = false;
-};
 
 class DataManager {
 public:
@@ -85,8 +70,8 @@ public:
     GameDatabase& database() { return database_; }
 
 private:
-    // The lookup itself, always from the file.
-    void lookUp(int id, std::string_view table, std::string_view operationWord);
+    template <class Table, class Record>
+    void lookUp(int id, std::string_view operationWord, std::vector<Record>& list);
 
     GameDatabase& database_;
 };

@@ -1,5 +1,5 @@
-// The definition records of the eleven static tables of kvDatabase.sqlite,
-// fields in column order. Plain values, copied freely.
+// The definition records of the eleven static tables of kvDatabase.sqlite.
+// Plain values, copied freely; data/ContentTables.h says which column fills which field.
 #pragma once
 
 #include <array>
@@ -56,10 +56,13 @@ struct WeaponDefinition {
     std::string Damage_Type;
 };
 
-struct MissionDefinition {
+// The fields a mission template of the content and a mission the player holds
+// share; their tables order them differently.
+struct MissionFields {
     int ID = 0;
     std::string Name;
     std::string Description;
+    std::string Type;
     int CBE_Lvl_Req = 0;
     std::string Ship_Class_Req;
     std::string Item_Req;
@@ -80,8 +83,15 @@ struct MissionDefinition {
     int Plutonium_Reward = 0;
     int Nuclear_Waste_Reward = 0;
     int CEXP_Reward = 0;
-    std::string Item_Reward;
-    std::string Type;
+    std::string Item_Reward;  // the content's reward code; a held mission's reward name
+};
+
+// A row of the content's Mission_Data.
+struct MissionDefinition : MissionFields {
+    // What a "Main" or "EA" mission asks: "Destroy", "Reach" or "Hold" (see MissionRules.h).
+    std::string Objective;
+    int Objective_Count = 0;  // "Hold": the trips to hold out
+    int Repeatable = 0;       // 1: offered again once fulfilled
 };
 
 // The one text column of Msg_Data, Rank_Data, Race_Data, Dispo_Data and Planet_Names.

@@ -1,11 +1,13 @@
 #include "data/FileCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "data/GameDatabase.h"
 #include "data/SaveSchema.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveTables.h"
 
 namespace kv {
 
@@ -32,7 +34,7 @@ SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) 
     } else {
         database.openSaveBackup(failed, backup);
     }
-    SaveCheck check{SaveVerdict::Damaged, 0};
+    SaveCheck check{SaveVerdict::Damaged, 0, ""};
     if (!failed) {
         check = checkOpenSave(database);
     }
@@ -45,11 +47,18 @@ const char* kWhatToDo = "replace it with a backup (kvSave.1.sqlite is the newest
                         "again for a fresh one.";
 
 // What is wrong with a file, as the lines about it say it.
-const char* whatIsWrong(const SaveCheck& check) {
-    return check.verdict == SaveVerdict::Foreign
-               ? "was made by something other than this game or one of its earlier versions"
-               : "is damaged or incomplete";
+std::string whatIsWrong(const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Foreign) {
+        return "was made by something other than this game or one of its earlier versions";
+    }
+    if (!check.table.empty()) {
+        return "is damaged: its table " + check.table + " holds empty values or values of the wrong kind";
+    }
+    return "is damaged or incomplete";
 }
+
+const char* kInUse = "The save file kvSave.sqlite is in use by another program";
+const char* kTryAgain = "nothing was changed. Try again once that program has let go of it.";
 
 }  // namespace
 
@@ -63,34 +72,67 @@ SaveCheck checkOpenSave(GameDatabase& database) {
         database.readSchema(failed, found);
     }
     if (failed) {
-        return {SaveVerdict::Damaged, 0};
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, 0, ""};
     }
     const SaveVersions versions = database.saveVersions();
     if (version < 0 || version > currentSaveVersion(versions)) {
         database.report("SQL Code 3", "The save holds version " + std::to_string(version) +
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
-        return {SaveVerdict::Foreign, version};
+        return {SaveVerdict::Foreign, version, ""};
     }
+    // A save of the current version is written and read through the tables'
+    // descriptions (persistence/SaveTables.h): it is compared with them.
+    static const SchemaShape described = describedSaveShape();
+    const SchemaShape expected = version == currentSaveVersion() ? described : saveVersionShape(version, versions);
     bool missingTable = false;
-    const std::string mismatch = schemaMismatch(found, saveVersionShape(version, versions), missingTable);
+    const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version};
+        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+    }
+    const std::string pages = database.quickCheck(failed);
+    if (failed || pages != "ok") {
+        if (!failed) {
+            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + pages);
+        }
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
     std::vector<std::string_view> tables;
     for (const TableShape& table : found) {
         tables.push_back(table.name);
     }
     database.checkTables(failed, tables);
-    return {failed ? SaveVerdict::Damaged : SaveVerdict::Whole, version};
+    if (failed) {
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
+    }
+    for (const TableShape& table : expected) {
+        const int odd = database.countOddValues(failed, table);
+        if (failed || odd > 0) {
+            if (!failed) {
+                database.report("SQL Code 3", "The table " + table.name + " holds " + std::to_string(odd) +
+                                                  " row(s) with an empty value or a value of the wrong kind");
+            }
+            return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version,
+                    table.name};
+        }
+    }
+    return {SaveVerdict::Whole, version, ""};
 }
 
 void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Busy) {
+        out << kInUse << ", so it cannot be loaded now; " << kTryAgain << '\n';
+        return;
+    }
     out << "The save file kvSave.sqlite " << whatIsWrong(check)
         << " (details in KV_Log.txt) and cannot be loaded. It is left untouched; " << kWhatToDo << '\n';
 }
 
 void tellSaveRefused(std::ostream& out, const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Busy) {
+        out << kInUse << ", so the game was not saved; " << kTryAgain << '\n';
+        return;
+    }
     out << "The save file kvSave.sqlite " << whatIsWrong(check)
         << " (details in KV_Log.txt), so saving over it is refused: nothing was written and no backup was "
            "changed. To save again, "
@@ -111,8 +153,10 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out) {
     }
     const bool savePresent = std::filesystem::exists(paths.saveDatabase(), error);
     const SaveCheck save = savePresent ? checkSaveFile(database) : SaveCheck{};
-    health.saveUsable = savePresent && save.whole();
-    if (savePresent && !health.saveUsable) {
+    health.saveUsable = savePresent && (save.whole() || save.verdict == SaveVerdict::Busy);
+    if (savePresent && save.verdict == SaveVerdict::Busy) {
+        out << kInUse << "; it was not checked and " << kTryAgain << '\n';
+    } else if (savePresent && !health.saveUsable) {
         out << "The save file kvSave.sqlite " << whatIsWrong(save) << " (details in KV_Log.txt). It is left "
                "untouched: it cannot be loaded, and saving over it is refused; "
             << kWhatToDo << '\n';
@@ -122,7 +166,7 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out) {
             continue;
         }
         const SaveCheck backup = checkClosedSave(database, Opened::Backup, number);
-        if (backup.whole()) {
+        if (backup.whole() || backup.verdict == SaveVerdict::Busy) {
             continue;
         }
         out << "The backup kvSave." << number << ".sqlite " << whatIsWrong(backup)

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <string_view>
+
+#include "data/SaveSchema.h"
 
 namespace kv {
 
@@ -33,10 +36,11 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out);
 
 // What the check of a save file found. `version` is the save version it holds
 // when it is whole (lower than currentSaveVersion() for a save to upgrade).
-enum class SaveVerdict { Whole, Damaged, Foreign };
+enum class SaveVerdict { Whole, Damaged, Foreign, Busy };
 struct SaveCheck {
     SaveVerdict verdict = SaveVerdict::Whole;
     int version = 0;
+    std::string table;  // the table holding values of the wrong kind, if that is the fault
     bool whole() const { return verdict == SaveVerdict::Whole; }
 };
 
@@ -47,7 +51,10 @@ SaveCheck checkSaveFile(GameDatabase& database);
 // logged); the connection stays open. A file is whole when it holds the tables of
 // one version of the game's saves, every one readable whole. One holding a version
 // the game does not know, or tables of other names or columns, is Foreign; one
-// lacking a table or unreadable is Damaged.
+// lacking a table, failing SQLite's own check of its pages, or holding values of
+// a kind the game never writes there (NULL, text where a number belongs) is
+// Damaged; the table is named in the log. A file another program holds locked is
+// Busy: nothing is wrong with it, and it can be tried again.
 SaveCheck checkOpenSave(GameDatabase& database);
 
 // The lines that tell the player why kvSave.sqlite is not loaded, and why saving

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <utility>
 
 #include "diagnostics/ErrorLog.h"
@@ -10,8 +11,19 @@ namespace kv {
 
 namespace {
 
-// A URI naming `path`, with the characters that URIs reserve percent-encoded.
-std::string fileUri(const std::string& path, const char* query) {
+// The local date and time at which a report is written, "yyyy-mm-dd hh:mm:ss".
+std::string currentTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+std::string readOnlyFileUri(const std::string& path) {
     std::string uri = "file:";
     for (const char c : path) {
         if (c == '%' || c == '?' || c == '#') {
@@ -23,13 +35,8 @@ std::string fileUri(const std::string& path, const char* query) {
             uri += c;
         }
     }
-    return uri + "?" + query;
+    return uri + "?immutable=1";
 }
-
-// The build date and time, "Mmm dd yyyy  hh:mm:ss": the timestamp of every report.
-constexpr const char* kBuildTimestamp = __DATE__ "  " __TIME__;
-
-}  // namespace
 
 GameDatabase::GameDatabase(GamePaths paths, ErrorLog& log) : paths_(std::move(paths)), log_(log) {}
 
@@ -37,17 +44,15 @@ GameDatabase::~GameDatabase() {
     if (statement_ != nullptr) {
         sqlite3_finalize(statement_);
     }
-    if (connection_ != nullptr && connection_ != content_) {
+    if (connection_ != nullptr) {
         sqlite3_close(connection_);
-    }
-    if (content_ != nullptr) {
-        sqlite3_close(content_);
     }
 }
 
 void GameDatabase::report(std::string_view bugName, std::string description, int line) {
+    lastReportedCode_ = connection_ != nullptr ? sqlite3_errcode(connection_) : 0;
     const std::string location = "File: database  Line: " + std::to_string(line);
-    log_.logBug(std::string(bugName), std::move(description), location, kBuildTimestamp, paths_.log());
+    log_.logBug(std::string(bugName), std::move(description), location, currentTimestamp(), paths_.log());
 }
 
 bool GameDatabase::stepSeamFails(bool& failed, int line) {
@@ -79,22 +84,10 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags) {
 
 
 void GameDatabase::openStaticDatabase(bool& failed) {
-    if (keepContentOpen_ && content_ != nullptr) {
-        if (connection_ != content_) {
-            bool ignored = false;
-            closeDatabase(ignored);
-            connection_ = content_;
-        }
-        failed = false;
-        return;
-    }
     // The content never changes while the game runs: read-only, and immutable, so
     // that SQLite takes no locks and keeps no change counter for it.
-    open(failed, fileUri(paths_.staticDatabase(), "immutable=1"),
+    open(failed, readOnlyFileUri(paths_.staticDatabase()),
          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
-    if (keepContentOpen_ && !failed) {
-        content_ = connection_;
-    }
 }
 
 void GameDatabase::openSaveDatabase(bool& failed) {
@@ -111,11 +104,6 @@ void GameDatabase::closeDatabase(bool& failed) {
         finalizeStatement(statement_, ignored);
     }
     if (connection_ == nullptr) {
-        failed = false;
-        return;
-    }
-    if (connection_ == content_) {
-        connection_ = nullptr;  // kept open for the next lookup
         failed = false;
         return;
     }
@@ -243,23 +231,25 @@ void GameDatabase::checkTables(bool& failed, std::span<const std::string_view> t
     }
 }
 
-int GameDatabase::userVersion(bool& failed) {
+int GameDatabase::singleInteger(bool& failed, const std::string& text) {
     failed = false;
-    if (!prepare(failed, "PRAGMA user_version", auxiliaryStatement_, "SQL Code 3")) {
+    if (!prepare(failed, text, auxiliaryStatement_, "SQL Code 3")) {
         return 0;
     }
     lastStepResult_ = sqlite3_step(auxiliaryStatement_);
-    int version = 0;
+    int value = 0;
     if (lastStepResult_ == SQLITE_ROW) {
-        version = sqlite3_column_int(auxiliaryStatement_, 0);
+        value = sqlite3_column_int(auxiliaryStatement_, 0);
     } else {
         failed = true;
         report("SQL Code 3", errorMessage());
     }
     sqlite3_finalize(auxiliaryStatement_);
     auxiliaryStatement_ = nullptr;
-    return version;
+    return value;
 }
+
+int GameDatabase::userVersion(bool& failed) { return singleInteger(failed, "PRAGMA user_version"); }
 
 void GameDatabase::readSchema(bool& failed, SchemaShape& into) {
     failed = false;
@@ -272,6 +262,48 @@ void GameDatabase::readSchema(bool& failed, SchemaShape& into) {
         failed = true;
         report("SQL Code 3", error);
     }
+}
+
+std::string GameDatabase::quickCheck(bool& failed) {
+    failed = false;
+    if (!prepare(failed, "PRAGMA quick_check", auxiliaryStatement_, "SQL Code 3")) {
+        return errorMessage();
+    }
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    std::string verdict;
+    if (lastStepResult_ == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(auxiliaryStatement_, 0);
+        verdict = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    } else {
+        failed = true;
+        verdict = errorMessage();
+        report("SQL Code 3", verdict);
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return verdict;
+}
+
+int GameDatabase::countOddValues(bool& failed, const TableShape& table) {
+    failed = false;
+    // The names come from the game's own schema, never from the file.
+    std::string text = "Select Count(*) From \"" + table.name + "\" Where 0";
+    for (const ColumnShape& column : table.columns) {
+        const std::string kind = "typeof(\"" + column.name + "\")";
+        if (column.type == "INTEGER") {
+            text += " Or " + kind + " <> 'integer'";
+        } else if (column.type == "REAL") {
+            text += " Or " + kind + " Not In ('real', 'integer')";
+        } else {
+            text += " Or " + kind + " <> 'text'";
+        }
+    }
+    return singleInteger(failed, text);
+}
+
+bool GameDatabase::lastFailureWasBusy() const {
+    const int primary = lastReportedCode_ & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool GameDatabase::inTransaction() const {
@@ -427,5 +459,76 @@ void GameDatabase::finishInsert(bool& failed) {
     finalizeStatement(statement_, failed);
     failed = failed || before;
 }
+
+}  // namespace kv
+
+namespace kv {
+
+void GameDatabase::readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
+                              const std::function<void(ColumnReader&)>& fillLast) {
+    if (!prepare(failed, queryText_, statement_, "SQL Code 3")) {
+        return;
+    }
+    lastStepResult_ = sqlite3_step(statement_);
+    if (blankBeforeRowTest) {
+        appendBlank();
+    }
+    if (lastStepResult_ != SQLITE_ROW) {
+        failed = true;
+        report("SQL Code 8", blankBeforeRowTest ? errorMessage() : std::string("No row queried"));
+    } else if (sqlite3_column_count(statement_) == 0) {
+        failed = true;
+        report("SQL Code 7", "No column queried");
+    } else {
+        if (!blankBeforeRowTest) {
+            appendBlank();
+        }
+        ColumnReader reader(statement_, *this, failed);
+        fillLast(reader);
+    }
+    finalizeStatement(statement_, failed);
+}
+
+void GameDatabase::readEveryRow(bool& failed, std::string_view table, bool prepareFirst,
+                                const std::function<void(ColumnReader&)>& appendRow) {
+    if (prepareFirst && !prepare(failed, queryText_, statement_, "SQL Code 3")) {
+        return;
+    }
+    const int rowCount = countRows(failed, table);
+    if (rowCount <= 0) {
+        failed = true;
+        report("SQL Code 8", "No row queried");
+        if (prepareFirst) {
+            finalizeStatement(statement_, failed);
+        }
+        return;
+    }
+    if (!prepareFirst && !prepare(failed, queryText_, statement_, "SQL Code 3")) {
+        return;
+    }
+    for (int rowIndex = 0; rowIndex < rowCount; ++rowIndex) {
+        lastStepResult_ = sqlite3_step(statement_);
+        if (lastStepResult_ != SQLITE_ROW) {
+            break;  // the table shrank under us: nothing more to copy
+        }
+        if (sqlite3_column_count(statement_) == 0) {
+            failed = true;
+            report("SQL Code 7", "No column queried");
+            continue;
+        }
+        ColumnReader reader(statement_, *this, failed);
+        appendRow(reader);
+    }
+    finalizeStatement(statement_, failed);
+}
+
+ContentCache& GameDatabase::content() {
+    if (!content_.loaded()) {
+        content_.load(paths_.staticDatabase());
+    }
+    return content_;
+}
+
+void GameDatabase::loadContent() { content_.load(paths_.staticDatabase()); }
 
 }  // namespace kv

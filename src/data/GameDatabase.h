@@ -1,22 +1,21 @@
 // The only code that talks to SQLite: opens kvDatabase.sqlite or kvSave.sqlite,
-// runs one statement at a time, copies result rows into the staging lists and
-// reports every failure as a bug record. It never throws.
+// runs one statement at a time, copies result rows into records through the
+// tables' descriptions and reports every failure as a bug record. It never throws.
+// It also holds the content as read once at start-up (data/ContentCache.h).
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "data/DataManager.h"
-#include "data/Definitions.h"
+#include "data/ColumnReader.h"
+#include "data/ContentCache.h"
 #include "data/GamePaths.h"
 #include "data/SaveSchema.h"
-#include "persistence/SaveRows.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,36 +24,9 @@ namespace kv {
 
 class ErrorLog;
 
-// Rows a reader has read and its consumer has not yet taken, one list per table.
-struct StagingLists {
-    std::vector<ShipDefinition> Ship_Data;
-    std::vector<WeaponDefinition> Weapon_Data;
-    std::vector<MissionDefinition> Mission_Data;
-    std::vector<TextRow> Msg_Data;
-    std::vector<TextRow> Rank_Data;
-    std::vector<TextRow> Race_Data;
-    std::vector<TextRow> Dispo_Data;
-    std::vector<TextRow> Planet_Names;
-    std::vector<DefenseDefinition> Def_Data;
-    std::vector<ModuleDefinition> Module_Data;
-    std::vector<ItemDefinition> Item_Data;
-    std::vector<PlanetRow> Generated_Planets;
-    std::vector<PlanetDefenseRow> Planetary_Defenses;
-    std::vector<PlanetShieldRow> Planetary_Shields;
-    std::vector<PlayerRow> Player_Data;
-    std::vector<ShipRow> PShip_Data;
-    std::vector<SpreadRow> PShip_WSpreads;
-    std::vector<HardpointRow> PShip_WHPVect;
-    std::vector<WingmanRow> Player_W_Data;
-    std::vector<WingmanShipRow> PWShip_Data;
-    std::vector<WingmanSpreadRow> PWShip_WSpreads;
-    std::vector<WingmanHardpointRow> PWShip_WHPVect;
-    std::vector<StationRow> Generated_Stations;
-    std::vector<StationInventoryRow> Player_Station_Inv;
-    std::vector<MissionRow> Save_Mission_Data;
-    std::vector<RelationshipRow> Relationship_Data;
-    std::vector<SaveFlagRow> Save_Flags;
-};
+// A URI naming the file `path` for SQLite, read-only and immutable: the content
+// never changes while the game runs, so SQLite takes no locks for it.
+std::string readOnlyFileUri(const std::string& path);
 
 // One value bound to an INSERT of the save.
 using SqlValue = std::variant<int, std::int64_t, double, std::string>;
@@ -75,17 +47,6 @@ public:
     void closeDatabase(bool& failed);
     bool isOpen() const { return connection_ != nullptr; }
 
-    // For tools that make many thousands of lookups (the balance simulator): the
-    // content file, once opened, stays open, and closing it only lets go of it;
-    // and each static lookup is read from the file once and then remembered. The
-    // content never changes while the game runs, so what every lookup gives is the
-    // same. The game itself never asks for this.
-    void keepContentOpen() {
-        keepContentOpen_ = true;
-        remembered_ = std::make_unique<std::map<std::string, RememberedLookup>>();
-    }
-    std::map<std::string, RememberedLookup>* rememberedLookups() { return remembered_.get(); }
-
     void setTableName(std::string table) { tableName_ = std::move(table); }
     // With "select from": every row for id 0, else the row with that ID (none for a
     // negative ID). Any other word leaves the query text as it was.
@@ -96,36 +57,30 @@ public:
     int countRows(bool& failed, std::string_view table);
     void deleteAllRows(bool& failed, std::string_view table);
 
-    // Static table readers: run the query text, append to the staging list.
-    void readShipData(bool& failed);
-    void readWeaponData(bool& failed);
-    void readMissionData(bool& failed);
-    void readMsgData(bool& failed);
-    void readRankData(bool& failed);
-    void readRaceData(bool& failed);
-    void readDispoData(bool& failed);
-    void readPlanetNames(bool& failed);
-    void readDefData(bool& failed);
-    void readModuleData(bool& failed);
-    void readItemData(bool& failed);
+    // The single-row procedure on the query text, filling records through `Table`'s
+    // description: a found row is appended to `list`; no row, a missing table or a
+    // NULL text is reported. With `blankBeforeRowTest` (Msg_Data) a blank record is
+    // appended before the row test, so a missing row still leaves one behind.
+    template <class Table>
+    void readSingleRow(bool& failed, std::vector<typename Table::Row>& list, bool blankBeforeRowTest = false) {
+        readOneRow(
+            failed, blankBeforeRowTest, [&] { list.emplace_back(); },
+            [&](ColumnReader& reader) { ColumnReader::read<Table>(reader, list.back()); });
+    }
+    // The all-rows procedure: counts `Table`, then steps that many rows of the query
+    // text, appending each. `prepareFirst` prepares the query before the count.
+    template <class Table>
+    void readAllRows(bool& failed, std::vector<typename Table::Row>& list, bool prepareFirst) {
+        readEveryRow(failed, Table::name, prepareFirst, [&](ColumnReader& reader) {
+            list.emplace_back();
+            ColumnReader::read<Table>(reader, list.back());
+        });
+    }
 
-    // Save table readers.
-    void readGeneratedPlanets(bool& failed);
-    void readPlanetaryDefenses(bool& failed);
-    void readPlanetaryShields(bool& failed);
-    void readPlayerData(bool& failed);
-    void readPShipData(bool& failed);
-    void readPShipWSpreads(bool& failed);
-    void readPShipWHPVect(bool& failed);
-    void readPlayerWData(bool& failed);
-    void readPWShipData(bool& failed);
-    void readPWShipWSpreads(bool& failed);
-    void readPWShipWHPVect(bool& failed);
-    void readGeneratedStations(bool& failed);
-    void readPlayerStationInv(bool& failed);
-    void readSaveMissionData(bool& failed);
-    void readRelationshipData(bool& failed);
-    void readSaveFlags(bool& failed);
+    // What was read of kvDatabase.sqlite, read whole on first use.
+    ContentCache& content();
+    // Reads kvDatabase.sqlite whole again (the start-up does, after its file check).
+    void loadContent();
 
     // Writing the save: one prepared INSERT per table, reused for each of its rows.
     // A failed prepare reports "SQL Code 2"; a failed row reports "SQL Code 3".
@@ -176,7 +131,16 @@ public:
     SaveVersions saveVersions() const { return saveVersions_; }
     void useSaveVersions(SaveVersions versions) { saveVersions_ = versions; }
 
-    StagingLists staging;
+    // SQLite's own check of every page of the open database: "ok", or the first
+    // fault it names (also when the check cannot run; `failed` is then set).
+    std::string quickCheck(bool& failed);
+    // Rows of `table` holding a value of a kind the game never writes there: NULL
+    // (it writes every column), text or a blob where a number belongs, a number or
+    // a blob where text belongs. `table` is one of the game's own descriptions.
+    int countOddValues(bool& failed, const TableShape& table);
+    // True when the last reported failure was a file busy or locked by another
+    // connection, not a fault of the file.
+    bool lastFailureWasBusy() const;
 
     // Writes one bug record naming the source line of the call that failed.
     void report(std::string_view bugName, std::string description, int line = __builtin_LINE());
@@ -189,20 +153,19 @@ private:
     // False (with a report under `bugName`) when no database is open.
     bool requireConnection(bool& failed, std::string_view bugName);
     bool prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName);
+    // The integer in the first column of the one row `text` gives on the open
+    // database; 0 and `failed` (reported as "SQL Code 3") when it gives none.
+    int singleInteger(bool& failed, const std::string& text);
     void finalizeStatement(sqlite3_stmt*& statement, bool& failed);
-    template <class Record>
-    void readSingleRow(bool& failed, std::vector<Record>& list, bool blankBeforeRowTest = false);
-    template <class Record>
-    void readAllRows(bool& failed, std::string_view table, std::vector<Record>& list, bool prepareFirst);
-    template <class Record>
-    void readRow(bool& failed, std::vector<Record>& list);
+    void readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
+                    const std::function<void(ColumnReader&)>& fillLast);
+    void readEveryRow(bool& failed, std::string_view table, bool prepareFirst,
+                      const std::function<void(ColumnReader&)>& appendRow);
 
     GamePaths paths_;
     ErrorLog& log_;
+    ContentCache content_;
     sqlite3* connection_ = nullptr;
-    sqlite3* content_ = nullptr;  // the content file kept open, see keepContentOpen
-    std::unique_ptr<std::map<std::string, RememberedLookup>> remembered_;
-    bool keepContentOpen_ = false;
     sqlite3_stmt* statement_ = nullptr;
     sqlite3_stmt* auxiliaryStatement_ = nullptr;
     std::string queryText_;
@@ -210,6 +173,7 @@ private:
     std::string tableName_;
     SaveVersions saveVersions_ = saveVersionSql();
     int lastStepResult_ = 0;
+    int lastReportedCode_ = 0;
     int failWriteAt_ = 0;
     int writesSinceSeam_ = 0;
     int failStepAt_ = 0;

@@ -27,17 +27,16 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     bugDescription_ = std::move(bugDescription);
     bugLocation_ = std::move(bugLocation);
     bugTimestamp_ = std::move(bugTimestamp);
+    if (recordsOnly_) {
+        return;
+    }
 
     console_ << (fileExists(logPath) ? "1" : "0") << '\n';
 
     const bool appending = fileExists(logPath);
     std::ofstream log(logPath, appending ? std::ios::app : std::ios::trunc);
     if (!log.is_open()) {
-        if (!warnedUnwritable_) {
-            warnedUnwritable_ = true;
-            console_ << "Bug records cannot be written: " << logPath
-                     << " cannot be written in this folder. The game goes on without its log." << '\n';
-        }
+        warnUnwritable(logPath);
         return;
     }
     if (appending) {
@@ -50,10 +49,24 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     if (appending) {
         log << "Please report this bug at: " << bugReportAddress_ << "!\n\n";
     }
+    // A full disk shows only here, when the buffered record reaches the file.
+    log.close();
+    if (log.fail()) {
+        warnUnwritable(logPath);
+    }
+}
+
+void ErrorLog::warnUnwritable(const std::string& logPath) {
+    if (warnedUnwritable_) {
+        return;
+    }
+    warnedUnwritable_ = true;
+    console_ << "Bug records cannot be written: " << logPath
+             << " cannot be written in this folder. The game goes on without its log." << '\n';
 }
 
 void ErrorLog::reportProblem(std::string_view activity, int& problemCount) {
-    console_ << "A problem occured while " << activity
+    console_ << "A problem occurred while " << activity
              << ".  The operation was not carried out due to errors or no data (note that in certain "
                 "cases no data is normal).  Check log for more details and information for bug report "
                 "submission."

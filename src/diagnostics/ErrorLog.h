@@ -34,7 +34,13 @@ public:
     std::string bugTimestamp() const { return bugTimestamp_; }
     const std::string& bugReportAddress() const { return bugReportAddress_; }
 
+    // A log that only keeps the last record's texts: nothing is printed or written.
+    // For a look at a file whose faults the real operation reports anyway.
+    void keepRecordsOnly() { recordsOnly_ = true; }
+
 private:
+    // The one line telling the player that bug records cannot be written.
+    void warnUnwritable(const std::string& logPath);
     std::ostream& console_;
     std::string bugReportAddress_;
     std::string bugName_;
@@ -42,6 +48,7 @@ private:
     std::string bugLocation_;
     std::string bugTimestamp_;
     bool warnedUnwritable_ = false;
+    bool recordsOnly_ = false;
 };
 
 }  // namespace kv

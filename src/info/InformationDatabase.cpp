@@ -1,5 +1,6 @@
 #include "info/InformationDatabase.h"
 
+#include "battle/SpreadEditor.h"
 #include "info/InformationScreens.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
@@ -10,9 +11,11 @@ namespace {
 
 constexpr int kShowNothing = 0;
 constexpr int kLeave = 9;
+constexpr int kEditSpreads = 10;
 
 // The nine entries; 0 is accepted as well and shows no screen. Anything else
-// is answered with message 5 and counts as the first entry.
+// is answered with message 5 and counts as the first entry. 10 opens the weapon
+// spread editor of the player's ship.
 int informationMenu(Game& game) {
     Menu menu;
     menu.heading = "Select one of the following options:";
@@ -24,7 +27,8 @@ int informationMenu(Game& game) {
                     {6, "Active Missions"},
                     {7, "Inactive Missions"},
                     {8, "Player Assets"},
-                    {kLeave, "Leave Information Database"}};
+                    {kLeave, "Leave Information Database"},
+                    {kEditSpreads, "Edit Weapon Spreads"}};
     menu.prompt = ">";
     menu.alsoAccepted = {kShowNothing};
     return askMenu(game, game.choices.menuChoice, menu);
@@ -54,6 +58,11 @@ void showInformationDatabase(Game& game) {
             return;
         }
         if (choice == kShowNothing) {
+            continue;
+        }
+        if (choice == kEditSpreads) {
+            editWeaponSpreads(game);
+            game.console.clearScreen();
             continue;
         }
         showScreen(game, choice);

@@ -7,8 +7,9 @@ namespace kv {
 class Game;
 
 // Runs the nine-entry menu until the player leaves with 9. Each choice clears
-// the screen; 0 shows nothing, a number outside 0 to 9 gets message 5 and shows
-// the first screen. Every screen ends with "Pause" and "CLS".
+// the screen; 0 shows nothing, a number outside 0 to 10 gets message 5 and shows
+// the first screen. Every screen ends with "Pause" and "CLS". 10 opens the weapon
+// spread editor of the player's ship.
 void showInformationDatabase(Game& game);
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/Game.h"
+#include "context/Numbers.h"
 #include "context/Prompts.h"
 #include "world/Relationship.h"
 
@@ -25,7 +26,7 @@ float poolPercent(float current, float maximum) {
 }
 
 void printPoolLine(std::ostream& out, std::string_view label, float current, float maximum) {
-    out << label << poolPercent(current, maximum) << "% (" << current << " / " << maximum << ")\n";
+    out << label << percentText(poolPercent(current, maximum)) << " (" << current << " / " << maximum << ")\n";
 }
 
 // How the third line of a weapon block reads for each weapon kind.
@@ -38,7 +39,7 @@ enum class RangeStyle {
 
 struct WeaponSection {
     std::string_view kindWord;    // names the hardpoint list
-    std::string_view countWords;  // between the used count and the class count
+    std::string_view countWords;  // after the used count and the class count
     std::string_view heading;
     RangeStyle style;
     int Ship::*used;
@@ -47,13 +48,13 @@ struct WeaponSection {
 
 // The sections in the order they are shown.
 constexpr std::array<WeaponSection, 5> kWeaponSections = {{
-    {"Laser", " laser banks used out of ", "Installed laser weapons:", RangeStyle::Band, &Ship::ULB, &Ship::LB},
-    {"Missile", " missile turrets used out of ", "Installed missile weapons:", RangeStyle::Reach, &Ship::UMT,
+    {"Laser", " laser banks", "Installed laser weapons:", RangeStyle::Band, &Ship::ULB, &Ship::LB},
+    {"Missile", " missile turrets", "Installed missile weapons:", RangeStyle::Reach, &Ship::UMT,
      &Ship::MT},
-    {"Bomb", " bomb holds used out of ", "Installed bomb weapons:", RangeStyle::Weight, &Ship::UBH, &Ship::BH},
-    {"Rail", " railgun mounts used out of ", "Installed railgun weapons:", RangeStyle::Band, &Ship::URM,
+    {"Bomb", " bomb holds", "Installed bomb weapons:", RangeStyle::Weight, &Ship::UBH, &Ship::BH},
+    {"Rail", " railgun mounts", "Installed railgun weapons:", RangeStyle::Band, &Ship::URM,
      &Ship::RM},
-    {"Heavy", " heavy weapons bays used out of ", "Installed heavy weapons weapons:", RangeStyle::Heavy,
+    {"Heavy", " heavy weapon bays", "Installed heavy weapons:", RangeStyle::Heavy,
      &Ship::UHWB, &Ship::HWB},
 }};
 
@@ -84,7 +85,8 @@ void printWeaponBlock(std::ostream& out, const Weapon& weapon, RangeStyle style)
             out << '\n';
             break;
     }
-    out << "Damage Type:\t\t\t\t" << weapon.Damage_Type << '\n';
+    // "null" is the stored word for a weapon without a special effect.
+    out << "Damage Type:\t\t\t\t" << (weapon.Damage_Type == "null" ? "None" : weapon.Damage_Type) << '\n';
     out << "Class:\t\t\t\t\t" << weapon.Required_Ship_Class << '\n';
     out << "Technology Level:\t\t\t" << weapon.Technology_Level << '\n';
 }
@@ -94,7 +96,7 @@ void showWeaponSection(Game& game, const Ship& ship, const WeaponSection& sectio
     if (section.kindWord == "Laser") {
         out << "Weapon Information: " << '\n';
     }
-    out << ship.*section.used << section.countWords << ship.*section.total << " used.\n";
+    out << ship.*section.used << " of " << ship.*section.total << section.countWords << " used.\n";
     out << '\n';
     out << section.heading << '\n';
     const std::vector<HardpointSlot>* slots = ship.hardpoints(section.kindWord);
@@ -138,6 +140,9 @@ void printMissionRewards(std::ostream& out, const Mission& mission) {
         out << "Bounty:\t\t\t\t" << mission.Bounty << '\n';
     } else {
         out << "Xarn:\t\t\t\t" << mission.Xarn_Reward << '\n';
+    }
+    if (mission.Type == "Mining") {
+        out << "Ore to Deliver:\n";  // a contract's ore amounts are what it takes
     }
     out << "Rubies:\t\t\t\t" << mission.Ruby_Reward << '\n';
     out << "Diamonds:\t\t\t" << mission.Diamond_Reward << '\n';
@@ -267,6 +272,7 @@ void showActiveMissions(Game& game) {
     }
     for (const Mission& mission : player.Missions) {
         printMissionDescription(out, mission);
+        out << "Trips Left:\t\t\t" << mission.Duration << '\n';
         printMissionRewards(out, mission);
         pauseThenClear(game, true);
     }

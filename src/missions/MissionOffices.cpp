@@ -1,10 +1,14 @@
 #include "missions/MissionOffices.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "missions/MissionProgress.h"
 #include "missions/MissionRecords.h"
+#include "missions/MissionRules.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
 #include "stations/Storage.h"
@@ -36,11 +40,26 @@ void runOffice(Game& game, MissionOffice office, int choice) {
     }
 }
 
+// The Bounty Office offers bounties and the mining contracts of the guilds and
+// yards; the Field Office the Alliance's own "Main" and "EA" missions.
 bool offeredBy(MissionOffice office, const std::string& type) {
     if (office == MissionOffice::Bounty) {
-        return type == "Bounty";
+        return type == "Bounty" || type == "Mining";
     }
     return type == "Main" || type == "EA";
+}
+
+// A row is offered when the office deals in its type, the pilot's level reaches it,
+// it can be fulfilled (its rule is complete and its planet still stands), and it
+// was not fulfilled before unless it is repeatable.
+bool isOffered(Game& game, MissionOffice office, const MissionDefinition& row, int id) {
+    if (game.player.CEXPLvl < row.CBE_Lvl_Req || !offeredBy(office, row.Type) || !ruleIsComplete(row)) {
+        return false;
+    }
+    if (needsLocation(missionRule(row)) && !locationExists(game, row.Locale_System)) {
+        return false;
+    }
+    return row.Repeatable == 1 || !wasFulfilled(game.player, id);
 }
 
 // Stores the ship or weapon a mission gives ("S" or "W" and its ID) at this station.
@@ -80,11 +99,42 @@ void storeRewardItem(Game& game, const std::string& code) {
     }
 }
 
-// The rewards every fulfilled mission pays besides its Xarn: experience, then the
-// mission is closed, then its gear is stored.
-void closeFulfilledMission(Game& game, int position, const MissionDefinition& row) {
-    game.player.changeCEXP(row.CEXP_Reward, "add");
-    completeMission(game.player, position);
+// Pays a fulfilled mission and closes it: its Bounty and Xarn (with `orePayment`
+// for a contract), its resource rewards (for a contract only the Nuclear Waste:
+// its other amounts are the ore delivered), its experience; one line says what
+// was paid; then its gear is stored at this station.
+void payFulfilledMission(Game& game, int position, const MissionDefinition& row, int orePayment) {
+    Player& player = game.player;
+    const bool contract = row.Type == "Mining";
+    Resources paid;
+    paid.Xarn = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(row.Bounty) + row.Xarn_Reward + orePayment, 0, INT32_MAX));
+    if (!contract) {
+        paid.Rubies = row.Ruby_Reward;
+        paid.Diamonds = row.Diamond_Reward;
+        paid.Draconic = row.Draconic_Reward;
+        paid.Lithium = row.Lithium_Reward;
+        paid.Platinum = row.Platinum_Reward;
+        paid.Uranium = row.Uranium_Reward;
+        paid.Plutonium = row.Plutonium_Reward;
+    }
+    paid.Nuclear_Waste = row.Nuclear_Waste_Reward;
+
+    std::string line;
+    for (Resource which : kResourceOrder) {
+        const int amount = resourceAmount(paid, which);
+        if (amount != 0) {
+            player.changeResource(which, amount, "add");
+            line += (line.empty() ? "" : ", ") + std::to_string(amount) + " " + std::string(resourceLabel(which));
+        }
+    }
+    if (row.CEXP_Reward != 0) {
+        line += (line.empty() ? "" : ", ") + std::to_string(row.CEXP_Reward) + " EXP";
+    }
+    player.changeCEXP(row.CEXP_Reward, "add");
+    game.out() << "Paid for \"" << row.Name << "\": " << (line.empty() ? std::string("nothing") : line) << "."
+               << '\n';
+    completeMission(player, position);
     storeRewardItem(game, row.Item_Reward);
 }
 
@@ -94,9 +144,9 @@ void bountyOffice(Game& game) {
     const int choice = officeMenu(
         game,
         "Welcome to the Bounty Procurement offices aboard this station.  Here you can undertake missions from any "
-        "number of entities who will reward you for your valued assisstance in helping them with their needs.\n"
-        "Please note that the mission provider is not responbible for any damages or injuries your ship or crew may "
-        "sustain during the court of a mission and that under law you have no rights to seek recompense for such "
+        "number of entities who will reward you for your valued assistance in helping them with their needs.\n"
+        "Please note that the mission provider is not responsible for any damages or injuries your ship or crew may "
+        "sustain during the course of a mission and that under law you have no rights to seek recompense for such "
         "events.",
         {{1, "Undertake a new bounty"}, {2, "Request bounty evaluation"}, {3, "Leave the bounty office"}});
     runOffice(game, MissionOffice::Bounty, choice);
@@ -108,7 +158,7 @@ void fieldOffice(Game& game) {
         "Welcome to the Earth Alliance Field offices aboard this station.  Here you can undertake missions for the "
         "Earth Alliance.\n"
         "Please note that if your ship should be destroyed while undertaking a mission for the Earth Alliance it "
-        "cannot be replaced due to the current nature of the EA economy due to the attempted coup.  You will, "
+        "cannot be replaced because of the current state of the EA economy after the attempted coup.  You will, "
         "however, be compensated for some of the loss.",
         {{1, "Undertake a new mission"}, {2, "Request mission evaluation"}, {3, "Leave the Earth Alliance Field office"}});
     runOffice(game, MissionOffice::Field, choice);
@@ -127,7 +177,7 @@ int offerList(Game& game, MissionOffice office) {
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
     if (failed) {
-        out << "An error has occured.  Check the log and notify the developer's." << '\n';
+        out << "An error has occurred.  Check the log and notify the developers." << '\n';
         return 0;
     }
 
@@ -137,7 +187,7 @@ int offerList(Game& game, MissionOffice office) {
     for (int id = 1; id <= count; ++id) {
         data.query(id, "Mission_Data");
         const MissionDefinition row = data.firstMission();
-        if (game.player.CEXPLvl >= row.CBE_Lvl_Req && offeredBy(office, row.Type)) {
+        if (isOffered(game, office, row, id)) {
             out << id << ") " << row.Name << '\n';
             listed.push_back(id);
         }
@@ -174,20 +224,42 @@ bool missionBriefing(Game& game, int missionId) {
         << "Weapon/Module Requirement: " << DataManager::missionText(m.Item_Req) << '\n'
         << "Target Name: " << DataManager::missionText(m.Target_Name) << '\n'
         << "Target Ship Class: " << DataManager::missionText(m.Target_Ship_Class) << '\n'
-        << '\n'
-        << '\n'
-        << "Rewards: " << '\n'
-        << "Bounty: " << m.Bounty << '\n'
-        << "Xarn: " << m.Xarn_Reward << '\n'
-        << "Rubies: " << m.Ruby_Reward << '\n'
-        << "Diamonds: " << m.Diamond_Reward << '\n'
-        << "Draconic: " << m.Draconic_Reward << '\n'
-        << "Lithium: " << m.Lithium_Reward << '\n'
-        << "Platinum: " << m.Platinum_Reward << '\n'
-        << "Uranium: " << m.Uranium_Reward << '\n'
-        << "Plutonium: " << m.Plutonium_Reward << '\n'
-        << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
-        << "EXP: " << m.CEXP_Reward << '\n';
+        << objectiveLine(m) << '\n';
+    if (m.Repeatable == 1) {
+        out << "This mission may be undertaken again once it is fulfilled." << '\n';
+    }
+    out << '\n' << '\n';
+    if (m.Type == "Mining") {
+        // A contract's ore amounts are what it takes, not what it pays.
+        out << "Ore to deliver: " << '\n'
+            << "Rubies: " << m.Ruby_Reward << '\n'
+            << "Diamonds: " << m.Diamond_Reward << '\n'
+            << "Draconic: " << m.Draconic_Reward << '\n'
+            << "Lithium: " << m.Lithium_Reward << '\n'
+            << "Platinum: " << m.Platinum_Reward << '\n'
+            << "Uranium: " << m.Uranium_Reward << '\n'
+            << "Plutonium: " << m.Plutonium_Reward << '\n'
+            << '\n'
+            << "Rewards: " << '\n'
+            << "Bounty: " << m.Bounty << '\n'
+            << "Xarn: " << m.Xarn_Reward << '\n'
+            << "Ore payment: 1 to 3 Xarn for each unit delivered" << '\n'
+            << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
+            << "EXP: " << m.CEXP_Reward << '\n';
+    } else {
+        out << "Rewards: " << '\n'
+            << "Bounty: " << m.Bounty << '\n'
+            << "Xarn: " << m.Xarn_Reward << '\n'
+            << "Rubies: " << m.Ruby_Reward << '\n'
+            << "Diamonds: " << m.Diamond_Reward << '\n'
+            << "Draconic: " << m.Draconic_Reward << '\n'
+            << "Lithium: " << m.Lithium_Reward << '\n'
+            << "Platinum: " << m.Platinum_Reward << '\n'
+            << "Uranium: " << m.Uranium_Reward << '\n'
+            << "Plutonium: " << m.Plutonium_Reward << '\n'
+            << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
+            << "EXP: " << m.CEXP_Reward << '\n';
+    }
     out << "Gear: " << data.missionRewardName() << '\n' << '\n' << '\n';
     if (askYesNo(game, "Are you sure you want to undertake this mission?", "(Y/y)es|(N/n)o", ">")) {
         return true;
@@ -227,47 +299,74 @@ void evaluateMission(Game& game, int position) {
     if (position < 0 || position >= static_cast<int>(player.Missions.size())) {
         return;
     }
+    const Mission& mission = player.Missions[static_cast<std::size_t>(position)];
+    const bool met = mission.Mission_State == kMissionObjectiveMet;
     DataManager& data = game.stationData;
-    data.query(player.Missions[static_cast<std::size_t>(position)].ID, "Mission_Data");
+    data.query(mission.ID, "Mission_Data");
     const MissionDefinition row = data.firstMission();
+    std::ostream& out = game.out();
 
-    if (row.Type == "Mining") {
-        // The reward columns name the ore to deliver.
-        const std::vector<std::pair<Resource, int>> ore = {
-            {Resource::Rubies, row.Ruby_Reward},       {Resource::Diamonds, row.Diamond_Reward},
-            {Resource::Draconic, row.Draconic_Reward}, {Resource::Lithium, row.Lithium_Reward},
-            {Resource::Platinum, row.Platinum_Reward}, {Resource::Uranium, row.Uranium_Reward},
-            {Resource::Plutonium, row.Plutonium_Reward}};
-        for (const auto& [resource, amount] : ore) {
-            if (resourceAmount(player.Cargo, resource) < amount) {
-                printMessage(game, 2014);
-                return;
+    switch (missionRule(row)) {
+        case MissionRule::Ore: {
+            // The reward columns name the ore to deliver.
+            const std::vector<std::pair<Resource, int>> ore = {
+                {Resource::Rubies, row.Ruby_Reward},       {Resource::Diamonds, row.Diamond_Reward},
+                {Resource::Draconic, row.Draconic_Reward}, {Resource::Lithium, row.Lithium_Reward},
+                {Resource::Platinum, row.Platinum_Reward}, {Resource::Uranium, row.Uranium_Reward},
+                {Resource::Plutonium, row.Plutonium_Reward}};
+            for (const auto& [resource, amount] : ore) {
+                if (resourceAmount(player.Cargo, resource) < amount) {
+                    printMessage(game, 2014);
+                    return;
+                }
             }
-        }
-        printMessage(game, 2020);
-        const int multiplier = game.random.next() % 3 + 1;
-        int payment = 0;
-        for (const auto& [resource, amount] : ore) {
-            if (amount != 0) {
-                payment = static_cast<int>(static_cast<long long>(amount) * multiplier + payment);
-                player.changeResource(resource, amount, "sub");
+            printMessage(game, 2020);
+            const int multiplier = game.random.next() % 3 + 1;
+            int payment = 0;
+            for (const auto& [resource, amount] : ore) {
+                if (amount != 0) {
+                    payment = static_cast<int>(static_cast<long long>(amount) * multiplier + payment);
+                    player.changeResource(resource, amount, "sub");
+                }
             }
+            payFulfilledMission(game, position, row, payment);
+            return;
         }
-        player.changeXarn(payment, "add");
-        closeFulfilledMission(game, position, row);
-        return;
+        case MissionRule::Destroy:
+            if (met) {
+                if (row.Type == "Bounty") {
+                    printMessage(game, 2015);
+                } else {
+                    out << "Target confirmed destroyed.  The Earth Alliance thanks you." << '\n';
+                }
+                payFulfilledMission(game, position, row, 0);
+            } else if (row.Type == "Bounty") {
+                printMessage(game, 2016);
+            } else {
+                out << mission.Target_Name << " has not been destroyed yet.  It waits at " << mission.Locale_System
+                    << "." << '\n';
+            }
+            return;
+        case MissionRule::Reach:
+            if (met) {
+                out << "Your report from " << mission.Locale_System << " is confirmed." << '\n';
+                payFulfilledMission(game, position, row, 0);
+            } else {
+                out << "You have not reached " << mission.Locale_System << " yet." << '\n';
+            }
+            return;
+        case MissionRule::Hold:
+            if (met) {
+                out << "You held out as ordered.  The Earth Alliance thanks you." << '\n';
+                payFulfilledMission(game, position, row, 0);
+            } else {
+                out << "You have held out for " << tripsMade(row, mission) << " of "
+                    << row.Objective_Count << " trips so far." << '\n';
+            }
+            return;
+        case MissionRule::None: break;
     }
-    if (row.Type == "Bounty") {
-        if (player.Bounty_Kills > 0) {
-            printMessage(game, 2015);
-            player.changeXarn(row.Bounty, "add");
-            closeFulfilledMission(game, position, row);
-        } else {
-            printMessage(game, 2016);
-        }
-        return;
-    }
-    game.out() << "The mission office cannot evaluate a mission of this kind yet." << '\n';
+    out << "The mission office cannot evaluate a mission of this kind yet." << '\n';
 }
 
 }  // namespace kv

@@ -20,14 +20,31 @@ bool acceptMission(Game& game, Player& player, int missionId) {
     return true;
 }
 
-void completeMission(Player& player, int position) {
+namespace {
+
+void closeMission(Player& player, int position, int state) {
     if (position < 0 || position >= static_cast<int>(player.Missions.size())) {
         return;
     }
     Mission closed = player.Missions[static_cast<std::size_t>(position)];
-    closed.Mission_State = 2;
+    closed.Mission_State = state;
     player.Other_Missions.push_back(closed);
     player.Missions.erase(player.Missions.begin() + position);
+}
+
+}  // namespace
+
+void completeMission(Player& player, int position) { closeMission(player, position, 2); }
+
+void failMission(Player& player, int position) { closeMission(player, position, 4); }
+
+bool wasFulfilled(const Player& player, int missionId) {
+    for (const Mission& closed : player.Other_Missions) {
+        if (closed.ID == missionId && closed.Mission_State == 2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kv

@@ -16,4 +16,10 @@ bool acceptMission(Game& game, Player& player, int missionId);
 // removed from Missions. A position outside the list changes nothing.
 void completeMission(Player& player, int position);
 
+// As completeMission, with state 4 ("Failed").
+void failMission(Player& player, int position);
+
+// True when mission `missionId` is among the closed missions in state 2 ("Completed").
+bool wasFulfilled(const Player& player, int missionId);
+
 }  // namespace kv

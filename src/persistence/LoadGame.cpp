@@ -2,52 +2,32 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "data/FileCheck.h"
 #include "persistence/SaveFingerprint.h"
+#include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Storage.h"
 
 namespace kv {
 
 namespace {
 
-using Reader = void (GameDatabase::*)(bool&);
+namespace t = save_tables;
 
-// What one save table is to the loader.
-template <class Row>
+// What one save table is to the loader beyond its description.
+template <class Table>
 struct LoadTable {
-    const char* name;
-    Reader reader;
-    std::vector<Row> StagingLists::*staged;
-    std::string_view tag;
-    std::string_view activity;
-    bool closesSaveDatabase;  // its rows look up static data on the shared connection
+    bool closesSaveDatabase = false;  // its rows look up static data
 };
-
-void clearSaveStaging(StagingLists& s) {
-    s.Generated_Planets.clear();
-    s.Planetary_Defenses.clear();
-    s.Planetary_Shields.clear();
-    s.Player_Data.clear();
-    s.PShip_Data.clear();
-    s.PShip_WSpreads.clear();
-    s.PShip_WHPVect.clear();
-    s.Player_W_Data.clear();
-    s.PWShip_Data.clear();
-    s.PWShip_WSpreads.clear();
-    s.PWShip_WHPVect.clear();
-    s.Generated_Stations.clear();
-    s.Player_Station_Inv.clear();
-    s.Save_Mission_Data.clear();
-    s.Relationship_Data.clear();
-    s.Save_Flags.clear();
-}
 
 // The 1-based position `number` of `list`, or null when it has none.
 template <class T>
@@ -57,6 +37,21 @@ T* atPosition(std::vector<T>& list, int number) {
     }
     return &list[static_cast<std::size_t>(number - 1)];
 }
+
+// The most a saved value may be: more comes only from an edited or damaged save.
+constexpr int kMaxCombatLevel = 1000;
+constexpr int kMaxSpreads = 9;
+constexpr int kMaxSlotNumber = 99;
+
+// Brings `value` into [low, high]; false when it was outside.
+bool fitInto(int& value, int low, int high) {
+    const bool fits = value >= low && value <= high;
+    value = std::clamp(value, low, high);
+    return fits;
+}
+
+// A saved ship's counts that size or loop anything, brought into their range.
+bool fitShipColumns(ShipColumns& ship) { return fitInto(ship.Max_Weapon_Spreads, 0, kMaxSpreads); }
 
 bool parseCount(const std::string& text, int& count) {
     const char* end = text.data() + text.size();
@@ -88,23 +83,27 @@ public:
             }
         }
 
-        read(LoadTable<SaveFlagRow>{"Save_Flags", &GameDatabase::readSaveFlags, &StagingLists::Save_Flags, "",
-                                    "loading save flags", false},
+        read(LoadTable<t::Save_Flags>{false},
              flags_);
 
         std::vector<PlayerRow> playerRows;
-        if (!read(LoadTable<PlayerRow>{"Player_Data", &GameDatabase::readPlayerData, &StagingLists::Player_Data,
-                                       "", "loading player data", false},
+        if (!read(LoadTable<t::Player_Data>{false},
                   playerRows)) {
             finish();
             return false;  // nothing of the running game is touched
         }
-        applyPlayerRow(player_, playerRows.front());
+        PlayerRow& pilot = playerRows.front();
+        if (!fitInto(pilot.CEXPLvl, 1, kMaxCombatLevel)) {
+            problem("loading player data");
+        }
+        applyPlayerRow(player_, pilot);
 
         std::vector<ShipRow> shipRows;
-        if (read(LoadTable<ShipRow>{"PShip_Data", &GameDatabase::readPShipData, &StagingLists::PShip_Data, "",
-                                    "loading player ship data", false},
+        if (read(LoadTable<t::PShip_Data>{false},
                  shipRows)) {
+            if (!fitShipColumns(shipRows.front().Ship)) {
+                problem("loading player ship data");
+            }
             applyShipColumns(player_, shipRows.front().Ship);
         }
 
@@ -122,87 +121,84 @@ private:
         Player& player = player_;
         Universe& universe = universe_;
 
-        load(LoadTable<SpreadRow>{"PShip_WSpreads", &GameDatabase::readPShipWSpreads, &StagingLists::PShip_WSpreads,
-                                  "PSWSpreads", "loading player ship spread data", true},
+        load(LoadTable<t::PShip_WSpreads>{true},
              [&](const SpreadRow& r) { return addSpreadMember(player, r.Spread_ID, r.ID, r.HPWeapType); });
-        load(LoadTable<HardpointRow>{"PShip_WHPVect", &GameDatabase::readPShipWHPVect, &StagingLists::PShip_WHPVect,
-                                     "PSWHPVect", "loading player ship weapon hardpoint data", true},
+        load(LoadTable<t::PShip_WHPVect>{true},
              [&](const HardpointRow& r) { return restoreSlot(player, r.ID, r.Weap_ID, r.Weap_Type); });
-        load(LoadTable<WingmanRow>{"Player_W_Data", &GameDatabase::readPlayerWData, &StagingLists::Player_W_Data,
-                                   "PWData", "loading wingmen data", false},
+        load(LoadTable<t::Player_W_Data>{false},
              [&](const WingmanRow& r) {
-                 player.Wingmen.push_back(wingmanFromRow(r));
-                 return true;
+                 WingmanRow row = r;
+                 const bool fits = fitInto(row.CEXPLvl, 1, kMaxCombatLevel);
+                 player.Wingmen.push_back(wingmanFromRow(row));
+                 return fits;
              });
-        load(LoadTable<WingmanShipRow>{"PWShip_Data", &GameDatabase::readPWShipData, &StagingLists::PWShip_Data,
-                                       "PWSData", "loading wingmen ship data", false},
+        load(LoadTable<t::PWShip_Data>{false},
              [&](const WingmanShipRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
+                 ShipColumns ship = r.Ship;
+                 const bool fits = fitShipColumns(ship);
                  if (wingman != nullptr) {
-                     applyShipColumns(*wingman, r.Ship);
+                     applyShipColumns(*wingman, ship);
                  }
-                 return wingman != nullptr;
+                 return wingman != nullptr && fits;
              });
-        load(LoadTable<WingmanSpreadRow>{"PWShip_WSpreads", &GameDatabase::readPWShipWSpreads,
-                                         &StagingLists::PWShip_WSpreads, "PWSWSpreads",
-                                         "loading wingmen weapon spreads", true},
+        load(LoadTable<t::PWShip_WSpreads>{true},
              [&](const WingmanSpreadRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && addSpreadMember(*wingman, r.Spread_ID, r.ID, r.HPWeapType);
              });
-        load(LoadTable<WingmanHardpointRow>{"PWShip_WHPVect", &GameDatabase::readPWShipWHPVect,
-                                            &StagingLists::PWShip_WHPVect, "PWSWHPVect",
-                                            "loading wingmen weapon hardpoints", true},
+        load(LoadTable<t::PWShip_WHPVect>{true},
              [&](const WingmanHardpointRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && restoreSlot(*wingman, r.ID, r.Weap_ID, r.Weap_Type);
              });
-        load(LoadTable<MissionRow>{"Mission_Data", &GameDatabase::readSaveMissionData,
-                                   &StagingLists::Save_Mission_Data, "PMData", "loading player mission data", false},
+        load(LoadTable<t::Mission_Data>{false},
              [&](const MissionRow& r) {
                  applyMissionRow(player, r);
                  return true;
              });
-        load(LoadTable<RelationshipRow>{"Relationship_Data", &GameDatabase::readRelationshipData,
-                                        &StagingLists::Relationship_Data, "PRData", "loading player relation data",
-                                        false},
+        load(LoadTable<t::Relationship_Data>{false},
              [&](const RelationshipRow& r) {
                  player.addRelationship(r.Relation_Name, r.Relation_Affinity);
                  return true;
              });
-        load(LoadTable<StationRow>{"Generated_Stations", &GameDatabase::readGeneratedStations,
-                                   &StagingLists::Generated_Stations, "GStats", "loading station data", false},
+        load(LoadTable<t::Generated_Stations>{false},
              [&](const StationRow& r) {
                  // More compartments than a station can have come only from a damaged or
                  // edited save; such a station keeps the most it can have.
+                 // A station's ID is its place in the list, counted from 0.
                  StationRow row = r;
-                 const bool fits = row.Current_Used_Player_Storage_Slots <= kMaxCompartments;
-                 row.Current_Used_Player_Storage_Slots =
-                     std::min(row.Current_Used_Player_Storage_Slots, kMaxCompartments);
+                 const int position = static_cast<int>(universe.Stations.size());
+                 bool fits = fitInto(row.Current_Used_Player_Storage_Slots, 0, kMaxCompartments);
+                 fits = fitInto(row.Max_Player_Storage_Slots, 0, kMaxCompartments) && fits;
+                 fits = row.ID == position && fits;
+                 row.ID = position;
                  universe.Stations.push_back(stationFromRow(row));
                  return fits;
              });
-        load(LoadTable<StationInventoryRow>{"Player_Station_Inv", &GameDatabase::readPlayerStationInv,
-                                            &StagingLists::Player_Station_Inv, "GSInv",
-                                            "loading station inventory data", false},
+        load(LoadTable<t::Player_Station_Inv>{false},
              [&](const StationInventoryRow& r) {
                  Station* station = atPosition(universe.Stations, r.SID);
                  int count = 0;
-                 if (station == nullptr || !parseCount(r.Number_Of_Items, count) || !station->hasEmptySlot()) {
+                 if (station == nullptr || !parseCount(r.Number_Of_Items, count) || count < 0 ||
+                     !station->hasEmptySlot()) {
                      return false;
                  }
                  station->storeItem(r.IID, count, r.Item_Type);
                  return true;
              });
-        load(LoadTable<PlanetRow>{"Generated_Planets", &GameDatabase::readGeneratedPlanets,
-                                  &StagingLists::Generated_Planets, "GPlanets", "loading planet data", false},
+        load(LoadTable<t::Generated_Planets>{false},
              [&](const PlanetRow& r) {
-                 universe.Planets.push_back(planetFromRow(r));
-                 return true;
+                 // A planet's ID is its place in the list, counted from 1: travel
+                 // finds the planet by it.
+                 Planet planet = planetFromRow(r);
+                 const int position = static_cast<int>(universe.Planets.size()) + 1;
+                 const bool fits = planet.ID == position;
+                 planet.ID = position;
+                 universe.Planets.push_back(std::move(planet));
+                 return fits;
              });
-        load(LoadTable<PlanetDefenseRow>{"Planetary_Defenses", &GameDatabase::readPlanetaryDefenses,
-                                         &StagingLists::Planetary_Defenses, "GPDef", "loading planet defense data",
-                                         true},
+        load(LoadTable<t::Planetary_Defenses>{true},
              [&](const PlanetDefenseRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
                  if (planet != nullptr) {
@@ -210,8 +206,7 @@ private:
                  }
                  return planet != nullptr;
              });
-        load(LoadTable<PlanetShieldRow>{"Planetary_Shields", &GameDatabase::readPlanetaryShields,
-                                        &StagingLists::Planetary_Shields, "GPShd", "loading planet shield data", true},
+        load(LoadTable<t::Planetary_Shields>{true},
              [&](const PlanetShieldRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
                  if (planet != nullptr) {
@@ -222,66 +217,84 @@ private:
     }
 
     static bool addSpreadMember(Ship& ship, int spread, int slot, const std::string& type) {
-        if (spread < 1 || spread > 9) {
+        if (spread < 1 || spread > kMaxSpreads || slot < 0 || slot > kMaxSlotNumber) {
             return false;
         }
         ship.addSpreadMember(spread, slot, type);
         return true;
     }
 
+    // A slot's number is its place among the ship's hardpoints of its kind; a row
+    // with another number gets its place, and is reported with one naming no weapon
+    // the game knows.
     bool restoreSlot(Ship& ship, int slot, int weaponId, const std::string& type) {
-        if (ship.hardpoints(type) == nullptr) {
+        std::vector<HardpointSlot>* list = ship.hardpoints(type);
+        if (list == nullptr || list->size() > static_cast<std::size_t>(kMaxSlotNumber)) {
             return false;
         }
-        ship.restoreSlot(slot, weaponId, type, data_);
-        return true;
+        const int position = static_cast<int>(list->size());
+        ship.restoreSlot(position, weaponId, type, data_);
+        return slot == position && (weaponId == -1 || !list->back().Weapon.isEmpty());
     }
 
     // Reads every row of one table into `rows`; a failed read, or one that
     // yields no row, is reported with the table's activity text.
-    template <class Row>
-    bool read(const LoadTable<Row>& table, std::vector<Row>& rows) {
-        std::vector<Row>& staged = database_.staging.*table.staged;
-        staged.clear();
-        database_.setTableName(table.name);
+    template <class Table>
+    bool read(const LoadTable<Table>&, std::vector<typename Table::Row>& rows) {
+        rows.clear();
+        database_.setTableName(std::string(Table::name));
         database_.buildSelectQuery(0, "select from");
         bool failed = false;
-        (database_.*table.reader)(failed);
-        rows = std::move(staged);
-        staged.clear();
+        // Player_Data and PShip_Data hold one row; the others are read whole.
+        if constexpr (std::is_same_v<Table, t::Player_Data> || std::is_same_v<Table, t::PShip_Data>) {
+            database_.readSingleRow<Table>(failed, rows);
+        } else {
+            database_.readAllRows<Table>(failed, rows, false);
+        }
         if (failed || rows.empty()) {
             rows.clear();
-            problem(table.activity);
+            problem(Table::loading);
             return false;
         }
         return true;
     }
 
     // A flagged table: read only when its flag is 1, then each row applied in
-    // order, with the save database closed while static data is looked up.
-    template <class Row, class Apply>
-    void load(const LoadTable<Row>& table, Apply apply) {
-        if (getSaveFlag(flags_, table.tag) != 1) {
+    // order. When the rows look up static data that must come from the file, the
+    // save database is closed meanwhile: those lookups share its connection.
+    template <class Table, class Apply>
+    void load(const LoadTable<Table>& table, Apply apply) {
+        if (getSaveFlag(flags_, Table::tag) != 1) {
             return;
         }
-        std::vector<Row> rows;
+        std::vector<typename Table::Row> rows;
         if (!read(table, rows)) {
             return;
         }
+        const bool closes = table.closesSaveDatabase && !lookupsAnsweredFromContent();
         bool failed = false;
-        if (table.closesSaveDatabase) {
+        if (closes) {
             database_.closeDatabase(failed);
         }
         bool everyRowApplied = true;
-        for (const Row& row : rows) {
+        for (const typename Table::Row& row : rows) {
             everyRowApplied = apply(row) && everyRowApplied;
         }
-        if (table.closesSaveDatabase) {
+        if (closes) {
             database_.openSaveDatabase(failed);
         }
         if (!everyRowApplied) {
-            problem(table.activity);  // rows naming a wingman, station or planet the save lacks
+            problem(Table::loading);  // rows naming a wingman, station or planet the save lacks
         }
+    }
+
+    // True when every lookup is answered from the content read at start-up, so
+    // that none of them touches the save database's connection.
+    bool lookupsAnsweredFromContent() {
+        ContentCache& content = database_.content();
+        bool whole = content.fileOpened();
+        ContentTableList::forEach([&](auto table) { whole = whole && content.table<decltype(table)>().whole; });
+        return whole;
     }
 
     void problem(std::string_view activity) { game_.errorLog.reportProblem(activity, data_.problemCount); }
@@ -290,7 +303,6 @@ private:
         bool ignored = false;
         database_.closeDatabase(ignored);
         flags_.clear();
-        clearSaveStaging(database_.staging);
     }
 
     Game& game_;
@@ -315,9 +327,16 @@ int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag) {
 void loadGameFromMenu(Game& game) {
     game.out() << "Beginning loading process...\n"
                << "Opening the save database...\n";
+    std::error_code error;
+    if (!std::filesystem::exists(game.paths.saveDatabase(), error)) {
+        printMessage(game, 2017);  // no saved game: the running one goes on as it is
+        game.console.pause();
+        game.console.clearScreen();
+        return;
+    }
     const bool loaded = loadGame(game);
     game.out() << (loaded ? "Player data loaded successfully!"
-                          : "Loading did not complete successfully.  Check game log for more details")
+                          : "Loading did not complete successfully.  Check the game log for more details.")
                << '\n';
     game.console.pause();
     game.console.clearScreen();

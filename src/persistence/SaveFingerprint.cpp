@@ -1,6 +1,7 @@
 #include "persistence/SaveFingerprint.h"
 
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -36,12 +37,12 @@ public:
             },
             v);
     }
-    template <class Row>
-    void table(const std::vector<Row>& rows) {
+    template <class Table>
+    void table(const std::vector<typename Table::Row>& rows) {
         const std::size_t count = rows.size();
         bytes(&count, sizeof count);
-        for (const Row& row : rows) {
-            for (const SqlValue& v : rowValues(row)) {
+        for (const auto& row : rows) {
+            for (const SqlValue& v : rowValues<Table>(row)) {
                 value(v);
             }
         }
@@ -57,21 +58,12 @@ private:
 std::uint64_t saveFingerprint(const Player& player, const Universe& universe) {
     const SaveRowSet rows = gatherSaveRows(player, universe);
     Hash hash;
-    hash.table(rows.Player_Data);
-    hash.table(rows.PShip_Data);
-    hash.table(rows.PShip_WSpreads);
-    hash.table(rows.PShip_WHPVect);
-    hash.table(rows.Player_W_Data);
-    hash.table(rows.PWShip_Data);
-    hash.table(rows.PWShip_WSpreads);
-    hash.table(rows.PWShip_WHPVect);
-    hash.table(rows.Mission_Data);
-    hash.table(rows.Relationship_Data);
-    hash.table(rows.Generated_Stations);
-    hash.table(rows.Player_Station_Inv);
-    hash.table(rows.Generated_Planets);
-    hash.table(rows.Planetary_Defenses);
-    hash.table(rows.Planetary_Shields);
+    SaveTableList::forEach([&](auto table) {
+        using Table = decltype(table);
+        if constexpr (!std::is_same_v<Table, save_tables::Save_Flags>) {
+            hash.table<Table>(rows.of<Table>());
+        }
+    });
     return hash.result();
 }
 

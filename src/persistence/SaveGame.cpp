@@ -1,15 +1,20 @@
 #include "persistence/SaveGame.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "data/Bootstrap.h"
 #include "data/FileCheck.h"
+#include "diagnostics/ErrorLog.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
+#include "context/Prompts.h"
 
 namespace kv {
 
@@ -24,50 +29,50 @@ public:
     bool ok() const { return ok_; }
 
     // Player_Data and PShip_Data: always one row, no flag.
-    template <class Row>
-    void writeFixed(const SaveTable& table, const std::vector<Row>& rows, const char* done) {
+    template <class Table>
+    void writeFixed(const std::vector<typename Table::Row>& rows, const char* done) {
         if (!ok_) {
             return;
         }
-        out_ << table.progress;
-        if (emptyTable(table) && writeRows(table, rows)) {
+        out_ << Table::saving;
+        if (emptyTable(Table::name) && writeRows<Table>(rows)) {
             out_ << done << "\n\n";
         }
     }
 
     // A flagged table: its flag is 1 when it received rows, else 0 (and nothing is printed).
-    template <class Row>
-    void writeFlagged(const SaveTable& table, const std::vector<Row>& rows) {
-        if (!ok_ || !emptyTable(table)) {
+    template <class Table>
+    void writeFlagged(const std::vector<typename Table::Row>& rows) {
+        if (!ok_ || !emptyTable(Table::name)) {
             return;
         }
         if (rows.empty()) {
-            addFlag(table, 0);
+            addFlag(Table::tag, 0);
             return;
         }
-        out_ << table.progress;
-        if (writeRows(table, rows)) {
-            addFlag(table, 1);
+        out_ << Table::saving;
+        if (writeRows<Table>(rows)) {
+            addFlag(Table::tag, 1);
             out_ << "Done\n\n";
         }
     }
 
-    void writeFlags() { writeFixed(save_tables::Save_Flags, flags_, "Done"); }
+    void writeFlags() { writeFixed<save_tables::Save_Flags>(flags_, "Done"); }
 
 private:
-    bool emptyTable(const SaveTable& table) {
+    bool emptyTable(std::string_view table) {
         bool failed = false;
-        database_.deleteAllRows(failed, table.name);
+        database_.deleteAllRows(failed, table);
         ok_ = ok_ && !failed;
         return ok_;
     }
 
-    template <class Row>
-    bool writeRows(const SaveTable& table, const std::vector<Row>& rows) {
+    template <class Table>
+    bool writeRows(const std::vector<typename Table::Row>& rows) {
         bool failed = false;
-        database_.prepareInsert(failed, table.name, table.columns);
+        database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
         for (std::size_t i = 0; i < rows.size() && !failed; ++i) {
-            database_.insertRow(failed, rowValues(rows[i]));
+            database_.insertRow(failed, rowValues<Table>(rows[i]));
             if (!failed) {
                 out_ << '.';
             }
@@ -77,8 +82,8 @@ private:
         return ok_;
     }
 
-    void addFlag(const SaveTable& table, int value) {
-        flags_.push_back(SaveFlagRow{static_cast<int>(flags_.size()) + 1, std::string(table.tag), value});
+    void addFlag(std::string_view tag, int value) {
+        flags_.push_back(SaveFlagRow{static_cast<int>(flags_.size()) + 1, std::string(tag), value});
     }
 
     GameDatabase& database_;
@@ -89,32 +94,65 @@ private:
 
 void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
     namespace t = save_tables;
-    writer.writeFixed(t::Player_Data, rows.Player_Data, " Done");
-    writer.writeFixed(t::PShip_Data, rows.PShip_Data, "Done");
-    writer.writeFlagged(t::PShip_WSpreads, rows.PShip_WSpreads);
-    writer.writeFlagged(t::PShip_WHPVect, rows.PShip_WHPVect);
-    writer.writeFlagged(t::Player_W_Data, rows.Player_W_Data);
-    writer.writeFlagged(t::PWShip_Data, rows.PWShip_Data);
-    writer.writeFlagged(t::PWShip_WSpreads, rows.PWShip_WSpreads);
-    writer.writeFlagged(t::PWShip_WHPVect, rows.PWShip_WHPVect);
-    writer.writeFlagged(t::Mission_Data, rows.Mission_Data);
-    writer.writeFlagged(t::Relationship_Data, rows.Relationship_Data);
-    writer.writeFlagged(t::Generated_Stations, rows.Generated_Stations);
-    writer.writeFlagged(t::Player_Station_Inv, rows.Player_Station_Inv);
-    writer.writeFlagged(t::Generated_Planets, rows.Generated_Planets);
-    writer.writeFlagged(t::Planetary_Defenses, rows.Planetary_Defenses);
-    writer.writeFlagged(t::Planetary_Shields, rows.Planetary_Shields);
+    writer.writeFixed<t::Player_Data>(rows.of<t::Player_Data>(), " Done");
+    writer.writeFixed<t::PShip_Data>(rows.of<t::PShip_Data>(), "Done");
+    SaveTableList::forEach([&](auto table) {
+        using Table = decltype(table);
+        if constexpr (!Table::tag.empty()) {
+            writer.writeFlagged<Table>(rows.of<Table>());
+        }
+    });
     writer.writeFlags();
 }
 
 }  // namespace
 
+std::optional<std::string> savedPilotName(Game& game) {
+    // Only a look: what is wrong with the file is told by the save or load itself.
+    ErrorLog quiet(game.out(), "");
+    quiet.keepRecordsOnly();
+    GameDatabase check(game.paths, quiet);
+    bool failed = false;
+    check.openSaveDatabase(failed);
+    if (failed) {
+        return std::nullopt;
+    }
+    std::optional<std::string> name;
+    if (checkOpenSave(check).whole() && check.countRows(failed, "Player_Data") > 0 && !failed) {
+        check.setTableName("Player_Data");
+        check.buildSelectQuery(0, "select from");
+        std::vector<PlayerRow> rows;
+        check.readSingleRow<save_tables::Player_Data>(failed, rows);
+        if (!failed && !rows.empty()) {
+            name = rows.front().Name;
+        }
+    }
+    bool ignored = false;
+    check.closeDatabase(ignored);
+    return name;
+}
+
 void saveGameFromMenu(Game& game) {
+    // Another pilot's game is only replaced when the player says so.
+    const std::optional<std::string> other = savedPilotName(game);
+    if (other && *other != game.player.Pilot_Name) {
+        const bool replace = askYesNo(game,
+                                      "The save holds the game of another pilot, " + *other +
+                                          ".  Saving replaces it (the backups keep it).  Save anyway?",
+                                      "(Y/y)es|(N/n)o");
+        game.out() << '\n';
+        if (!replace) {
+            game.out() << "Nothing was saved; the game of " << *other << " is kept." << '\n';
+            game.console.pause();
+            game.console.clearScreen();
+            return;
+        }
+    }
     game.out() << "Beginning saving process...\n"
                << "Opening save database...\n";
     const bool saved = saveGame(game);
     game.out() << (saved ? "Player data saved successfully!"
-                         : "Saving did not complete successfully.  Check game log for more details")
+                         : "Saving did not complete successfully.  Check the game log for more details.")
                << '\n';
     game.console.pause();
     game.console.clearScreen();
@@ -125,6 +163,11 @@ bool saveGame(Game& game) {
     DataManager& data = game.universeData;
     data.problemCount = 0;
 
+    // A save file deleted while the game runs is made afresh, empty, to save into.
+    if (!createMissingSaveFile(game.paths)) {
+        game.errorLog.reportProblem("saving data", data.problemCount);
+        return false;
+    }
     bool failed = false;
     database.openSaveDatabase(failed);
     if (failed) {
@@ -179,7 +222,9 @@ bool saveGame(Game& game) {
         markWorldSaved(game);
     }
     if (saved && replacesPrevious) {
-        rotateSaveBackups(database, game.paths);
+        if (!rotateSaveBackups(database, game.paths)) {
+            game.errorLog.reportProblem("keeping the replaced save as kvSave.1.sqlite", data.problemCount);
+        }
     } else {
         discardPendingBackup(game.paths);
     }

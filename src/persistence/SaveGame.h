@@ -6,11 +6,19 @@
 // kvSave.1.sqlite (see SaveBackups.h).
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace kv {
 
 class Game;
 
-// The menu action: the opening texts, the save, its outcome line, Pause and CLS.
+// The name of the pilot kvSave.sqlite holds; no value when it holds none, is
+// damaged or cannot be read. Opens the file on its own connection and logs nothing.
+std::optional<std::string> savedPilotName(Game& game);
+
+// The menu action: when the save holds another pilot, asks first (naming that
+// pilot) and saves nothing on a "no"; then the opening texts, the save, its outcome line, Pause and CLS.
 void saveGameFromMenu(Game& game);
 // Writes the whole world. True when the save was committed; false when the save
 // database could not be opened (with the console notice for "saving data"), is

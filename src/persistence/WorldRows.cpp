@@ -8,33 +8,74 @@ namespace kv {
 
 namespace {
 
+namespace t = save_tables;
+
 // The hardpoint lists in the order the save walks them.
 constexpr std::array<std::string_view, 5> kHardpointKinds = {"Laser", "Missile", "Bomb", "Rail", "Heavy"};
 
+// The ship's fields and the ship columns that hold them, one pair a column.
+// Gathering copies each field into its column, applying each column back: a
+// saved value is restored as it was, with nothing checked or derived.
+template <class S, class C, class Pair>
+void shipFieldPairs(S& s, C& c, Pair&& pair) {
+    pair(s.Name, c.Name);
+    pair(s.Class, c.Class);
+    pair(s.TLevel, c.TLevel);
+    pair(s.SPoints, c.SPoints);
+    pair(s.APoints, c.APoints);
+    pair(s.HPoints, c.HPoints);
+    pair(s.MSPoints, c.MSPoints);
+    pair(s.MAPoints, c.MAPoints);
+    pair(s.MHPoints, c.MHPoints);
+    pair(s.MInit, c.MInit);
+    pair(s.LB, c.LB);
+    pair(s.MT, c.MT);
+    pair(s.BH, c.BH);
+    pair(s.RM, c.RM);
+    pair(s.HWB, c.HWB);
+    pair(s.WHP, c.WHP);
+    pair(s.ULB, c.ULB);
+    pair(s.UMT, c.UMT);
+    pair(s.UBH, c.UBH);
+    pair(s.URM, c.URM);
+    pair(s.UHWB, c.UHWB);
+    pair(s.Max_Weapon_Spreads, c.Max_Weapon_Spreads);
+}
+
+// The same for the player's own columns of Player_Data (all but ID).
+template <class P, class R, class Pair>
+void playerFieldPairs(P& p, R& r, Pair&& pair) {
+    pair(p.Pilot_Name, r.Name);
+    pair(p.Rank, r.Rank);
+    pair(p.CEXPLvl, r.CEXPLvl);
+    pair(p.Planets_Destroyed, r.Planets_Destroyed);
+    pair(p.FKills, r.FKills);
+    pair(p.DKills, r.DKills);
+    pair(p.CKills, r.CKills);
+    pair(p.BCKills, r.BCKills);
+    pair(p.BKills, r.BKills);
+    pair(p.MKills, r.MKills);
+    pair(p.TKills, r.TKills);
+    pair(p.CEXP, r.CEXP);
+    pair(p.CEXPTNL, r.CEXPTNL);
+    pair(p.Cargo.Xarn, r.Xarn);
+    pair(p.Cargo.Rubies, r.Rubies);
+    pair(p.Cargo.Diamonds, r.Diamonds);
+    pair(p.Cargo.Draconic, r.Draconic);
+    pair(p.Cargo.Lithium, r.Lithium);
+    pair(p.Cargo.Platinum, r.Platinum);
+    pair(p.Cargo.Uranium, r.Uranium);
+    pair(p.Cargo.Plutonium, r.Plutonium);
+    pair(p.Cargo.Nuclear_Waste, r.Nuclear_Waste);
+    pair(p.Affiliated, r.Affiliated);
+}
+
+constexpr auto kIntoRow = [](const auto& world, auto& row) { row = world; };
+constexpr auto kIntoWorld = [](auto& world, const auto& row) { world = row; };
+
 ShipColumns shipColumns(const Ship& s) {
     ShipColumns c;
-    c.Name = s.Name;
-    c.Class = s.Class;
-    c.TLevel = s.TLevel;
-    c.SPoints = s.SPoints;
-    c.APoints = s.APoints;
-    c.HPoints = s.HPoints;
-    c.MSPoints = s.MSPoints;
-    c.MAPoints = s.MAPoints;
-    c.MHPoints = s.MHPoints;
-    c.MInit = s.MInit;
-    c.LB = s.LB;
-    c.MT = s.MT;
-    c.BH = s.BH;
-    c.RM = s.RM;
-    c.HWB = s.HWB;
-    c.WHP = s.WHP;
-    c.ULB = s.ULB;
-    c.UMT = s.UMT;
-    c.UBH = s.UBH;
-    c.URM = s.URM;
-    c.UHWB = s.UHWB;
-    c.Max_Weapon_Spreads = s.Max_Weapon_Spreads;
+    shipFieldPairs(s, c, kIntoRow);
     return c;
 }
 
@@ -61,36 +102,14 @@ void forEachHardpoint(const Ship& ship, Emit emit) {
 
 void gatherPlayer(const Player& p, SaveRowSet& rows) {
     PlayerRow r;
-    r.Name = p.Pilot_Name;
-    r.Rank = p.Rank;
-    r.CEXPLvl = p.CEXPLvl;
-    r.Planets_Destroyed = p.Planets_Destroyed;
-    r.FKills = p.FKills;
-    r.DKills = p.DKills;
-    r.CKills = p.CKills;
-    r.BCKills = p.BCKills;
-    r.BKills = p.BKills;
-    r.MKills = p.MKills;
-    r.TKills = p.TKills;
-    r.CEXP = p.CEXP;
-    r.CEXPTNL = p.CEXPTNL;
-    r.Xarn = p.Cargo.Xarn;
-    r.Rubies = p.Cargo.Rubies;
-    r.Diamonds = p.Cargo.Diamonds;
-    r.Draconic = p.Cargo.Draconic;
-    r.Lithium = p.Cargo.Lithium;
-    r.Platinum = p.Cargo.Platinum;
-    r.Uranium = p.Cargo.Uranium;
-    r.Plutonium = p.Cargo.Plutonium;
-    r.Nuclear_Waste = p.Cargo.Nuclear_Waste;
-    r.Affiliated = p.Affiliated;
-    rows.Player_Data.push_back(r);
-    rows.PShip_Data.push_back(ShipRow{1, shipColumns(p)});
+    playerFieldPairs(p, r, kIntoRow);
+    rows.of<t::Player_Data>().push_back(r);
+    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p)});
     forEachSpreadMember(p, [&](int slot, const std::string& type, int spread) {
-        rows.PShip_WSpreads.push_back(SpreadRow{slot, type, spread});
+        rows.of<t::PShip_WSpreads>().push_back(SpreadRow{slot, type, spread});
     });
     forEachHardpoint(p, [&](int slot, int weaponId, std::string type) {
-        rows.PShip_WHPVect.push_back(HardpointRow{slot, weaponId, std::move(type)});
+        rows.of<t::PShip_WHPVect>().push_back(HardpointRow{slot, weaponId, std::move(type)});
     });
 }
 
@@ -98,13 +117,13 @@ void gatherWingmen(const Player& p, SaveRowSet& rows) {
     int wid = 0;
     for (const Player& wingman : p.Wingmen) {
         ++wid;
-        rows.Player_W_Data.push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
-        rows.PWShip_Data.push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
+        rows.of<t::Player_W_Data>().push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
+        rows.of<t::PWShip_Data>().push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
         forEachSpreadMember(wingman, [&](int slot, const std::string& type, int spread) {
-            rows.PWShip_WSpreads.push_back(WingmanSpreadRow{slot, type, wid, spread});
+            rows.of<t::PWShip_WSpreads>().push_back(WingmanSpreadRow{slot, type, wid, spread});
         });
         forEachHardpoint(wingman, [&](int slot, int weaponId, std::string type) {
-            rows.PWShip_WHPVect.push_back(WingmanHardpointRow{slot, weaponId, std::move(type), wid});
+            rows.of<t::PWShip_WHPVect>().push_back(WingmanHardpointRow{slot, weaponId, std::move(type), wid});
         });
     }
 }
@@ -126,13 +145,13 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
         r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
         r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
         r.Cost_Multiplier = station.Cost_Multiplier;
-        rows.Generated_Stations.push_back(r);
+        rows.of<t::Generated_Stations>().push_back(r);
         for (const StationStorageSlot& slot : station.Storage_Slots) {
             if (slot.isEmpty()) {
                 continue;
             }
-            const int tid = static_cast<int>(rows.Player_Station_Inv.size()) + 1;
-            rows.Player_Station_Inv.push_back(
+            const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            rows.of<t::Player_Station_Inv>().push_back(
                 StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type});
         }
     }
@@ -154,14 +173,14 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
         r.Planet_Size = planet.Planet_Size;
         r.Current_Pop = planet.Current_Pop;
         r.Max_Pop = planet.Max_Pop;
-        rows.Generated_Planets.push_back(r);
+        rows.of<t::Generated_Planets>().push_back(r);
         for (const PlanetaryDefense& defense : planet.Defenses) {
-            const int tid = static_cast<int>(rows.Planetary_Defenses.size()) + 1;
-            rows.Planetary_Defenses.push_back(PlanetDefenseRow{tid, pid, defense.ID});
+            const int tid = static_cast<int>(rows.of<t::Planetary_Defenses>().size()) + 1;
+            rows.of<t::Planetary_Defenses>().push_back(PlanetDefenseRow{tid, pid, defense.ID});
         }
         for (const PlanetaryShield& shield : planet.Shields) {
-            const int tid = static_cast<int>(rows.Planetary_Shields.size()) + 1;
-            rows.Planetary_Shields.push_back(PlanetShieldRow{tid, pid, shield.ID});
+            const int tid = static_cast<int>(rows.of<t::Planetary_Shields>().size()) + 1;
+            rows.of<t::Planetary_Shields>().push_back(PlanetShieldRow{tid, pid, shield.ID});
         }
     }
 }
@@ -174,12 +193,12 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
     gatherWingmen(player, rows);
     for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
         for (const Mission& mission : *list) {
-            rows.Mission_Data.push_back(mission);
+            rows.of<t::Mission_Data>().push_back(mission);
         }
     }
     int rid = 0;
     for (const Relationship& relation : player.Relationships) {
-        rows.Relationship_Data.push_back(RelationshipRow{++rid, relation.Relation_Name, relation.Relation_Affinity});
+        rows.of<t::Relationship_Data>().push_back(RelationshipRow{++rid, relation.Relation_Name, relation.Relation_Affinity});
     }
     gatherStations(universe, rows);
     gatherPlanets(universe, rows);
@@ -187,54 +206,13 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
 }
 
 void applyPlayerRow(Player& p, const PlayerRow& r) {
-    p.Pilot_Name = r.Name;
-    p.Race = "Human";
-    p.Rank = r.Rank;
-    p.changePlanetsDestroyed(r.Planets_Destroyed, "set");
-    p.changeFKills(r.FKills, "set");
-    p.changeDKills(r.DKills, "set");
-    p.changeCKills(r.CKills, "set");
-    p.changeBCKills(r.BCKills, "set");
-    p.changeBKills(r.BKills, "set");
-    p.changeMKills(r.MKills, "set");
-    p.changeTKills(r.TKills, "set");
-    // The three experience values are restored as saved: running the level-up
+    // The three experience values too are restored as saved: running the level-up
     // check here would raise a level whose threshold the pilot had already passed.
-    p.changeCEXPLvl(r.CEXPLvl, "set");
-    p.CEXP = r.CEXP;
-    p.CEXPTNL = r.CEXPTNL;
-    const std::array<int, 9> amounts = {r.Xarn,    r.Rubies,  r.Diamonds,  r.Draconic,     r.Lithium,
-                                        r.Platinum, r.Uranium, r.Plutonium, r.Nuclear_Waste};
-    for (std::size_t i = 0; i < kResourceOrder.size(); ++i) {
-        p.changeResource(kResourceOrder[i], amounts[i], "set");
-    }
-    p.Affiliated = r.Affiliated;
+    playerFieldPairs(p, r, kIntoWorld);
+    p.Race = "Human";
 }
 
-void applyShipColumns(Ship& s, const ShipColumns& r) {
-    s.Name = r.Name;
-    s.Class = r.Class;
-    s.TLevel = r.TLevel;
-    s.changeSPoints(r.SPoints, "set");
-    s.changeAPoints(r.APoints, "set");
-    s.changeHPoints(r.HPoints, "set");
-    s.changeMSPoints(r.MSPoints, "set");
-    s.changeMAPoints(r.MAPoints, "set");
-    s.changeMHPoints(r.MHPoints, "set");
-    s.MInit = r.MInit;
-    s.LB = r.LB;
-    s.MT = r.MT;
-    s.BH = r.BH;
-    s.RM = r.RM;
-    s.HWB = r.HWB;
-    s.WHP = r.WHP;
-    s.ULB = r.ULB;
-    s.UMT = r.UMT;
-    s.UBH = r.UBH;
-    s.URM = r.URM;
-    s.UHWB = r.UHWB;
-    s.Max_Weapon_Spreads = r.Max_Weapon_Spreads;
-}
+void applyShipColumns(Ship& s, const ShipColumns& r) { shipFieldPairs(s, r, kIntoWorld); }
 
 Player wingmanFromRow(const WingmanRow& r) {
     Player wingman;

@@ -3,31 +3,40 @@
 // through the world model's own operations.
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "persistence/SaveRows.h"
+#include "persistence/SaveTables.h"
 #include "universe/Universe.h"
 #include "world/Player.h"
 
 namespace kv {
 
 // Every row one save writes, one list per table (Save_Flags is made while writing).
-struct SaveRowSet {
-    std::vector<PlayerRow> Player_Data;
-    std::vector<ShipRow> PShip_Data;
-    std::vector<SpreadRow> PShip_WSpreads;
-    std::vector<HardpointRow> PShip_WHPVect;
-    std::vector<WingmanRow> Player_W_Data;
-    std::vector<WingmanShipRow> PWShip_Data;
-    std::vector<WingmanSpreadRow> PWShip_WSpreads;
-    std::vector<WingmanHardpointRow> PWShip_WHPVect;
-    std::vector<MissionRow> Mission_Data;
-    std::vector<RelationshipRow> Relationship_Data;
-    std::vector<StationRow> Generated_Stations;
-    std::vector<StationInventoryRow> Player_Station_Inv;
-    std::vector<PlanetRow> Generated_Planets;
-    std::vector<PlanetDefenseRow> Planetary_Defenses;
-    std::vector<PlanetShieldRow> Planetary_Shields;
+class SaveRowSet {
+public:
+    template <class Table>
+    std::vector<typename Table::Row>& of() {
+        return std::get<std::vector<typename Table::Row>>(rows_);
+    }
+    template <class Table>
+    const std::vector<typename Table::Row>& of() const {
+        return std::get<std::vector<typename Table::Row>>(rows_);
+    }
+    // The number of rows of every table.
+    std::size_t size() const {
+        return std::apply([](const auto&... lists) { return (lists.size() + ...); }, rows_);
+    }
+
+private:
+    template <class List>
+    struct Lists;
+    template <class... Tables>
+    struct Lists<TableList<Tables...>> {
+        using type = std::tuple<std::vector<typename Tables::Row>...>;
+    };
+    typename Lists<SaveTableList>::type rows_;
 };
 
 // Reads the whole world into rows; changes nothing and looks nothing up.

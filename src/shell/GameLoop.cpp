@@ -1,17 +1,22 @@
 #include "shell/GameLoop.h"
 
+#include <filesystem>
+
 #include "battle/BattleTypes.h"
 #include "battle/PlanetAssault.h"
 #include "battle/ShipBattle.h"
 #include "data/Bootstrap.h"
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
+#include "missions/MissionProgress.h"
+#include "persistence/FolderLock.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 #include "stations/StationVisit.h"
 #include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
@@ -32,6 +37,12 @@ void pauseAndClear(Game& game) {
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
     check.useSaveVersions(game.database.saveVersions());
+    std::error_code missing;
+    if (!std::filesystem::exists(game.paths.saveDatabase(), missing)) {
+        printMessage(game, 2017);  // deleted since the start: there is no saved pilot
+        pauseAndClear(game);
+        return false;
+    }
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -68,6 +79,15 @@ bool continueSavedGame(Game& game) {
     return true;
 }
 
+// The missions' side of a finished trip; `planetName` is where it led ("" for a
+// station). A lost ship arrives nowhere, and a game that is over counts nothing.
+void endTrip(Game& game, const std::string& planetName) {
+    if (game.shell.quitRequested) {
+        return;
+    }
+    finishTrip(game, game.shell.cloneRevival ? std::string() : planetName);
+}
+
 void travelToPlanet(Game& game) {
     Universe& universe = game.universe;
     universe.buildNearbyPlanets(game.universeData, game.random, missionPlaces(game.player.Missions));
@@ -76,13 +96,19 @@ void travelToPlanet(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Planet chosen = universe.Nearby_Planets[static_cast<std::size_t>(index)];
-        if (tripEncounter(game, chosen.Distance)) {
+        startTrip(game);
+        const bool known = chosen.ID >= 1 && chosen.ID <= static_cast<int>(universe.Planets.size());
+        // A mission's target waits at its planet: the trip there always meets it.
+        const int missionTarget = missionTargetAt(game, chosen.Name);
+        if (tripEncounter(game, chosen.Distance) || !known || missionTarget != 0) {
+            game.battle.missionTargetId = missionTarget;
             game.shell.battleResult = runShipBattle(game);
         } else {
             Planet& target = universe.Planets[static_cast<std::size_t>(chosen.ID - 1)];
             game.shell.battleResult = runPlanetAssault(game, target);
         }
         evaluateBattleResult(game);
+        endTrip(game, chosen.Name);
     }
     universe.Nearby_Planets.clear();
 }
@@ -95,12 +121,14 @@ void travelToStation(Game& game) {
     game.console.clearScreen();
     if (index != -1) {
         const Station chosen = universe.Nearby_Stations[static_cast<std::size_t>(index)];
+        startTrip(game);
         if (tripEncounter(game, chosen.Distance)) {
             game.shell.battleResult = runShipBattle(game);
             evaluateBattleResult(game);
         } else {
             visitStation(game, chosen);
         }
+        endTrip(game, "");
     }
     universe.resetNearbyStations();
 }
@@ -122,7 +150,7 @@ bool confirmQuit(Game& game) {
         game.out() << "Player data saved successfully!\n";
         return true;
     }
-    game.out() << "Saving did not complete successfully.  Check game log for more details\n";
+    game.out() << "Saving did not complete successfully.  Check the game log for more details.\n";
     game.console.pause();
     game.console.clearScreen();
     return false;
@@ -137,6 +165,11 @@ bool runTitle(Game& game) {
             return false;
         }
         if (choice == 1) {
+            if (const std::optional<std::string> saved = savedPilotName(game)) {
+                game.out() << "A saved game of " << *saved
+                           << " exists; your next save will replace it (the backups kvSave.1.sqlite to kvSave."
+                           << kKeptSaveBackups << ".sqlite keep it)." << '\n' << '\n';
+            }
             startNewGame(game);
             return true;
         }
@@ -188,7 +221,10 @@ void runGameLoop(Game& game) {
             case 2: travelToStation(game); break;
             case 3: showInformationDatabase(game); break;
             case 5: saveGameFromMenu(game); break;
-            case 6: loadGameFromMenu(game); break;
+            case 6:
+                loadGameFromMenu(game);
+                game.shell.encounterForecast.reset();  // the kept roll belonged to the game left behind
+                break;
             case 7:
                 if (confirmQuit(game)) {
                     game.console.pause();
@@ -223,9 +259,18 @@ int gameMenu(Game& game) {
 bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
+    // Before any file is looked at: a folder another running game owns is left alone.
+    const FolderLock lock(game.paths);
+    if (lock.state() == FolderLock::State::Taken) {
+        game.out() << "Another game of Korvanthellis is running in this folder; close it first, or play in "
+                      "another folder.\n";
+        game.out().flush();
+        return kFolderTaken;
+    }
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());
+        game.database.loadContent();  // every lookup from here on is answered from it
         while (true) {
             if (!runTitle(game)) {
                 game.console.pause();

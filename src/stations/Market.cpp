@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kHardpointKinds = {"Laser", "Missile", "Bomb", "Rail", "Heavy"};
 
 constexpr const char* kChooseOption = "Please choose one of the following options:";
-constexpr const char* kNotValid = "Your choice was not bValid.  Please enter a valid choice.";
+constexpr const char* kNotValid = "Your choice was not valid.  Please enter a valid choice.";
 
 // A menu of the market: message 1, the lines, ">" and one empty line.
 Menu marketMenu(Game& game, std::vector<MenuOption> options) {
@@ -210,7 +210,11 @@ int browseList(Game& game, const MarketList& list) {
             if (isShip ? data.ships.empty() : data.weapons.empty()) {
                 continue;
             }
-            out << id << ") " << (isShip ? data.ships.front().Name : data.weapons.front().Name) << '\n';
+            out << id << ") " << (isShip ? data.ships.front().Name : data.weapons.front().Name);
+            if (game.console.showsDetails()) {
+                out << "  (" << shortPrice(pricePurchase(game, isShip ? "Ship" : "Weapon", id).price) << ")";
+            }
+            out << '\n';
             shown.push_back(id);
         }
         const int next = first + 10;

@@ -14,8 +14,14 @@ namespace kv {
 void modulesMenu(Game& game) {
     std::ostream& out = game.out();
     DataManager& data = game.stationData;
-    data.query(0, "Item_Data");
-    const std::vector<ItemDefinition> items = data.items;
+    std::vector<ItemDefinition> items;
+    const int rows = staticRowCount(game, "Item_Data");
+    for (int id = 1; id <= rows; ++id) {
+        data.query(id, "Item_Data");
+        if (!data.items.empty()) {
+            items.push_back(data.items.front());
+        }
+    }
     if (items.empty()) {
         out << "Nothing on offer here fits or can be carried by your ship." << '\n' << '\n';
         return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/Game.h"
+#include "context/Numbers.h"
 #include "context/Prompts.h"
 
 namespace kv {
@@ -65,6 +66,11 @@ int damagePercent(float current, float maximum) {
 void repairDocks(Game& game) {
     Player& player = game.player;
     printMessage(game, 2009);
+    if (player.APoints >= player.MAPoints && player.HPoints >= player.MHPoints) {
+        // Nothing to offer: say so instead of a menu without options.
+        game.out() << "Your armor and hull are at full strength; there is nothing to repair." << '\n' << '\n';
+        return;
+    }
     const int choice = repairMenu(game);
     if (choice == kLeaveDocks) {
         return;
@@ -142,21 +148,23 @@ bool confirmRepair(Game& game, RepairKind kind, int affinity, const RepairRates&
     const Player& player = game.player;
     const char* what = kind == RepairKind::Armor  ? "armor"
                        : kind == RepairKind::Hull ? "hull"
-                                                  : "armor and armor";
+                                                  : "armor and hull";
     out << "Due to your current affinity with the entity that owns this station, " << affinity
         << ", the cost for repairing your " << what
         << " to full strength will be, per percentage point (rounded):" << '\n';
     printCosts(out, rates, 1);
     if (kind == RepairKind::Armor) {
-        out << "Your armor is damaged by " << armorPoints(player) << "%.  The total cost to repair will be: " << '\n';
+        out << "Your armor is damaged by " << percentText(armorPoints(player)) << ".  The total cost to repair will be: "
+            << '\n';
         printCosts(out, rates, armorPoints(player));
     } else if (kind == RepairKind::Hull) {
-        out << "Your hull is damaged by " << hullPoints(player) << "%.  The total cost to repair will be: " << '\n';
+        out << "Your hull is damaged by " << percentText(hullPoints(player)) << ".  The total cost to repair will be: "
+            << '\n';
         printCosts(out, rates, hullPoints(player));
     } else {
-        out << "Your armor is damaged by " << armorPoints(player) << "%.  The cost to repair will be: " << '\n';
+        out << "Your armor is damaged by " << percentText(armorPoints(player)) << ".  The cost to repair will be: " << '\n';
         printCosts(out, rates, armorPoints(player));
-        out << "Your hull is damaged by " << hullPoints(player) << "%.  The cost to repair will be: " << '\n';
+        out << "Your hull is damaged by " << percentText(hullPoints(player)) << ".  The cost to repair will be: " << '\n';
         printCosts(out, rates, hullPoints(player));
         out << "The total cost to repair will be: " << '\n';
         printCosts(out, rates, armorPoints(player) + hullPoints(player));

@@ -160,7 +160,9 @@ void sellMenu(Game& game) {
                 continue;
             }
             entries.push_back({SaleEntry::Kind::Stored, {}, static_cast<int>(i), Resource::Xarn});
-            labels.push_back(item.name + " (stored " + slot.Item_Type + "): " + describeAmounts(sellPrice(item)));
+            const std::string count = slot.Number_Of_Items > 1 ? " x" + std::to_string(slot.Number_Of_Items) : "";
+            labels.push_back(item.name + " (stored " + slot.Item_Type + count + "): " +
+                             describeAmounts(sellPrice(item)) + (count.empty() ? "" : " each"));
         }
         for (Resource which : kResourceOrder) {
             const int held = resourceAmount(game.player.Cargo, which);

@@ -1,10 +1,11 @@
-// Small questions shared by the station services that trade, sell and hire: a
-// count typed by the player, a yes/no choice as two numbered options, and a
-// numbered pick from a list with a way back.
+// Small pieces shared by the station services that trade, sell and hire: a
+// count typed by the player, a yes/no choice as two numbered options, a numbered
+// pick from a list with a way back, and the size of a static table.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -23,5 +24,9 @@ bool confirmChoice(Game& game, const std::string& question);
 // (message 5).
 std::optional<std::size_t> pickFromList(Game& game, const std::string& heading,
                                         const std::vector<std::string>& labels, const std::string& back);
+
+// The number of rows of static table `table` (whose IDs run from 1); 0 when it
+// cannot be counted.
+int staticRowCount(Game& game, std::string_view table);
 
 }  // namespace kv

@@ -1,10 +1,10 @@
 #include "stations/StationVisit.h"
 
-#include <cmath>
 #include <optional>
 
 #include "missions/MissionOffices.h"
 #include "context/Game.h"
+#include "context/Numbers.h"
 #include "context/Prompts.h"
 #include "stations/Bar.h"
 #include "stations/Casino.h"
@@ -57,7 +57,7 @@ int stationMenu(Game& game) {
     out << "Welcome to " << station.Name << " Station." << '\n'
         << "Please note that due to " << message(game, 2019)
         << "our prices have been changed.  The current sales rate is "
-        << std::lround(station.Cost_Multiplier * 100.0f) << "%." << '\n';
+        << percentText(static_cast<double>(station.Cost_Multiplier) * 100.0) << "." << '\n';
     printMessage(game, 1);
     out << "1) Station Emporium" << '\n' << "2) Repair Docks" << '\n' << "3) Bar" << '\n' << "4) Bounty Office" << '\n';
     if (!enemy) {
@@ -77,7 +77,7 @@ int stationMenu(Game& game) {
     if (*choice < 1 || *choice > 8) {
         printInvalidChoice(game);
     } else {
-        out << "This station is currently enemies with the Earth Alliance.  Defaulting to the first menu option..."
+        out << "This station is currently an enemy of the Earth Alliance.  Defaulting to the first menu option..."
             << '\n';
     }
     game.choices.menuChoice = kEmporium;

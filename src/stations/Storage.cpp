@@ -19,8 +19,8 @@ constexpr const char* kThankYou = "Thank you for your purchase.  Have a nice day
 const char* kBuyNone = "Enter 0 to buy none.";
 
 void notEnoughXarn(std::ostream& out, long long price) {
-    out << "We are sorry, you do not have the required " << price
-        << " Xarn required to complete your purchase.  Please enter in a lower number of units to purchase." << '\n'
+    out << "We are sorry, you do not have the " << price
+        << " Xarn required to complete your purchase.  Please enter a lower number of units to purchase." << '\n'
         << kBuyNone << '\n'
         << '\n';
 }
@@ -117,7 +117,7 @@ int buyCompartments(Game& game, int current) {
         }
         if (static_cast<long long>(current) + n > kMaxCompartments) {
             out << "You entered " << n
-                << ".  This takes you above the maximum of cargohold units per individual.  Please choose a lower "
+                << ".  This takes you above the maximum number of cargohold units per individual.  Please choose a lower "
                    "number of units to purchase."
                 << '\n'
                 << kBuyNone << '\n'
@@ -146,14 +146,14 @@ int buyCargoSpace(Game& game, float used, float limit, float required) {
             << "Cargohold space is sold in 500 cm" << kCubic
             << " increments at 100 Xarn per increment.  Rent for cargohold space, however, is calculated by 1000 cm"
             << kCubic << " increments at 250 Xarn per 1000 cm" << kCubic
-            << " of cargohold space used (rounded to highest thousand) up to a max of 10,000 mc" << kCubic
+            << " of cargohold space used (rounded up to the next thousand) up to a max of 10,000 cm" << kCubic
             << " per cargohold compartment." << '\n'
             << "To learn more about the terms of use of our cargo services please enter '3' into the menu prompt "
                "below."
             << '\n'
             << '\n'
             << "The total cost for the required space will be " << requiredUnits * kSpaceUnitPrice << " Xarn.  "
-            << "How many units of 500 mc" << kCubic << " cargospace do you want to buy?" << '\n'
+            << "How many units of 500 cm" << kCubic << " of cargo space do you want to buy?" << '\n'
             << ">";
         const std::optional<int> entered = readPurchaseCount(game);
         if (!entered) {
@@ -164,7 +164,7 @@ int buyCargoSpace(Game& game, float used, float limit, float required) {
             return 0;  // the way out: nothing bought
         }
         if (static_cast<float>(units) * kSpaceUnit + limit > static_cast<float>(capacity)) {
-            out << "We are sorry, you have selected too much space.  We only have the capacity to store 10,000 mc"
+            out << "We are sorry, you have selected too much space.  We only have the capacity to store 10,000 cm"
                 << kCubic << " per cargohold compartment.  This means you have a total maximum storage space of "
                 << capacity << "." << '\n';
             while (true) {

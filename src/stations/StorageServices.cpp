@@ -26,10 +26,12 @@ int usedCompartments(const Station& station) {
 // The Ship_Data row of the ship the player flies, found by its name; 0 when none.
 int currentShipId(Game& game) {
     DataManager& data = game.stationData;
-    data.query(0, "Ship_Data");
-    for (const ShipDefinition& ship : data.ships) {
-        if (ship.Name == game.player.Name && ship.Ship_Class == game.player.Class) {
-            return ship.ID;
+    const int rows = staticRowCount(game, "Ship_Data");
+    for (int id = 1; id <= rows; ++id) {
+        data.query(id, "Ship_Data");
+        if (!data.ships.empty() && data.ships.front().Name == game.player.Name &&
+            data.ships.front().Ship_Class == game.player.Class) {
+            return id;
         }
     }
     return 0;

@@ -20,6 +20,8 @@ std::string stationName(const Planet& planet, int letterRoll) {
 
 // The draws that make a new station what it is, in their order: the disposition
 // roll and the faction roll, then the technology level and the station level.
+// The station list draws these for each fresh entry, and docking there keeps
+// them, so whatever a station is made of is settled here, its prices included.
 void drawStationTraits(Station& station, Random& random) {
     const int dispositionRoll = random.next() % 4 + 1;
     const Faction& faction = factionForRoll(random.next() % 7 + 1);

@@ -42,8 +42,10 @@ int pickDestination(Game& game, const std::vector<Destination>& nearby, const ch
 }
 
 // The affiliation lines: the faction and the player's standing with it when the
-// player knows the faction, else "Unknown".
-void printAffiliation(Game& game, const std::string& affiliation, const char* statusLabel) {
+// player knows the faction, else "Unknown" (or, with `namedAnyway`, the faction
+// without a standing).
+void printAffiliation(Game& game, const std::string& affiliation, const char* statusLabel,
+                      bool namedAnyway = false) {
     std::ostream& out = game.out();
     for (const Relationship& relationship : game.player.Relationships) {
         if (relationship.Relation_Name == affiliation) {
@@ -52,7 +54,7 @@ void printAffiliation(Game& game, const std::string& affiliation, const char* st
             return;
         }
     }
-    out << "Affiliation:\t\tUnknown\n";
+    out << "Affiliation:\t\t" << (namedAnyway && !affiliation.empty() ? affiliation : "Unknown") << '\n';
 }
 
 }  // namespace
@@ -107,7 +109,9 @@ int chooseStation(Game& game, std::vector<Station> nearby) {
     out << "Station Name:\t\t" << station.Name << '\n';
     out << "Station Level:\t\t" << station.SLevel << '\n';
     out << "Technology Level:\t" << station.TLevel << '\n';
-    printAffiliation(game, station.Affiliation, "Relation Status:\t");
+    // A station's card names the faction it answers to, the one its prices and
+    // docking rules follow, even where the player has no standing with it yet.
+    printAffiliation(game, station.Affiliation, "Relation Status:\t", true);
     out << "Cost Multiplier:\t" << station.Cost_Multiplier << "\n\n";
 
     return askYesNo(game, "Are you sure you wish to travel to this station?", "(Y/y)es|(N/n)o", ">") ? index : -1;

@@ -5,14 +5,63 @@
 #include <vector>
 
 #include "context/Game.h"
+#include "context/Help.h"
 #include "context/Prompts.h"
 
 namespace kv {
 
 namespace {
 
-int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt) {
+// A new pilot may keep every one of the eight spreads of a ship.
+constexpr int kNewPilotSpreads = 8;
+
+// On a terminal each starting choice shows what it is: a ship's class and
+// strengths, a weapon's damage and range.
+std::string shipDetail(Game& game, int id) {
+    DataManager& data = game.worldData;
+    data.query(id, "Ship_Data");
+    if (data.ships.empty()) {
+        return "";
+    }
+    const ShipDefinition& s = data.ships.front();
+    return "(" + s.Ship_Class + ": shield " + std::to_string(static_cast<int>(s.Max_Shield_Capacity)) + ", armor " +
+           std::to_string(static_cast<int>(s.Armor_Strength)) + ", hull " +
+           std::to_string(static_cast<int>(s.Max_Hull_Integrity)) + ", initiative " +
+           std::to_string(s.Movement_Initiative) + ", hardpoints: " + std::to_string(s.Laser_Hardpoints) +
+           " laser, " + std::to_string(s.Missile_Hardpoints) + " missile, " + std::to_string(s.Bomb_Hardpoints) +
+           " bomb, " + std::to_string(s.Railgun_Hardpoints) + " rail, " + std::to_string(s.Heavy_Weapons_Bays) +
+           " heavy)";
+}
+
+std::string weaponDetail(Game& game, int id) {
+    DataManager& data = game.worldData;
+    data.query(id, "Weapon_Data");
+    if (data.weapons.empty()) {
+        return "";
+    }
+    const WeaponDefinition& w = data.weapons.front();
+    std::string detail = "(damage " + std::to_string(static_cast<int>(w.Min_Damage)) + "-" +
+                         std::to_string(static_cast<int>(w.Max_Damage));
+    if (w.Max_Targeting_Distance > 0) {
+        detail += ", range " + std::to_string(w.Min_Targeting_Distance) + "-" +
+                  std::to_string(w.Max_Targeting_Distance) + " km";
+        if (w.Max_Optimum_Distance > 0) {
+            detail += ", best " + std::to_string(w.Min_Optimum_Distance) + "-" +
+                      std::to_string(w.Max_Optimum_Distance) + " km";
+        }
+    } else {
+        detail += ", weight " + std::to_string(static_cast<int>(w.Weight));
+    }
+    return detail + ")";
+}
+
+int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt, bool ships) {
     Menu menu;
+    if (game.console.showsDetails()) {
+        for (const MenuOption& option : options) {
+            menu.details.push_back(ships ? shipDetail(game, option.number) : weaponDetail(game, option.number));
+        }
+    }
     menu.heading = message(game, headingMessage);
     menu.defaultChoice = options.front().number;
     menu.options = std::move(options);
@@ -22,8 +71,47 @@ int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, co
 
 }  // namespace
 
+std::string cleanPilotName(const std::string& typed) {
+    std::string name;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\t') {
+            name += ' ';
+        } else if (byte >= 0x20 && byte != 0x7F) {
+            name += c;  // control bytes would disturb the screen
+        }
+    }
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    name = name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    if (name.size() > kMaxPilotNameLength) {
+        name.resize(kMaxPilotNameLength);
+        name.resize(name.find_last_not_of(' ') + 1);
+    }
+    return name;
+}
+
+std::string askPilotName(Game& game) {
+    while (true) {
+        game.out() << "Please enter your name: " << '\n' << "> ";
+        const std::string typed = game.console.readLine();
+        const std::string name = cleanPilotName(typed);
+        if (!name.empty()) {
+            if (name.size() == kMaxPilotNameLength && typed.find(name) != std::string::npos &&
+                typed.find_last_not_of(" \t") + 1 > typed.find(name) + name.size()) {
+                game.out() << "A name has at most " << kMaxPilotNameLength << " characters; yours is " << name
+                           << "." << '\n';
+            }
+            return name;
+        }
+        game.out() << "Your name needs at least one character." << '\n';
+    }
+}
+
 int pickStartingShip(Game& game) {
-    return pickFrom(game, 3, {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">");
+    return pickFrom(game, 3, {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">", true);
 }
 
 int pickStartingLaser(Game& game) {
@@ -34,7 +122,7 @@ int pickStartingLaser(Game& game) {
                      {4, "50mm Omega Cannon Prototype"},
                      {5, "50mm High-Output Ion Blaster"},
                      {6, "Lightron Blaster"}},
-                    "> ");
+                    "> ", false);
 }
 
 int pickStartingMissile(Game& game) {
@@ -45,25 +133,26 @@ int pickStartingMissile(Game& game) {
                      {34, "Warhawk Advanced Lite"},
                      {35, "Bloodhawk Lite"},
                      {36, "Serpent Lite"}},
-                    ">");
+                    ">", false);
 }
 
 int pickStartingBomb(Game& game) {
     return pickFrom(game, 11,
-                    {{102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"}, {105, "Nako Advanced"}}, ">");
+                    {{102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"}, {105, "Nako Advanced"}}, ">", false);
 }
 
 void startNewGame(Game& game) {
     Player& player = game.player;
     DataManager& data = game.worldData;
 
-    game.out() << "Please enter your name: " << '\n' << "> ";
-    player.Pilot_Name = game.console.readWord();
+    game.out() << newGameIntroduction();
+    player.Pilot_Name = askPilotName(game);
     game.out() << "\n\n";
 
     const int shipId = pickStartingShip(game);
     game.console.clearScreen();
     player.setupFromClass(shipId, data);
+    player.Max_Weapon_Spreads = kNewPilotSpreads;
 
     const int laserId = pickStartingLaser(game);
     game.console.clearScreen();

@@ -2,9 +2,23 @@
 // first mission and the first three relationships.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 namespace kv {
 
 class Game;
+
+constexpr std::size_t kMaxPilotNameLength = 24;
+
+// The pilot's name from a typed line: control bytes dropped, tabs as blanks,
+// blanks trimmed at both ends, at most kMaxPilotNameLength characters. Empty
+// when nothing is left.
+std::string cleanPilotName(const std::string& typed);
+
+// Asks for the name until a line gives a non-empty one; reads whole lines, so
+// nothing of the answer reaches the next question.
+std::string askPilotName(Game& game);
 
 // Runs the setup once on the freshly created player.
 void startNewGame(Game& game);

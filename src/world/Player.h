@@ -35,7 +35,6 @@ struct Player : Ship {
     int CEXPLvl = 0;
     int CEXP = 0;
     int CEXPTNL = 0;
-    int Bounty_Kills = 0;  // bounty targets destroyed; not saved
 
     // The clone used last: the station and slot positions that held it and its kind,
     // and the station's name, where a revived pilot wakes.

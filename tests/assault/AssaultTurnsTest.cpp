@@ -97,7 +97,9 @@ TEST_P(DefenseTurn, AttacksWithSingleOrDoesNothing) {
     EXPECT_EQ(f.player().SPoints, c.shieldsAfter);
     EXPECT_EQ(f.game().battle.fireMode, c.shieldsAfter < 50 ? "single" : "allout");
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
-    EXPECT_EQ(f.output(), "");
+    // A defense that fires says so; one that holds its fire prints nothing.
+    EXPECT_EQ(countOf(f.output(), "Laser Tower hits Ace (Falcon): "), c.shieldsAfter < 50 ? 1 : 0);
+    EXPECT_EQ(f.output().empty(), c.shieldsAfter == 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,7 +305,7 @@ TEST_P(ShipLostToADefense, EndsWithTheLossNeverWon) {
         EXPECT_LE(f.player().HPoints, 0);
     }
     EXPECT_EQ(out.find("Combat experience gained"), std::string::npos);
-    EXPECT_EQ(out.find("Gameover...\n") != std::string::npos, !c.cloneStored);
+    EXPECT_EQ(out.find("Game over...\n") != std::string::npos, !c.cloneStored);
     if (c.cloneStored) {
         EXPECT_EQ(f.player().Clone_Station_Name, "Haven");
         EXPECT_EQ(f.game().universe.Stations[0].Storage_Slots[0].Number_Of_Items, 1);

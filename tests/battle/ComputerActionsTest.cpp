@@ -120,6 +120,7 @@ TEST_F(ActorTest, MoveRollStepsRelativeToTheTarget) {
     enemyAct(h.game(), enemy);
     EXPECT_EQ(unread(), 0u);
     EXPECT_EQ(enemy.Position_X, 21);
+    EXPECT_EQ(h.takeOutput(), "Viper (Sting) pulls back from Ace (Falcon): 21.00 km.\n");
     h.random().clearScript();
 
     script({drawFor(30), 0, 0, 0, 0, 0, drawFor(1)});
@@ -127,6 +128,20 @@ TEST_F(ActorTest, MoveRollStepsRelativeToTheTarget) {
     EXPECT_EQ(unread(), 0u);
     EXPECT_EQ(wingman.Position_X, -1);
     EXPECT_EQ(h.player().Position_X, 0);
+    EXPECT_EQ(h.takeOutput(), "Wing (Sparrow) pulls back from Viper (Sting): 22.00 km.\n");
+    h.random().clearScript();
+
+    // 5 km apart: a step toward. Exactly 8 km apart: no step and no line.
+    enemy.Position_X = 5;
+    script({drawFor(21), 0, 0, 0, 0, 0, drawFor(1)});
+    enemyAct(h.game(), enemy);
+    EXPECT_EQ(h.takeOutput(), "Viper (Sting) closes in on Ace (Falcon): 4.00 km.\n");
+    h.random().clearScript();
+    enemy.Position_X = 8;
+    script({drawFor(21), 0, 0, 0, 0, 0});
+    enemyAct(h.game(), enemy);
+    EXPECT_EQ(unread(), 0u);
+    EXPECT_EQ(h.takeOutput(), "");
 }
 
 struct RetreatCase {

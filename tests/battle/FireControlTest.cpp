@@ -27,22 +27,23 @@ struct SpecificCase {
     const char* kind;
 };
 
-TEST_F(FireControlTest, SpecificWeaponNumbersRunThroughLaserMissileRailHeavy) {
+TEST_F(FireControlTest, SpecificWeaponNumbersRunThroughLaserMissileRailHeavyThenBombs) {
     fitSlot(player, "Laser", testWeapon("Pulse Laser", 1, 2));
     fitSlot(player, "Missile", testWeapon("Dart", 1, 2));
     fitSlot(player, "Missile");
-    fitSlot(player, "Bomb", testWeapon("Not Listed", 1, 2));
+    fitSlot(player, "Bomb", testWeapon("Blast", 1, 2));
     fitSlot(player, "Rail", testWeapon("Driver", 1, 2));
     fitSlot(player, "Heavy", testWeapon("Lance", 1, 2));
     const SpecificCase cases[] = {
-        {1, 1, "laser"}, {2, 1, "missile"}, {3, 2, "missile"}, {4, 1, "rail"},
-        {5, 1, "heavy"}, {0, 0, ""},        {6, 0, ""},        {-1, 0, ""},
+        {1, 1, "laser"}, {2, 1, "missile"}, {3, 2, "missile"}, {4, 1, "rail"}, {5, 1, "heavy"},
+        {6, 1, "bomb"},  {0, 0, ""},        {7, 0, ""},        {-1, 0, ""},
     };
     for (const SpecificCase& c : cases) {
         std::optional<WeaponChoice> choice;
         const std::string out = run(std::to_string(c.typed) + "\n", [&] { choice = chooseSpecificWeapon(fx.game()); });
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(out, std::string("1) Pulse Laser\n2) Dart\n3) No Weapon Installed\n4) Driver\n5) Lance\n>\n\n") +
+        EXPECT_EQ(out, std::string("1) Pulse Laser\n2) Dart\n3) No Weapon Installed\n4) Driver\n5) Lance\n6) Blast\n"
+                                   ">\n\n") +
                            (c.number == 0 ? "Message 5\n" : ""));
         if (c.number == 0) {
             EXPECT_FALSE(choice.has_value());
@@ -87,7 +88,10 @@ TEST_F(FireControlTest, WeaponTypeOffersKindsWithHardpointsAndMovesOnFromOthers)
         {"heavy asked on a laser ship: wraps to 1", {"Laser"}, "4", "1) Laser\n", 1, 1},
         {"out of range counts as 1", {"Laser", "Rail"}, "7", "1) Laser\n3) Rail Gun\n", 1, 1},
         {"rail", {"Missile", "Rail"}, "3", "2) Missile\n3) Rail Gun\n", 3, 0},
-        {"no hardpoints at all", {"Bomb"}, "2", "", 0, 4},
+        {"bombs asked", {"Laser", "Bomb"}, "5", "1) Laser\n5) Bomb\n", 5, 0},
+        {"bombs asked on a ship without bomb holds", {"Laser"}, "5", "1) Laser\n", 1, 1},
+        {"only bomb holds: the four kinds fall through to bombs", {"Bomb"}, "2", "5) Bomb\n", 5, 4},
+        {"no hardpoints at all", {}, "2", "", 0, 4},
     };
     for (const TypeCase& c : cases) {
         BattleFixture local;
@@ -124,7 +128,8 @@ TEST_F(FireControlTest, SpreadMenuListsEverySpreadAndAcceptsZero) {
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(out,
               "Please choose one of the following weapon spreads: \n\n"
-              "1) Weapon Spread 1\n2) Weapon Spread 2\n3) Weapon Spread 3\n>\n\n");
+              "1) Weapon Spread 1\n     (empty)\n2) Weapon Spread 2\n     (empty)\n3) Weapon Spread 3\n     (empty)\n"
+              ">\n\n");
     out = run("3\n", [&] { answer = chooseSpread(fx.game()); });
     EXPECT_EQ(answer, 3);
     out = run("4\n", [&] { answer = chooseSpread(fx.game()); });
@@ -161,6 +166,7 @@ TEST_F(FireControlTest, SelectionsWithoutAWeaponAreTurnedDown) {
         {"specific empty turret", "4 2", "single", 1},
         {"specific number outside the list", "4 3", "single", 1},
         {"invalid fire mode fires all", "9", "allout", 1},
+        {"the spread editor, left at once, then fire all", "5 5 1", "allout", 0},
     };
     for (const VolleyCase& c : cases) {
         fx.battle().fireMode.clear();
@@ -173,7 +179,7 @@ TEST_F(FireControlTest, SelectionsWithoutAWeaponAreTurnedDown) {
             EXPECT_TRUE(shots.empty());
         }
         EXPECT_NE(out.find("1) Fire all weapons\n2) Fire weapon spread\n3) Fire weapon system\n"
-                           "4) Fire specific weapons\n> \n"),
+                           "4) Fire specific weapons\n5) Edit weapon spreads\n> \n"),
                   std::string::npos);
     }
     run("2 2\n", [&] { chooseVolley(fx.game()); });
@@ -212,7 +218,7 @@ TEST_F(TargetTest, SingleEnemyIsTakenWithoutAsking) {
 
 TEST_F(TargetTest, StepsThroughTheEnemiesUntilOneIsTaken) {
     EXPECT_EQ(select("n\nY\n"), 1);
-    EXPECT_EQ(countOf(out, "Do you wish to target this vessle?\n(Y/y)es/(N/n)o\n> "), 2);
+    EXPECT_EQ(countOf(out, "Do you wish to target this vessel?\n(Y/y)es/(N/n)o\n> "), 2);
     EXPECT_NE(out.find("Target 1 of 3\nViper's Status\nViper's Rank: Private\nViper's Ship: Sting\n"
                        "Sting's Status: Green\nSting's Shield Strength: 100.0% (100.0 / 100.0)\n"),
               std::string::npos);
@@ -221,6 +227,25 @@ TEST_F(TargetTest, StepsThroughTheEnemiesUntilOneIsTaken) {
     EXPECT_EQ(out.find("Target 3 of 3"), std::string::npos);
     EXPECT_EQ(select("yes\n"), 0);
     EXPECT_EQ(select("n\nx\ny\n"), 2);
+}
+
+TEST_F(TargetTest, TheCardStartsAtTheCurrentTargetSoYesKeepsIt) {
+    fx.battle().targetIndex = 2;
+    EXPECT_EQ(select("y\n"), 2);
+    EXPECT_EQ(out.rfind("Target 3 of 3\nGhost's Status\n", 0), 0u);
+    EXPECT_EQ(select("n\ny\n"), 0);  // stepping on wraps round to the lead
+    EXPECT_EQ(select("n\nn\nn\n"), 2);  // declining all keeps the current target
+    fx.battle().targetIndex = 1;
+    fx.enemies().Escorts[0].HPoints = 0;  // a beaten target: the card starts at the first still fighting
+    EXPECT_EQ(select("y\n"), 0);
+}
+
+TEST_F(TargetTest, AnEnemyFlyingThePlayersShipIsNamedWithItsPilot) {
+    player.Name = "Sting";
+    select("n\ny\n");
+    EXPECT_NE(out.find("Viper's Ship: Sting\nViper (Sting)'s Status: Green\nViper (Sting)'s Shield Strength: "),
+              std::string::npos);
+    EXPECT_NE(out.find("Beak's Status: Green\n"), std::string::npos);  // no clash, as ever
 }
 
 TEST_F(TargetTest, DecliningEveryEnemyTakesTheFirst) {

@@ -136,13 +136,13 @@ TEST_F(MoveShipTest, OneMovePerActionThenReturn) {
     expectAt(fx.player(), {0, 0, 4});
     EXPECT_NE(out.find("Your position: 0, 0, 0\nTarget's position: 3, 4, 0\nCurrent distance to target: 5\n"),
               std::string::npos);
-    EXPECT_NE(out.find("by 10 Kilometers at a time.  Which direction do you want to go?\n"
+    EXPECT_NE(out.find("by 10 kilometers at a time.  Which direction do you want to go?\n"
                        "1) Up, 2) Forward, 3) Backward, 4) Left, 5) Right, 6) Down, 7) Return to Battle: \n> "),
               std::string::npos);
-    EXPECT_NE(out.find("by 6 Kilometers"), std::string::npos);
+    EXPECT_NE(out.find("by 6 kilometers"), std::string::npos);
     EXPECT_EQ(countOf(out, "Message 36"), 1);  // Forward after the move asked for nothing
     EXPECT_EQ(countOf(out, "Message 37"), 1);
-    EXPECT_EQ(countOf(out, "by 6 Kilometers"), 2);
+    EXPECT_EQ(countOf(out, "by 6 kilometers"), 2);
     EXPECT_NE(out.find("Message 39\n\n"), std::string::npos);
     EXPECT_EQ(fx.player().Movement.remaining, 6);
 }

@@ -224,7 +224,8 @@ TEST_F(BattleTest, ChangeTargetOnlyWithTwoOrMoreEnemies) {
     playTurn(fx.game(), {"Ace", 5, Side::Player, 0});
     std::string out = fx.takeOutput();
     EXPECT_EQ(out.find("Change Target"), std::string::npos);
-    EXPECT_NE(out.find("Message 26\n1) Attack\n3) Move the Ship\n4) Retreat\n> \nMessage 5\n1) Fire all weapons\n"),
+    EXPECT_EQ(out.rfind("Message 26\nEnemy ships still fighting:\n", 0), 0u);
+    EXPECT_NE(out.find("\n1) Attack\n3) Move the Ship\n4) Retreat\n> \nMessage 5\n1) Fire all weapons\n"),
               std::string::npos);
     EXPECT_TRUE(fx.battle().playerHasFired);
 
@@ -327,6 +328,11 @@ TEST_F(BattleTest, DisabledEnemySkipsThreeTurnsAndActsOnTheFourth) {
     EXPECT_EQ(fx.enemies().Battle_State, "Retreated");
     EXPECT_FALSE(fx.enemies().Disabled);
     EXPECT_FALSE(fx.enemies().Emp_Marked);
+    // The end of the downtime and the retreat each get their line, in that order.
+    const std::size_t awake = out.find("Viper (Sting) is no longer disabled.\n");
+    ASSERT_NE(awake, std::string::npos);
+    EXPECT_EQ(countOf(out, "is no longer disabled"), 1);
+    EXPECT_NE(out.find("Viper (Sting) retreats from the battle.\n", awake), std::string::npos);
 }
 
 TEST_F(BattleTest, BattleEndsInTheMiddleOfARound) {
@@ -358,7 +364,7 @@ struct OpeningCase {
 TEST_F(BattleTest, EveryOpeningButASuccessfulRetreatLeadsToTheRounds) {
     const OpeningCase cases[] = {
         {"prepare to fire", "2", {}, true},
-        {"armament information", "3", {}, true},
+        {"armament information, then prepare to fire", "3\n2", {}, true},
         {"failed retreat", "4", {15}, true},
         {"successful retreat", "4", {16}, false},
     };
@@ -374,10 +380,10 @@ TEST_F(BattleTest, EveryOpeningButASuccessfulRetreatLeadsToTheRounds) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(result, "Won");
         EXPECT_EQ(fx.random().scriptedLeft(), 0u);
-        EXPECT_EQ(out.rfind("Message 26\n1) Hail the ship\n2) Prepare to Fire\n3) Enemy Armament Information\n"
-                            "4) Retreat\n> \n",
-                            0),
-                  0u);
+        EXPECT_EQ(out.rfind("Message 26\nEnemy ships still fighting:\n", 0), 0u);
+        EXPECT_NE(out.find("\n\n1) Hail the ship\n2) Prepare to Fire\n3) Enemy Armament Information\n"
+                           "4) Retreat\n> \n"),
+                  std::string::npos);
         EXPECT_EQ(countOf(out, "Ace's Status"), c.fights ? 1 : 0);
         EXPECT_EQ(countOf(out, "1) Attack"), c.fights ? 1 : 0);
         const BattleContext& battle = fx.battle();
@@ -476,7 +482,7 @@ TEST_F(EncounterTest, LostToTheEnemysFire) {
     EXPECT_EQ(result, "Destroyed");
     EXPECT_LE(fx.player().HPoints, 0.0f);
     EXPECT_EQ(countOf(out, "1) Attack"), 0);
-    EXPECT_NE(out.find("Your ship has been destroyed and your body lost to the sea of stars.\nGameover...\n"),
+    EXPECT_NE(out.find("Your ship has been destroyed and your body lost to the sea of stars.\nGame over...\n"),
               std::string::npos);
 }
 

@@ -124,9 +124,10 @@ constexpr int Name = 1, MinDamage = 3, MaxDamage = 4, Weight = 5, MinOptimum = 7
               Effect = 21;
 }
 namespace mission {
-constexpr int Level = 3, ShipClass = 4, TargetClass = 11, Bounty = 12, Xarn = 13, Ruby = 14, Diamond = 15,
-              Draconic = 16, Lithium = 17, Platinum = 18, Uranium = 19, Plutonium = 20, Cexp = 22,
-              ItemReward = 23, Type = 24;
+constexpr int Level = 3, ShipClass = 4, Duration = 6, System = 9, Target = 10, TargetClass = 11, Bounty = 12,
+              Xarn = 13, Ruby = 14, Diamond = 15, Draconic = 16, Lithium = 17, Platinum = 18, Uranium = 19,
+              Plutonium = 20, Cexp = 22, ItemReward = 23, Type = 24, Objective = 25, ObjectiveCount = 26,
+              Repeatable = 27;
 }
 namespace defense {
 constexpr int Effect = 3, Integrity = 6, MaxDamage = 9, Cexp = 18;

@@ -1,6 +1,7 @@
 // Checks on the authored rows of kvDatabase.sqlite: missions, messages, planetary
 // defenses and shields, and items.
 #include "ContentDatabase.h"
+#include "missions/MissionRules.h"
 
 namespace kv::test::content {
 namespace {
@@ -47,7 +48,8 @@ struct Office {
     const char* name;
     const char* types;  // an SQL list of the mission types the office offers
 };
-const Office kOffices[] = {{"Bounty Office", "('Bounty')"}, {"Earth Alliance Field Office", "('Main', 'EA')"}};
+const Office kOffices[] = {{"Bounty Office", "('Bounty', 'Mining')"},
+                           {"Earth Alliance Field Office", "('Main', 'EA')"}};
 
 TEST_F(StaticTables, BothOfficesHaveSeveralOffersForANewPilot) {
     for (const Office& office : kOffices) {
@@ -59,6 +61,46 @@ TEST_F(StaticTables, BothOfficesHaveSeveralOffersForANewPilot) {
         // Offers keep coming as the pilot climbs.
         EXPECT_GE(db().integer("Select Count(Distinct CBE_Lvl_Req) From Mission_Data " + where), 6)
             << office.name;
+    }
+}
+
+// No authored mission is one the offices would hide for want of a rule: each has a
+// complete rule, a planet that every game generates where it needs one (and none
+// where it does not), and a target class that some ship has.
+TEST_F(StaticTables, EveryMissionCanBeFulfilled) {
+    for (const Row& m : all("Mission_Data")) {
+        SCOPED_TRACE("mission " + std::to_string(m[0].integer));
+        ASSERT_EQ(m.size(), 28u);
+        MissionDefinition row;
+        row.Type = m[mission::Type].text;
+        row.Duration = static_cast<int>(m[mission::Duration].integer);
+        row.Locale_System = m[mission::System].text;
+        row.Target_Name = m[mission::Target].text;
+        row.Ruby_Reward = static_cast<int>(m[mission::Ruby].integer);
+        row.Diamond_Reward = static_cast<int>(m[mission::Diamond].integer);
+        row.Draconic_Reward = static_cast<int>(m[mission::Draconic].integer);
+        row.Lithium_Reward = static_cast<int>(m[mission::Lithium].integer);
+        row.Platinum_Reward = static_cast<int>(m[mission::Platinum].integer);
+        row.Uranium_Reward = static_cast<int>(m[mission::Uranium].integer);
+        row.Plutonium_Reward = static_cast<int>(m[mission::Plutonium].integer);
+        row.Objective = m[mission::Objective].text;
+        row.Objective_Count = static_cast<int>(m[mission::ObjectiveCount].integer);
+        const MissionRule rule = missionRule(row);
+        EXPECT_NE(rule, MissionRule::None);
+        EXPECT_TRUE(ruleIsComplete(row));
+        if (needsLocation(rule)) {
+            EXPECT_EQ(db().integer("Select Count(*) From Planet_Names Where Text = '" + row.Locale_System + "'"), 1)
+                << row.Locale_System;
+        } else {
+            // The travel list marks a mission's planet; one with nothing to do there names none.
+            EXPECT_EQ(row.Locale_System, "Null");
+        }
+        const std::string& targetClass = m[mission::TargetClass].text;
+        if (rule == MissionRule::Destroy && targetClass != "Null") {
+            EXPECT_GE(db().integer("Select Count(*) From Ship_Data Where Ship_Class = '" + targetClass + "'"), 1)
+                << targetClass;
+        }
+        EXPECT_EQ(m[mission::Repeatable].integer, row.Type == "Mining" ? 1 : 0);
     }
 }
 

@@ -25,7 +25,7 @@ struct TableShape {
 const TableShape kShapes[] = {
     {"Ship_Data", "ITTTRRRIIIIIIIIIIIIII"},
     {"Weapon_Data", "ITTRRRIIIIITIIIIIIIIIT"},
-    {"Mission_Data", "ITTITTITTTTTIIIIIIIIIIITT"},
+    {"Mission_Data", "ITTITTITTTTTIIIIIIIIIIITTTII"},
     {"Msg_Data", "IT"},
     {"Rank_Data", "IT"},
     {"Race_Data", "IT"},

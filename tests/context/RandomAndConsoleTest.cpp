@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "context/Console.h"
+#include "context/Numbers.h"
 #include "context/Random.h"
 
 namespace kv {
@@ -67,6 +69,16 @@ TEST(Console, AWordLeavesTheRestOfTheLineForTheNextPrompt) {
     EXPECT_EQ(rig.console.readWord(), "Smith");
 }
 
+TEST(Console, ALineIsTheWholeNextLineAfterAnAnsweredOne) {
+    ConsoleRig rig("1\nZara Quill\n2 \n\n3 Ada Lee\n");
+    EXPECT_EQ(rig.console.readNumber(), 1);
+    EXPECT_EQ(rig.console.readLine(), "Zara Quill");  // not the end of the "1" line
+    EXPECT_EQ(rig.console.readNumber(), 2);
+    EXPECT_EQ(rig.console.readLine(), "");  // an empty line typed is an empty answer
+    EXPECT_EQ(rig.console.readNumber(), 3);
+    EXPECT_EQ(rig.console.readLine(), " Ada Lee");  // typed ahead on the same line
+}
+
 TEST(Console, EndOfInputEndsEveryKindOfRead) {
     {
         ConsoleRig rig("");
@@ -79,6 +91,15 @@ TEST(Console, EndOfInputEndsEveryKindOfRead) {
     {
         ConsoleRig rig("");
         EXPECT_THROW(rig.console.readWord(), InputClosed);
+    }
+    {
+        ConsoleRig rig("");
+        EXPECT_THROW(rig.console.readLine(), InputClosed);
+    }
+    {
+        ConsoleRig rig("4\n");
+        EXPECT_EQ(rig.console.readNumber(), 4);
+        EXPECT_THROW(rig.console.readLine(), InputClosed);
     }
     {
         ConsoleRig rig("oops");  // not a number and no line end: the input is over
@@ -97,9 +118,22 @@ TEST(Console, OffATerminalClearWritesNothingAndPauseReadsNothing) {
 TEST(Console, OnATerminalClearIsTheAnsiSequence) {
     std::istringstream in;
     std::ostringstream out;
-    Console console(in, out, TerminalFlags{false, true, -1});
-    console.clearScreen();
+    {
+        Console console(in, out, TerminalFlags{false, true, -1});
+        console.clearScreen();
+    }  // shown at the latest when the console ends
     EXPECT_EQ(out.str(), "\033[2J\033[H");
+}
+
+TEST(Numbers, PercentagesHaveOneDecimal) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    for (const Case c : {Case{55.5556, "55.6%"}, Case{25, "25.0%"}, Case{-5, "-5.0%"}, Case{-0.01, "0.0%"},
+                         Case{99.95, "100.0%"}, Case{std::nan(""), "0.0%"}}) {
+        EXPECT_EQ(percentText(c.value), c.shown) << c.value;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -190,11 +191,27 @@ TEST_F(DatabaseLayerTest, AMissingStaticDatabaseIsNotCreatedByALookup) {
     EXPECT_NE(log().find("SQL Code 1"), std::string::npos);
 }
 
-TEST_F(DatabaseLayerTest, ReportsNameTheSourceLineAndTheBuildTime) {
+// "yyyy-mm-dd hh:mm:ss" of the local clock now.
+std::string localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+TEST_F(DatabaseLayerTest, ReportsNameTheSourceLineAndTheTimeOfWriting) {
+    const std::string before = localNow();
     data.query(99, "Ship_Data");
+    const std::string after = localNow();
     const std::string text = log();
     EXPECT_NE(text.find("Where Bug Occurred: File: database  Line: "), std::string::npos);
-    EXPECT_NE(text.find(std::string("Timestamp: ") + __DATE__), std::string::npos);
+    const std::size_t at = text.find("Timestamp: ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string stamp = text.substr(at + 11, before.size());
+    EXPECT_LE(before, stamp);  // the format sorts as the time does
+    EXPECT_LE(stamp, after);
 }
 
 TEST(DatabaseLayerShortRows, MissingColumnsStayBlankWithoutAReport) {

@@ -48,6 +48,7 @@ inline const std::string kInfoMenu =
     "7) Inactive Missions\n"
     "8) Player Assets\n"
     "9) Leave Information Database\n"
+    "10) Edit Weapon Spreads\n"
     ">\n";
 
 // A slot of kind `kindWord` numbered `number`, holding `weapon`.

@@ -98,12 +98,12 @@ TEST_P(PoolPercent, ShowsShareCurrentAndMaximum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Armor, PoolPercent,
-                         testing::Values(PoolCase{50, 200, "25% (50 / 200)"},
-                                         PoolCase{200, 200, "100% (200 / 200)"},
-                                         PoolCase{1, 3, "33.3333% (1 / 3)"},
+                         testing::Values(PoolCase{50, 200, "25.0% (50 / 200)"},
+                                         PoolCase{200, 200, "100.0% (200 / 200)"},
+                                         PoolCase{1, 3, "33.3% (1 / 3)"},
                                          PoolCase{75.5f, 100, "75.5% (75.5 / 100)"},
-                                         PoolCase{-10, 200, "-5% (-10 / 200)"},
-                                         PoolCase{0, 0, "0% (0 / 0)"}));
+                                         PoolCase{-10, 200, "-5.0% (-10 / 200)"},
+                                         PoolCase{0, 0, "0.0% (0 / 0)"}));
 
 TEST(ShipScreen, ShowsEveryPoolWithItsOwnLabel) {
     InfoFixture fixture;
@@ -120,9 +120,9 @@ TEST(ShipScreen, ShowsEveryPoolWithItsOwnLabel) {
                                          "Player Ship Information:\n"
                                          "Name:\t\t\t\tCorsair\n"
                                          "Class:\t\t\t\tFrigate\n"
-                                         "Shield Strength:\t\t25% (30 / 120)\n"
-                                         "Armor Strength:\t\t\t25% (50 / 200)\n"
-                                         "Hull Strength:\t\t\t100% (150 / 150)\n" +
+                                         "Shield Strength:\t\t25.0% (30 / 120)\n"
+                                         "Armor Strength:\t\t\t25.0% (50 / 200)\n"
+                                         "Hull Strength:\t\t\t100.0% (150 / 150)\n" +
                                          kPause + kMenu);
 }
 
@@ -149,15 +149,15 @@ TEST(WeaponScreen, TwoLaserBanksWithOneFilledShowOneBlockAndPauseTwice) {
     player.ULB = 1;
     player.Laser_Banks = {makeSlot("Laser", 0, pulseLaser()), makeSlot("Laser", 1)};
     const std::string out = fixture.run("4\n9\n");
-    EXPECT_EQ(between(out, "Weapon Information: \n", "0 missile turrets"),
+    EXPECT_EQ(between(out, "Weapon Information: \n", "0 of 0 missile turrets"),
               "Weapon Information: \n"
-              "1 laser banks used out of 2 used.\n"
+              "1 of 2 laser banks used.\n"
               "\n"
               "Installed laser weapons:\n"
               "Name:\t\t\t\t\tPulse Laser\n"
               "Damage:\t\t\t\t\t4-9\n"
               "Range:\t\t\t\t\t100(200)-600(400) KM\n"
-              "Damage Type:\t\t\t\tnull\n"
+              "Damage Type:\t\t\t\tNone\n"
               "Class:\t\t\t\t\tFrigate\n"
               "Technology Level:\t\t\t1\n"
               "\n" +
@@ -169,7 +169,7 @@ TEST(WeaponScreen, PausesAfterTheShipLinesAndAtTheEnd) {
     fixture.player().MInit = 7;
     const std::string out = fixture.run("4\n9\n");
     EXPECT_NE(out.find("Movement Initiative:\t\t7\n" + kPause + "Weapon Information: \n"), std::string::npos);
-    EXPECT_NE(out.find("Installed heavy weapons weapons:\n" + kPause + kMenu), std::string::npos);
+    EXPECT_NE(out.find("Installed heavy weapons:\n" + kPause + kMenu), std::string::npos);
     EXPECT_EQ(countOf(out, kPause), 2);
 }
 
@@ -217,16 +217,16 @@ const std::string kBand = "100(200)-600(400)";
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WeaponKinds,
     testing::Values(
-        WeaponKindCase{"Laser", &Ship::ULB, &Ship::LB, "1 laser banks used out of 3 used.",
+        WeaponKindCase{"Laser", &Ship::ULB, &Ship::LB, "1 of 3 laser banks used.",
                        "Installed laser weapons:", "Range:\t\t\t\t\t" + kBand + " KM\n"},
-        WeaponKindCase{"Missile", &Ship::UMT, &Ship::MT, "1 missile turrets used out of 3 used.",
+        WeaponKindCase{"Missile", &Ship::UMT, &Ship::MT, "1 of 3 missile turrets used.",
                        "Installed missile weapons:", "Range:\t\t\t\t\t600 KM\n"},
-        WeaponKindCase{"Bomb", &Ship::UBH, &Ship::BH, "1 bomb holds used out of 3 used.",
+        WeaponKindCase{"Bomb", &Ship::UBH, &Ship::BH, "1 of 3 bomb holds used.",
                        "Installed bomb weapons:", "Weight:\t\t\t\t\t35\n"},
-        WeaponKindCase{"Rail", &Ship::URM, &Ship::RM, "1 railgun mounts used out of 3 used.",
+        WeaponKindCase{"Rail", &Ship::URM, &Ship::RM, "1 of 3 railgun mounts used.",
                        "Installed railgun weapons:", "Range:\t\t\t\t\t" + kBand + " KM\n"},
-        WeaponKindCase{"Heavy", &Ship::UHWB, &Ship::HWB, "1 heavy weapons bays used out of 3 used.",
-                       "Installed heavy weapons weapons:",
+        WeaponKindCase{"Heavy", &Ship::UHWB, &Ship::HWB, "1 of 3 heavy weapon bays used.",
+                       "Installed heavy weapons:",
                        "Damage Intensity:\t\t\t4-9\nRange:\t\t\t\t\t" + kBand + "\n"}),
     [](const testing::TestParamInfo<WeaponKindCase>& info) { return std::string(info.param.kindWord); });
 
@@ -346,7 +346,7 @@ TEST_P(RewardLine, BountyMissionsPayTheBountyOthersTheXarn) {
 
 INSTANTIATE_TEST_SUITE_P(Types, RewardLine,
                          testing::Values(RewardCase{"Bounty", "Bounty:\t\t\t\t5000\n", "Xarn:"},
-                                         RewardCase{"Mining", "Xarn:\t\t\t\t1200\n", "Bounty:"},
+                                         RewardCase{"Mining", "Xarn:\t\t\t\t1200\nOre to Deliver:\n", "Bounty:"},
                                          RewardCase{"bounty", "Xarn:\t\t\t\t1200\n", "Bounty:"}),
                          [](const testing::TestParamInfo<RewardCase>& info) {
                              return info.param.type + std::to_string(info.index);
@@ -369,6 +369,25 @@ TEST(MissionScreens, PauseAfterEveryMissionAndShowRewardsOnlyForOpenOnes) {
     EXPECT_NE(inactive.find("State:\t\t\t\tCompleted\n"), std::string::npos);
     EXPECT_EQ(inactive.find("Mission Rewards:"), std::string::npos);
     EXPECT_NE(inactive.find("Target Ship Class:\t\t\n\n" + kPause + kPause + kMenu), std::string::npos);
+}
+
+TEST(AssetScreen, SaysWhetherTheStationListOffersEachStation) {
+    InfoFixture fixture;
+    Station first;
+    first.Name = "Kepler Alpha";
+    first.storeItem(kPulseLaserId, 1, "Weapon");
+    Station nameless = first;  // from an older save: never listed
+    nameless.Name = "";
+    Station twin = first;  // a second station of one name: the list offers the first only
+    fixture.universe().Stations = {first, nameless, twin};
+
+    const std::string out = fixture.run("8\n9\n");
+    const std::string inReach = "Location:\t\t\t\tIn reach: listed among the stations within 200LY\n";
+    const std::string outOfReach = "Location:\t\t\t\tOut of reach\n";
+    EXPECT_NE(out.find("Player Assets and Location\nKepler Alpha's Inventory:\n" + inReach), std::string::npos) << out;
+    EXPECT_NE(out.find(kPause + "An unnamed station's Inventory:\n" + outOfReach), std::string::npos) << out;
+    EXPECT_NE(out.find(kPause + "Kepler Alpha's Inventory:\n" + outOfReach), std::string::npos) << out;
+    EXPECT_EQ(countOf(out, "\n's Inventory:"), 0);
 }
 
 TEST(AssetScreen, LooksEachNameUpInTheTableOfItsKind) {

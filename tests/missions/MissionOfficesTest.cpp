@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "missions/MissionOffices.h"
+#include "missions/MissionProgress.h"
 #include "missions/MissionRecords.h"
 #include "stations/StationFixtures.h"
 
@@ -9,19 +10,45 @@ namespace {
 
 void missionRows(FixtureDatabase& db) {
     db.mission({.id = 1, .name = "Pirate Hunt", .type = "Bounty", .bounty = 500, .experience = 40,
-                .itemReward = "W7"});
-    db.mission({.id = 2, .name = "Veteran Hunt", .type = "Bounty", .levelRequired = 1});
+                .itemReward = "W7", .system = "Aldara", .target = "Krell", .targetClass = "Frigate"});
+    db.mission({.id = 2, .name = "Veteran Hunt", .type = "Bounty", .levelRequired = 1, .system = "Aldara",
+                .target = "Old Krell"});
     db.mission({.id = 3, .name = "Ore Run", .type = "Mining", .rubies = 10, .diamonds = 5, .experience = 25,
-                .itemReward = "S2"});
-    db.mission({.id = 4, .name = "Coup Watch", .type = "EA", .levelRequired = -1, .localeSector = "Null"});
-    db.mission({.id = 5, .name = "First Orders", .type = "Main"});
+                .itemReward = "S2", .repeatable = 1});
+    db.mission({.id = 4, .name = "Coup Watch", .type = "EA", .levelRequired = -1, .localeSector = "Null",
+                .objective = "Hold", .objectiveCount = 2});
+    db.mission({.id = 5, .name = "First Orders", .type = "Main", .xarn = 100, .rubies = 7, .system = "Aldara",
+                .objective = "Reach"});
     db.mission({.id = 6, .name = "Courier", .type = "Transport"});
+    db.mission({.id = 7, .name = "Lost Cause", .type = "Main"});  // no objective
+    db.mission({.id = 8, .name = "Far Hunt", .type = "Bounty", .system = "Nowhere", .target = "Ghost"});
+    db.mission({.id = 9, .name = "Nameless Hunt", .type = "Bounty", .system = "Aldara"});  // no target
+    db.mission({.id = 10, .name = "Long Watch", .type = "EA", .objective = "Hold", .objectiveCount = 11});
     db.weapon({.id = 7, .name = "Bounty Cannon"});
     db.ship({.id = 2, .name = "Prize Hull"});
 }
 
+Planet planetNamed(const std::string& name, bool destroyed = false) {
+    Planet planet;
+    planet.Name = name;
+    planet.Is_Destroyed = destroyed;
+    return planet;
+}
+
+// A scene over missionRows where the planet Aldara stands.
+struct MissionScene : StationScene {
+    MissionScene() : StationScene(missionRows) { game().universe.Planets = {planetNamed("Aldara")}; }
+};
+
+Mission closed(int id, int state) {
+    Mission m;
+    m.ID = id;
+    m.Mission_State = state;
+    return m;
+}
+
 TEST(MissionRecords, AcceptKeepsOneCopyPerNameAndCompleteMovesIt) {
-    StationScene scene(missionRows);
+    MissionScene scene;
     Game& game = scene.game();
     Player& player = scene.player();
     EXPECT_TRUE(acceptMission(game, player, 1));
@@ -43,38 +70,52 @@ TEST(MissionRecords, AcceptKeepsOneCopyPerNameAndCompleteMovesIt) {
     EXPECT_EQ(player.Missions.size(), 1u);
 }
 
-TEST(MissionOffices, EachOfficeOffersItsTypesAtThePlayersLevel) {
+// Each office lists only what it deals in, at the pilot's level, and only what can
+// still be fulfilled: no rule, no target, no standing planet, or done before.
+TEST(MissionOffices, EachOfficeOffersWhatCanBeFulfilled) {
     struct Case {
+        const char* name;
         MissionOffice office;
         int level;
+        bool aldaraDestroyed;
+        std::vector<Mission> closedBefore;
         std::vector<std::string> listed;
         std::vector<std::string> absent;
     };
     const std::vector<Case> cases = {
-        {MissionOffice::Bounty, 0, {"1) Pirate Hunt\n"}, {"Veteran", "Ore Run", "Coup", "Orders", "Courier"}},
-        {MissionOffice::Bounty, 1, {"1) Pirate Hunt\n2) Veteran Hunt\n>"}, {"Ore Run"}},
-        {MissionOffice::Field, 0, {"0) Cancel\n4) Coup Watch\n5) First Orders\n>"}, {"Pirate", "Courier"}},
+        {"bounties and contracts", MissionOffice::Bounty, 0, false, {}, {"0) Cancel\n1) Pirate Hunt\n3) Ore Run\n>"},
+         {"Veteran", "Coup", "Orders", "Courier", "Far Hunt", "Nameless"}},
+        {"a higher level", MissionOffice::Bounty, 1, false, {}, {"1) Pirate Hunt\n2) Veteran Hunt\n3) Ore Run\n>"}, {}},
+        {"field missions", MissionOffice::Field, 0, false, {}, {"0) Cancel\n4) Coup Watch\n5) First Orders\n>"},
+         {"Pirate", "Courier", "Lost Cause", "Long Watch", "Ore Run"}},
+        {"the planet is gone", MissionOffice::Bounty, 1, true, {}, {"0) Cancel\n3) Ore Run\n>"}, {"Hunt"}},
+        {"the planet is gone for the field", MissionOffice::Field, 0, true, {}, {"0) Cancel\n4) Coup Watch\n>"}, {}},
+        {"fulfilled before", MissionOffice::Bounty, 0, false, {closed(1, 2), closed(3, 2)},
+         {"0) Cancel\n3) Ore Run\n>"}, {"Pirate"}},
+        {"failed before", MissionOffice::Bounty, 0, false, {closed(1, 4)}, {"1) Pirate Hunt\n"}, {}},
     };
     for (const Case& c : cases) {
-        StationScene scene(missionRows);
+        MissionScene scene;
         scene.player().CEXPLvl = c.level;
+        scene.player().Other_Missions = c.closedBefore;
+        scene.game().universe.Planets[0].Is_Destroyed = c.aldaraDestroyed;
         scene.input("0\n");
         EXPECT_EQ(offerList(scene.game(), c.office), 0);
         const std::string out = scene.output();
         EXPECT_NE(out.find("Here are the currently available missions.  Please choose one from the list:\n0) Cancel\n"),
                   std::string::npos);
         for (const std::string& text : c.listed) {
-            EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+            EXPECT_NE(out.find(text), std::string::npos) << c.name << ": " << text << "\n" << out;
         }
         for (const std::string& text : c.absent) {
-            EXPECT_EQ(out.find(text), std::string::npos) << text;
+            EXPECT_EQ(out.find(text), std::string::npos) << c.name << ": " << text;
         }
     }
 }
 
 TEST(MissionOffices, ANumberThatWasNotListedOpensNoBriefing) {
-    StationScene scene(missionRows);
-    scene.input("1\n3\n");  // undertake, then a Mining mission the Bounty Office does not offer
+    MissionScene scene;
+    scene.input("1\n5\n");  // undertake, then a Main mission the Bounty Office does not offer
     bountyOffice(scene.game());
     const std::string out = scene.output();
     EXPECT_NE(out.find("<msg 5>"), std::string::npos);
@@ -82,14 +123,17 @@ TEST(MissionOffices, ANumberThatWasNotListedOpensNoBriefing) {
     EXPECT_TRUE(scene.player().Missions.empty());
 }
 
-TEST(MissionOffices, BriefingAndAcceptance) {
-    StationScene scene(missionRows);
+TEST(MissionOffices, BriefingSaysHowAndAcceptance) {
+    MissionScene scene;
     scene.input("1\n4\ny\n");
     fieldOffice(scene.game());
     const std::string out = scene.output();
     EXPECT_NE(out.find("Coup Watch's Mission Information:\nDescription: A mission.\nType: EA\nDuration: 10\n"
                        "Difficulty: Easy\nLocation: No Information, Alpha\nCBE Level Requirement: -1\n"
-                       "Ship Class Requirement: Frigate\nWeapon/Module Requirement: No Information\n"),
+                       "Ship Class Requirement: Frigate\nWeapon/Module Requirement: No Information\n"
+                       "Target Name: No Information\nTarget Ship Class: No Information\n"
+                       "Objective: Stay on this mission for 2 trips (you have 10 trips), then report to any "
+                       "mission office.\n\n\nRewards: \n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("EXP: 0\nGear: No Reward\n\n\nAre you sure you want to undertake this mission?\n"
@@ -100,12 +144,35 @@ TEST(MissionOffices, BriefingAndAcceptance) {
 
     scene.input("1\n5\nn\n");
     fieldOffice(scene.game());
-    EXPECT_NE(scene.output().find("<msg 29>\n\n"), std::string::npos);
+    const std::string declined = scene.output();
+    EXPECT_NE(declined.find("Objective: Travel to Aldara within 10 trips, then report to any mission office.\n"),
+              std::string::npos);
+    EXPECT_NE(declined.find("<msg 29>\n\n"), std::string::npos);
     EXPECT_EQ(scene.player().Missions.size(), 1u);
+
+    scene.input("1\n1\nn\n");
+    bountyOffice(scene.game());
+    EXPECT_NE(scene.output().find("Objective: Travel to Aldara and destroy Krell (Frigate) within 10 trips, then "
+                                  "report to any mission office.\n"),
+              std::string::npos);
+}
+
+TEST(MissionOffices, AContractListsItsOreApartFromItsReward) {
+    MissionScene scene;
+    scene.input("1\n3\nn\n");
+    bountyOffice(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("This mission may be undertaken again once it is fulfilled.\n\n\nOre to deliver: \n"
+                       "Rubies: 10\nDiamonds: 5\nDraconic: 0\nLithium: 0\nPlatinum: 0\nUranium: 0\nPlutonium: 0\n\n"
+                       "Rewards: \nBounty: 0\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
+                       "Nuclear Waste: 0\nEXP: 25\nGear: Prize Hull\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(countOf(out, "Rubies:"), 1);
 }
 
 TEST(MissionOffices, ChoosingAMissionToEvaluate) {
-    StationScene scene(missionRows);
+    MissionScene scene;
     scene.input("");
     EXPECT_FALSE(chooseMissionToEvaluate(scene.game()));
     EXPECT_NE(scene.output().find("Please choose one of the following missions to evaluate:\n"
@@ -124,14 +191,16 @@ TEST(MissionOffices, ChoosingAMissionToEvaluate) {
 }
 
 TEST(MissionEvaluation, MiningPaysTheOreTimesTheMultiplier) {
-    StationScene scene(missionRows);
+    MissionScene scene;
     Player& player = scene.player();
     player.CEXPTNL = 100000;
     acceptMission(scene.game(), player, 3);
     player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
     scene.random().script({4});  // 4 % 3 + 1 = 2
     evaluateMission(scene.game(), 0);
-    EXPECT_NE(scene.output().find("<msg 2020>"), std::string::npos);
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("<msg 2020>"), std::string::npos);
+    EXPECT_NE(out.find("Paid for \"Ore Run\": 30 Xarn, 25 EXP.\n"), std::string::npos) << out;
     EXPECT_EQ(player.Cargo.Xarn, 31);
     EXPECT_EQ(player.Cargo.Rubies, 2);
     EXPECT_EQ(player.Cargo.Diamonds, 0);
@@ -144,7 +213,7 @@ TEST(MissionEvaluation, MiningPaysTheOreTimesTheMultiplier) {
 }
 
 TEST(MissionEvaluation, MiningWithoutTheOreChangesNothing) {
-    StationScene scene(missionRows);
+    MissionScene scene;
     Player& player = scene.player();
     acceptMission(scene.game(), player, 3);
     player.Cargo = {.Rubies = 10, .Diamonds = 4};
@@ -156,32 +225,52 @@ TEST(MissionEvaluation, MiningWithoutTheOreChangesNothing) {
     EXPECT_EQ(scene.random().scriptedLeft(), 1u);
 }
 
-TEST(MissionEvaluation, BountyNeedsAKill) {
+// A Destroy, Reach or Hold mission pays once its objective is met (state 1), and
+// otherwise says what is still to do and pays nothing.
+TEST(MissionEvaluation, AMetObjectivePaysWhatTheMissionOffers) {
     struct Case {
-        int kills;
-        const char* shown;
-        int xarn;
-        bool completed;
+        const char* name;
+        int missionId;
+        int state;
+        int tripsLeft;
+        std::string shown;
+        Resources paid;
+        int experience;
+        int storedWeapon;
     };
-    const Case cases[] = {{0, "<msg 2016>", 0, false}, {1, "<msg 2015>", 500, true}};
+    const std::vector<Case> cases = {
+        {"bounty not yet", 1, 0, 10, "<msg 2016>", {}, 0, 0},
+        {"bounty met", 1, 1, 10, "<msg 2015>\nPaid for \"Pirate Hunt\": 500 Xarn, 40 EXP.\n", {.Xarn = 500}, 40, 7},
+        {"reach not yet", 5, 0, 10, "You have not reached Aldara yet.\n", {}, 0, 0},
+        {"reach met", 5, 1, 3, "Your report from Aldara is confirmed.\nPaid for \"First Orders\": 100 Xarn, 7 Rubies.\n",
+         {.Xarn = 100, .Rubies = 7}, 0, 0},
+        {"hold not yet", 4, 0, 9, "You have held out for 1 of 2 trips so far.\n", {}, 0, 0},
+        {"hold met", 4, 1, 8, "You held out as ordered.  The Earth Alliance thanks you.\nPaid for \"Coup Watch\": nothing.\n",
+         {}, 0, 0},
+    };
     for (const Case& c : cases) {
-        StationScene scene(missionRows);
+        MissionScene scene;
         Player& player = scene.player();
         player.CEXPTNL = 100000;
-        player.Bounty_Kills = c.kills;
-        acceptMission(scene.game(), player, 1);
+        acceptMission(scene.game(), player, c.missionId);
+        player.Missions[0].Mission_State = c.state;
+        player.Missions[0].Duration = c.tripsLeft;
+        scene.output();
         scene.input("2\n1\n");  // request evaluation of the first mission
         bountyOffice(scene.game());
-        EXPECT_NE(scene.output().find(c.shown), std::string::npos) << c.kills;
-        EXPECT_EQ(player.Cargo.Xarn, c.xarn) << c.kills;
-        EXPECT_EQ(player.Missions.empty(), c.completed) << c.kills;
-        EXPECT_EQ(player.CEXP, c.completed ? 40 : 0) << c.kills;
-        EXPECT_EQ(scene.station().Storage_Slots[0].IID, c.completed ? 7 : 0) << c.kills;
+        const std::string out = scene.output();
+        EXPECT_NE(out.find(c.shown), std::string::npos) << c.name << "\n" << out;
+        EXPECT_EQ(player.Cargo.Xarn, c.paid.Xarn) << c.name;
+        EXPECT_EQ(player.Cargo.Rubies, c.paid.Rubies) << c.name;
+        EXPECT_EQ(player.CEXP, c.experience) << c.name;
+        EXPECT_EQ(player.Missions.empty(), c.state == 1) << c.name;
+        EXPECT_EQ(player.Other_Missions.size(), c.state == 1 ? 1u : 0u) << c.name;
+        EXPECT_EQ(scene.station().Storage_Slots[0].IID, c.storedWeapon) << c.name;
     }
 }
 
 TEST(MissionEvaluation, OtherTypesSayTheyCannotBeEvaluatedYet) {
-    StationScene scene(missionRows);
+    MissionScene scene;
     acceptMission(scene.game(), scene.player(), 6);
     evaluateMission(scene.game(), 0);
     EXPECT_NE(scene.output().find("cannot evaluate a mission of this kind yet"), std::string::npos);

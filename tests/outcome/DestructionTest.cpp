@@ -56,7 +56,7 @@ TEST(ResolveDestruction, WithoutACloneTheGameIsOver) {
     EXPECT_TRUE(resolveDestruction(f.game()));
     EXPECT_EQ(f.output(),
               "Your ship has been destroyed and your body lost to the sea of stars.\n"
-              "Gameover...\n");
+              "Game over...\n");
     EXPECT_EQ(f.player().CEXP, 5000);
     EXPECT_EQ(f.game().universe.Stations[0].Storage_Slots.size(), 1u);
 }

@@ -194,48 +194,66 @@ TEST_F(ShipBattleSpoils, DestroyedEnemiesCountByClass) {
     EXPECT_EQ(p.Planets_Destroyed, 0);
 }
 
-Mission bounty(const std::string& type, const std::string& target, int state = 0) {
+Mission bounty(int id, const std::string& targetClass) {
     Mission m;
-    m.Type = type;
-    m.Target_Ship_Class = target;
-    m.Mission_State = state;
+    m.ID = id;
+    m.Name = "Bounty " + std::to_string(id);
+    m.Type = "Bounty";
+    m.Target_Name = "Target " + std::to_string(id);
+    m.Target_Ship_Class = targetClass;
     return m;
 }
 
-struct BountyCase {
+// Two open bounties on cruisers (and one on any class); enemies of `classes` are
+// met, all destroyed, the one at `targetOf` position carrying `missionId`.
+struct KillCase {
     const char* name;
-    std::vector<Mission> open;
-    std::vector<Mission> other;
-    std::vector<std::string> destroyed;
-    int expected;
+    std::vector<std::string> classes;
+    int targetAt;   // -1: no mission target among them
+    int missionId;  // of the target
+    float targetHull;
+    std::vector<int> expectedStates;  // of missions 1, 2, 3
 };
 
-TEST_F(ShipBattleSpoils, BountyKillsForOpenBountiesOnTheTargetClass) {
-    const std::vector<BountyCase> cases = {
-        {"matching class", {bounty("Bounty", "Cruiser")}, {}, {"Cruiser", "Frigate", "Cruiser"}, 2},
-        {"other class", {bounty("Bounty", "Cruiser")}, {}, {"Frigate"}, 0},
-        {"any class", {bounty("Bounty", "No Information", 1)}, {}, {"Frigate", "Titan"}, 2},
-        {"not a bounty", {bounty("Escort", "Cruiser")}, {}, {"Cruiser"}, 0},
-        {"closed bounty", {}, {bounty("Bounty", "Cruiser", 3)}, {"Cruiser"}, 0},
-        {"two bounties, one kill", {bounty("Bounty", "Cruiser"), bounty("Bounty", "No Information")}, {},
-         {"Cruiser"}, 1},
-    };
-    for (const BountyCase& c : cases) {
-        OutcomeFixture g;
-        Player& p = g.player();
-        p.Missions = c.open;
-        p.Other_Missions = c.other;
-        EnemyForce& force = g.game().enemies;
-        force.Escorts.resize(c.destroyed.size() - 1);
-        for (std::size_t k = 0; k < c.destroyed.size(); ++k) {
-            force.enemy(static_cast<int>(k)).Class = c.destroyed[k];
-            force.enemy(static_cast<int>(k)).HPoints = 0;
+void playKills(const KillCase& c) {
+    OutcomeFixture g;
+    Player& p = g.player();
+    p.Missions = {bounty(1, "Cruiser"), bounty(2, "Cruiser"), bounty(3, "No Information")};
+    EnemyForce& force = g.game().enemies;
+    force.Escorts.resize(c.classes.size() - 1);
+    for (std::size_t k = 0; k < c.classes.size(); ++k) {
+        EnemyShip& enemy = force.enemy(static_cast<int>(k));
+        enemy.Class = c.classes[k];
+        enemy.HPoints = 0;
+        if (static_cast<int>(k) == c.targetAt) {
+            enemy.Mission_ID = c.missionId;
+            enemy.HPoints = c.targetHull;
         }
-        g.game().battle.enemyCount = static_cast<int>(c.destroyed.size());
+    }
+    g.game().battle.enemyCount = static_cast<int>(c.classes.size());
 
-        awardSpoils(g.game());
+    awardSpoils(g.game());
 
-        EXPECT_EQ(p.Bounty_Kills, c.expected) << c.name;
+    ASSERT_EQ(p.Missions.size(), 3u) << c.name;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.Missions[i].Mission_State, c.expectedStates[i]) << c.name << ", mission " << i + 1;
+    }
+}
+
+TEST_F(ShipBattleSpoils, ARandomKillFulfilsNoBounty) {
+    // Cruisers and frigates destroyed, none of them a mission's target.
+    playKills({"random kills", {"Cruiser", "Frigate", "Cruiser"}, -1, 0, 0, {0, 0, 0}});
+}
+
+TEST_F(ShipBattleSpoils, ADestroyedTargetMeetsItsOwnMissionOnly) {
+    const std::vector<KillCase> cases = {
+        {"target destroyed", {"Cruiser", "Cruiser"}, 1, 2, 0, {0, 1, 0}},
+        {"any-class target destroyed", {"Frigate"}, 0, 3, -5, {0, 0, 1}},
+        {"target still flying", {"Cruiser", "Cruiser"}, 1, 2, 10, {0, 0, 0}},
+        {"target of a mission not held", {"Cruiser"}, 0, 9, 0, {0, 0, 0}},
+    };
+    for (const KillCase& c : cases) {
+        playKills(c);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-const std::string kNotice = "A problem occured while ";
+const std::string kNotice = "A problem occurred while ";
 
 // The sample world saved in `folder`; its player and universe as they were saved.
 struct SavedWorld {
@@ -44,7 +44,6 @@ TEST(LoadGame, RestoresTheSavedWorldExactly) {
               "Player data loaded successfully!\n"
               "Press Enter to continue . . .\n");
     expectSameSavedWorld(h.player(), h.game().universe, saved.player, saved.universe);
-    EXPECT_EQ(h.player().Bounty_Kills, 0);  // not part of a save
 }
 
 TEST(LoadGame, SaveLoadSaveWritesTheSameRows) {
@@ -127,7 +126,7 @@ TEST(LoadGame, AFlaggedTableWithoutRowsIsReportedAndSkipped) {
     EXPECT_EQ(countOf(out, kNotice), 1);
     EXPECT_NE(out.find(kNotice + "loading player relation data.  The operation was not carried out"),
               std::string::npos);
-    EXPECT_NE(out.find("Loading did not complete successfully.  Check game log for more details\n"),
+    EXPECT_NE(out.find("Loading did not complete successfully.  Check the game log for more details.\n"),
               std::string::npos);
     EXPECT_TRUE(h.player().Relationships.empty());
     EXPECT_EQ(h.game().universe.Stations.size(), 2u);  // the other tables still load
@@ -223,8 +222,6 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
              std::ofstream{save};
          },
          "The save file kvSave.sqlite is damaged or incomplete"},
-        {"missing file", [](const std::string& save) { std::filesystem::remove(save); },
-         kNotice + "loading player data."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

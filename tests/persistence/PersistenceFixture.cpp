@@ -246,7 +246,6 @@ void buildSampleWorld(Game& game) {
     p.CEXP = 20000;
     p.CEXPTNL = 13799;
     p.Cargo = Resources{1200, 130, 140, 150, 160, 180, 190, 170, 200};
-    p.Bounty_Kills = 4;
 
     p.Name = "Arcon";
     p.Class = "Frigate";

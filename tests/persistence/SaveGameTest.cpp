@@ -138,7 +138,12 @@ TEST(SaveGame, ASaveThatCannotBeWrittenReportsFailure) {
         bool notice;  // the console notice of a save database that cannot be opened
     };
     const Case cases[] = {
-        {"missing file", [](const std::string& save) { std::filesystem::remove(save); }, true},
+        {"a folder in its place",
+         [](const std::string& save) {
+             std::filesystem::remove(save);
+             std::filesystem::create_directory(save);
+         },
+         true},
         {"file without tables",
          [](const std::string& save) {
              std::filesystem::remove(save);
@@ -157,10 +162,10 @@ TEST(SaveGame, ASaveThatCannotBeWrittenReportsFailure) {
         saveGameFromMenu(h.game());
 
         const std::string out = h.output();
-        EXPECT_NE(out.find("Saving did not complete successfully.  Check game log for more details\n"),
+        EXPECT_NE(out.find("Saving did not complete successfully.  Check the game log for more details.\n"),
                   std::string::npos);
         EXPECT_EQ(out.find("saved successfully"), std::string::npos);
-        EXPECT_EQ(out.find("A problem occured while saving data.") != std::string::npos, c.notice);
+        EXPECT_EQ(out.find("A problem occurred while saving data.") != std::string::npos, c.notice);
         EXPECT_TRUE(std::filesystem::exists(h.file("KV_Log.txt")));
     }
 }
@@ -190,6 +195,7 @@ TEST(SaveGame, AnInterruptedSaveLeavesThePreviousSaveWholeAndLoadable) {
         h.game().universe.Planets.back().Max_Pop = 1;
         h.game().database.failNthWrite(failingWrite);
         h.takeOutput();
+        h.setInput("y\n");  // the renamed pilot replaces the saved one
         saveGameFromMenu(h.game());
 
         EXPECT_NE(h.output().find("Saving did not complete successfully."), std::string::npos);

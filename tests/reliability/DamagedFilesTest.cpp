@@ -158,7 +158,7 @@ TEST_P(DamagedSave, IsNeitherLoadedNorWrittenOver) {
     EXPECT_NE(playing.find("kvSave.sqlite is damaged or incomplete (details in KV_Log.txt) and cannot be loaded.",
                            loading),
               std::string::npos);
-    EXPECT_EQ(playing.find("A problem occured while loading"), std::string::npos);  // one clear line instead
+    EXPECT_EQ(playing.find("A problem occurred while loading"), std::string::npos);  // one clear line instead
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(readFile(folder.file("kvSave.1.sqlite").string()), backup);
     EXPECT_FALSE(std::filesystem::exists(folder.file("kvSave.2.sqlite")));

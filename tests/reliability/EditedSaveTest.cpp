@@ -22,7 +22,7 @@ TEST(EditedSave, OddValuesInASaveAreReportedAndTheGamePlaysOn) {
     const Case cases[] = {
         {"a station with more compartments than a station can have",
          "Update Generated_Stations Set Current_Used_Player_Storage_Slots = 2147483647 Where ID = 0",
-         "A problem occured while loading station data.",
+         "A problem occurred while loading station data.",
          [](const Game& game) {
              ASSERT_EQ(game.universe.Stations.size(), 2u);
              EXPECT_EQ(game.universe.Stations[0].Storage_Slots.size(), 50u);

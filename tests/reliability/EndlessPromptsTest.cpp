@@ -42,7 +42,7 @@ TEST(EndlessPrompts, EveryDialogThatAsksAgainHasAWayOut) {
              game.player.Cargo.Xarn = 0;
              EXPECT_EQ(buyCompartments(game, 10), 0);
          },
-         21, "Please enter in a lower number of units to purchase.\nEnter 0 to buy none.\n"},
+         21, "Please enter a lower number of units to purchase.\nEnter 0 to buy none.\n"},
         {"compartments beyond the most a station keeps", repeated("1\n", 20) + "0\n",
          [](Game& game) {
              game.player.Cargo.Xarn = 1000000;
@@ -55,7 +55,7 @@ TEST(EndlessPrompts, EveryDialogThatAsksAgainHasAWayOut) {
              game.universe.Current_Station.changeStorageSlots(10, "set");
              EXPECT_EQ(buyCargoSpace(game, 1000, 1000, 0), 0);
          },
-         21, "Please enter in a lower number of units to purchase.\nEnter 0 to buy none.\n"},
+         21, "Please enter a lower number of units to purchase.\nEnter 0 to buy none.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,13 +42,13 @@ TEST(InputSoak, GamesAlongTheMenusReachBattlesStationsSavesAndLoads) {
         {"planet travel", "Are you sure you wish to travel to this planet?"},
         {"station", "Welcome to "},
         {"market", "Do you want to purchase this"},
-        {"repair docks", "Please choose how you want to proceed:"},
+        {"repair docks", "Welcome to the repair docks."},
         {"save", "Player data saved successfully!"},
         {"load", "Player data loaded successfully!"},
         {"information database", "Leave Information Database"},
-        {"end of the ship", "Gameover..."},
+        {"end of the ship", "Game over..."},
     };
-    for (const std::uint32_t seed : {2u, 3u, 8u, 16u}) {
+    for (const std::uint32_t seed : {2u, 3u, 8u, 16u, 10u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string input = playfulInput(seed, 350);
         test::GameHarness harness(input, seed);

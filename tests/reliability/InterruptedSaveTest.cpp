@@ -134,11 +134,12 @@ TEST(InterruptedSave, AFailedSaveSaysSoAndTheNextOneSucceeds) {
         ASSERT_TRUE(saveGame(h.game()));
         h.player().Pilot_Name = "Later";
         h.takeOutput();
+        h.setInput("y\ny\n");  // both saves replace the game of another pilot
 
         h.game().database.failNthStep(c.step);
         saveGameFromMenu(h.game());
         const std::string out = h.takeOutput();
-        EXPECT_NE(out.find("Saving did not complete successfully.  Check game log for more details"),
+        EXPECT_NE(out.find("Saving did not complete successfully.  Check the game log for more details."),
                   std::string::npos)
             << out;
         EXPECT_EQ(out.find("saved successfully"), std::string::npos);

@@ -91,7 +91,7 @@ TEST(SaveVersion, ASaveOfAnEarlierVersionIsUpgradedOnceAtItsFirstLoadAfterItsBac
     const std::string continued = folder.play("2\n3\n7\n", prepare);
     EXPECT_EQ(continued.find("kvSave.sqlite was made"), std::string::npos) << continued;
     EXPECT_NE(continued.find("6) Load Game"), std::string::npos) << continued;  // the pilot plays on
-    EXPECT_EQ(continued.find("A problem occured"), std::string::npos) << continued;
+    EXPECT_EQ(continued.find("A problem occurred"), std::string::npos) << continued;
     EXPECT_EQ(userVersion(folder.save()), next.version());
     EXPECT_EQ(query(folder.save(), "Select Name, Title From Player_Data"),
               (std::vector<std::vector<std::string>>{{"Zed", "Cadet"}}));
@@ -131,7 +131,7 @@ TEST(SaveVersion, AnUpgradeThatCannotBeMadeChangesNothing) {
     const std::function<void(Game&)> prepare = [&](Game& game) { broken(game); };
 
     const std::string continued = folder.play("2\n3\n", prepare);
-    EXPECT_NE(continued.find("A problem occured while upgrading the save"), std::string::npos) << continued;
+    EXPECT_NE(continued.find("A problem occurred while upgrading the save"), std::string::npos) << continued;
     const std::string saved = folder.play(kNewGame + "5\n7\n", prepare);
     EXPECT_NE(saved.find("Saving did not complete successfully."), std::string::npos) << saved;
     EXPECT_EQ(readFile(folder.save()), original);

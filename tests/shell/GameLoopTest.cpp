@@ -10,6 +10,7 @@
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "world/NewGame.h"
+#include "context/Help.h"
 #include "context/Prompts.h"
 #include "support/Fixtures.h"
 #include "support/GameHarness.h"
@@ -49,7 +50,7 @@ TEST_F(GameLoopTest, AnInvalidTitleChoiceStartsANewGame) {
     auto harness = playing("9\n");
     EXPECT_EQ(harness.run(), 0);
     const std::string out = harness.output();
-    EXPECT_NE(out.find("> \nMessage 5.\nPlease enter your name: \n> "), std::string::npos);
+    EXPECT_NE(out.find("> \nMessage 5.\n" + newGameIntroduction() + "Please enter your name: \n> "), std::string::npos);
 }
 
 TEST_F(GameLoopTest, ContinuingWithAnEmptySaveShowsMessage2017AndTheTitleAgain) {
@@ -157,6 +158,35 @@ TEST_F(GameLoopTest, OtherBattleResultsContinueTheGame) {
     }
 }
 
+// Saving over the game of another pilot asks first and names that pilot; saving
+// the same pilot again, or into an empty save, asks nothing.
+TEST_F(GameLoopTest, SavingOverAnotherPilotAsksFirst) {
+    const std::string question = "The save holds the game of another pilot, Ada.";
+    {
+        auto first = playing(kNewGameInput + "5\n5\n7\n");
+        first.run();
+        EXPECT_EQ(test::countOf(first.output(), "saved successfully"), 2);
+        EXPECT_EQ(first.output().find("another pilot"), std::string::npos);
+    }
+    struct Case {
+        const char* answer;
+        const char* pilotKept;
+    };
+    for (const Case c : {Case{"n", "Ada"}, Case{"y", "Bob"}}) {
+        test::GameHarness second("1\nBob\n1\n1\n31\n102\n5\n" + std::string(c.answer) + "\n7\n", 1, dir.path());
+        second.run();
+        const std::string out = second.output();
+        EXPECT_NE(out.find("A saved game of Ada exists; your next save will replace it"), std::string::npos);
+        EXPECT_NE(out.find(question + "  Saving replaces it (the backups keep it).  Save anyway?\n(Y/y)es|(N/n)o\n> "),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("Beginning saving process") != std::string::npos, std::string(c.answer) == "y");
+        test::GameHarness check("2\n7\n", 1, dir.path());
+        check.run();
+        EXPECT_EQ(check.player().Pilot_Name, c.pilotKept) << c.answer;
+    }
+}
+
 // A saved pilot whose ship has nothing left: the first turn at any planet loses it.
 void saveAWreck(test::GameHarness& harness) {
     Game& game = harness.game();
@@ -180,7 +210,7 @@ TEST_F(GameLoopTest, AGameLostForGoodReturnsToTheTitleAndANewGameStartsFresh) {
     auto harness = playing("2\n1\n1\ny\n2\n3\n" + kNewGameInput + "7\n");
     EXPECT_EQ(harness.run(), 0);
     const std::string out = harness.output();
-    const std::size_t lost = out.find("Gameover...\n");
+    const std::size_t lost = out.find("Game over...\n");
     ASSERT_NE(lost, std::string::npos) << out;
     EXPECT_NE(out.find(kTitle, lost), std::string::npos) << out.substr(lost);
     EXPECT_EQ(readFile(dir.file("kvSave.sqlite")), saved);

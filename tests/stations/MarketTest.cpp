@@ -197,7 +197,7 @@ TEST(MarketPurchase, WeaponIsFittedStoredOrKeptByTheRules) {
         {"store on request", 3, 0, "2\n", 0, true, {"<msg 13>"}},
         {"an invalid option is asked again", 3, 0, "5\n1\n", 1, false,
          {"Please choose one of the following options:\n1) Install purchase\n2) Store purchase\n>\n"
-          "Your choice was not bValid.  Please enter a valid choice.\n\n"}},
+          "Your choice was not valid.  Please enter a valid choice.\n\n"}},
     };
     for (const Case& c : cases) {
         StationScene scene(fittingRows);
@@ -330,7 +330,7 @@ TEST(MarketBoarding, StoringTheShipKeepsTheOldVessel) {
     equippedFrigate(scene);
     scene.input("7\n2\n");
     purchaseItem(scene.game(), "Ship", 2, "");
-    EXPECT_NE(scene.output().find("1) Assemble and Board Ship\n2) Store Ship\n>\nYour choice was not bValid."),
+    EXPECT_NE(scene.output().find("1) Assemble and Board Ship\n2) Store Ship\n>\nYour choice was not valid."),
               std::string::npos);
     EXPECT_EQ(scene.player().Class, "Frigate");
     EXPECT_EQ(scene.player().ULB, 2);

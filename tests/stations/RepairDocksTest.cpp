@@ -69,7 +69,7 @@ TEST(RepairDocks, ArmorAtAffinity80WithExactlyEnoughLeavesZero) {
                   "Due to your current affinity with the entity that owns this station, 80, the cost for repairing "
                   "your armor to full strength will be, per percentage point (rounded):\n"
                   "Xarn Cost: 1\nRuby Cost: 1\nDiamond Cost: 1\nDraconic Cost: 1\n\n"
-                  "Your armor is damaged by 10%.  The total cost to repair will be: \n"
+                  "Your armor is damaged by 10.0%.  The total cost to repair will be: \n"
                   "Xarn Cost: 10\nRuby Cost: 10\nDiamond Cost: 10\nDraconic Cost: 10\n\n"
                   "Continue with Repair?\n(Y/y)es, (N/n)o\n>"),
               std::string::npos)
@@ -84,10 +84,10 @@ TEST(RepairDocks, BothQuotesEachPartAndTheTotal) {
     repairDocks(scene.game());
     const std::string out = scene.output();
     EXPECT_NE(out.find("1) Repair Armor\n2) Repair Hull\n3) Repair Both\n>"), std::string::npos);
-    EXPECT_NE(out.find("the cost for repairing your armor and armor to full strength"), std::string::npos);
-    EXPECT_NE(out.find("Your armor is damaged by 10%.  The cost to repair will be: \nXarn Cost: 10\n"),
+    EXPECT_NE(out.find("the cost for repairing your armor and hull to full strength"), std::string::npos);
+    EXPECT_NE(out.find("Your armor is damaged by 10.0%.  The cost to repair will be: \nXarn Cost: 10\n"),
               std::string::npos);
-    EXPECT_NE(out.find("Your hull is damaged by 17%.  The cost to repair will be: \nXarn Cost: 17\n"),
+    EXPECT_NE(out.find("Your hull is damaged by 17.0%.  The cost to repair will be: \nXarn Cost: 17\n"),
               std::string::npos);
     EXPECT_NE(out.find("The total cost to repair will be: \nXarn Cost: 27\nRuby Cost: 27\nDiamond Cost: 27\n"
                        "Draconic Cost: 27\n\nContinue"),
@@ -101,19 +101,20 @@ TEST(RepairDocks, NothingChangesWhenShortDecliningOrNotDamaged) {
     struct Case {
         const char* name;
         float armor;
+        float hull;
         const char* input;
         const char* shown;
     };
     const Case cases[] = {
-        {"one Draconic short", 90, "1\ny\n", "<msg 2013>\n\n"},
-        {"declined", 90, "1\nn\n", "<msg 29>\n\n"},
-        {"armor not damaged", 100, "1\n", "<msg 2010>"},
-        {"hull not damaged", 90, "2\n", "<msg 2011>"},
-        {"both not damaged", 90, "3\n", "<msg 2012>"},
+        {"one Draconic short", 90, 300, "1\ny\n", "<msg 2013>\n\n"},
+        {"declined", 90, 300, "1\nn\n", "<msg 29>\n\n"},
+        {"armor not damaged", 100, 250, "1\n", "<msg 2010>"},
+        {"hull not damaged", 90, 300, "2\n", "<msg 2011>"},
+        {"both not damaged", 90, 300, "3\n", "<msg 2012>"},
     };
     for (const Case& c : cases) {
         StationScene scene;
-        allied(scene, c.armor, 300);
+        allied(scene, c.armor, c.hull);
         scene.player().Cargo = {.Xarn = 10, .Rubies = 10, .Diamonds = 10, .Draconic = 9};
         scene.input(c.input);
         repairDocks(scene.game());
@@ -134,12 +135,24 @@ TEST(RepairDocks, UndamagedArmorHasNoMenuLine) {
     EXPECT_NE(out.find("Please choose how you want to proceed:\n2) Repair Hull\n>"), std::string::npos);
 }
 
+TEST(RepairDocks, AnUndamagedShipIsToldSoAndDrawsNothing) {
+    StationScene scene;
+    scene.dockAt(stationNamed("Far Beta", 0, "Visar Collectorate"));
+    scene.player().MAPoints = scene.player().APoints = 100;
+    scene.player().MHPoints = scene.player().HPoints = 300;
+    scene.input("1\n");
+    repairDocks(scene.game());
+    EXPECT_EQ(scene.output(), "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair.\n\n");
+    EXPECT_TRUE(scene.player().Relationships.empty());  // no owner met, no draw
+    EXPECT_EQ(scene.game().console.readCount(), 0u);
+}
+
 TEST(RepairDocks, AlmostWholeArmorIsRepairedForFree) {
     StationScene scene;
     allied(scene, 99.6f, 300);
     scene.input("1\ny\n");
     repairDocks(scene.game());
-    EXPECT_NE(scene.output().find("Your armor is damaged by 0%."), std::string::npos);
+    EXPECT_NE(scene.output().find("Your armor is damaged by 0.0%."), std::string::npos);
     EXPECT_EQ(scene.player().APoints, 100.0f);
     EXPECT_EQ(scene.player().Cargo.Xarn, 0);
 }
@@ -148,6 +161,8 @@ TEST(RepairDocks, AStrangeOwnerIsMetOnceAndKeepsItsAffinity) {
     StationScene scene;
     scene.dockAt(stationNamed("Far Beta", 0, "Visar Collectorate"));
     scene.player().addRelationship("Earth Alliance", 80);
+    scene.player().MAPoints = 100;
+    scene.player().APoints = 90;
 
     scene.input("4\n");  // leaving at once meets no one
     repairDocks(scene.game());

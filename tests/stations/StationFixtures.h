@@ -49,6 +49,13 @@ struct MissionRow {
     std::string itemReward = "0";
     std::string localeSector = "Sol";
     std::string description = "A mission.";
+    int duration = 10;
+    std::string system = "Alpha";
+    std::string target = "Null";
+    std::string targetClass = "Null";
+    std::string objective = "Null";
+    int objectiveCount = 0;
+    int repeatable = 0;
 };
 
 // Writes kvDatabase.sqlite with the static tables the stations use.
@@ -65,7 +72,9 @@ public:
              " N);"
              "CREATE TABLE Mission_Data (ID INTEGER PRIMARY KEY, Name, Description, Lvl, ShipReq, ItemReq, Duration,"
              " Difficulty, Sector, System, Target, TargetClass, Bounty, X, R, D, Dr, L, Pt, U, P, N, CEXP, Item,"
-             " Type);"
+             " Type, Objective, Objective_Count, Repeatable);"
+             "CREATE TABLE Rank_Data (ID INTEGER PRIMARY KEY, Text);"
+             "CREATE TABLE Race_Data (ID INTEGER PRIMARY KEY, Text);"
              "BEGIN;");
         for (int id : {1, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29, 2001, 2009, 2010, 2011, 2012, 2013, 2019, 2020,
                        2014, 2015, 2016}) {
@@ -119,15 +128,23 @@ public:
                    std::to_string(xarn), std::to_string(rubies), "0", "0", std::to_string(lithium), "0", "0", "0"}) +
              ");");
     }
+    void rank(int id, const std::string& title) {
+        exec("INSERT INTO Rank_Data VALUES (" + std::to_string(id) + ", " + quote(title) + ");");
+    }
+    void race(int id, const std::string& name) {
+        exec("INSERT INTO Race_Data VALUES (" + std::to_string(id) + ", " + quote(name) + ");");
+    }
     void mission(const MissionRow& m) {
         exec("INSERT INTO Mission_Data VALUES (" +
              join({std::to_string(m.id), quote(m.name), quote(m.description), std::to_string(m.levelRequired),
-                   quote("Frigate"), quote("Null"), "10", quote("Easy"), quote(m.localeSector), quote("Alpha"),
-                   quote("Null"), quote("Null"), std::to_string(m.bounty), std::to_string(m.xarn),
+                   quote("Frigate"), quote("Null"), std::to_string(m.duration), quote("Easy"),
+                   quote(m.localeSector), quote(m.system), quote(m.target), quote(m.targetClass),
+                   std::to_string(m.bounty), std::to_string(m.xarn),
                    std::to_string(m.rubies), std::to_string(m.diamonds), std::to_string(m.draconic),
                    std::to_string(m.lithium), std::to_string(m.platinum), std::to_string(m.uranium),
                    std::to_string(m.plutonium), std::to_string(m.nuclearWaste), std::to_string(m.experience),
-                   quote(m.itemReward), quote(m.type)}) +
+                   quote(m.itemReward), quote(m.type), quote(m.objective), std::to_string(m.objectiveCount),
+                   std::to_string(m.repeatable)}) +
              ");");
     }
 

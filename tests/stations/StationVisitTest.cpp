@@ -68,7 +68,7 @@ TEST(StationVisit, DepartingWritesBackEveryChangeAndEndsTheVisitAtOnce) {
     visitStation(scene.game(), "Ross Epsilon");
     scene.game().universe.Current_Station.Max_Player_Storage_Space = 1;  // after departure: not written back
     const std::string out = scene.output();
-    EXPECT_NE(out.find("The current sales rate is 25%."), std::string::npos);
+    EXPECT_NE(out.find("The current sales rate is 25.0%."), std::string::npos);
     EXPECT_NE(out.find("Please note that due to <msg 2019>our prices have been changed."), std::string::npos);
     EXPECT_EQ(countOf(out, "Welcome to Ross Epsilon Station."), 1);
     EXPECT_EQ(scene.game().universe.Stations[0].Max_Player_Storage_Space, 1000.0f);
@@ -81,9 +81,9 @@ TEST(StationVisit, EnemyStationSendsEveryNumberButDepartToTheEmporium) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1", "This station is currently enemies with the Earth Alliance.  Defaulting to the first menu option..."},
-        {"3", "This station is currently enemies with the Earth Alliance."},
-        {"5", "This station is currently enemies with the Earth Alliance."},
+        {"1", "This station is currently an enemy of the Earth Alliance.  Defaulting to the first menu option..."},
+        {"3", "This station is currently an enemy of the Earth Alliance."},
+        {"5", "This station is currently an enemy of the Earth Alliance."},
         {"12", "<msg 5>"},
         {"0", "<msg 5>"},
     };
@@ -119,9 +119,9 @@ TEST(StationVisit, OrdinaryStationMenuDispatch) {
         const char* expected;
     };
     const Case cases[] = {
-        {"2\n4\n", "<msg 2009>\nPlease choose how you want to proceed:"},
-        {"0\n4\n", "<msg 2009>\nPlease choose how you want to proceed:"},
-        {"9\n4\n", "<msg 2009>\nPlease choose how you want to proceed:"},
+        {"2\n", "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair."},
+        {"0\n", "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair."},
+        {"9\n", "<msg 2009>\nYour armor and hull are at full strength; there is nothing to repair."},
         {"3\n4\n", "You step into the bar."},
         {"7\n0\n", "Welcome to the Casino."},
         {"6\n4\n", "Welcome to the E-Med Facility."},
@@ -139,7 +139,7 @@ TEST(StationVisit, OrdinaryStationMenuDispatch) {
         EXPECT_NE(out.find("5) Earth Alliance Field Office\n6) E-Med Facility\n7) Casino\n8) Depart\n\n>"),
                   std::string::npos);
         EXPECT_EQ(countOf(out, "Welcome to Calm Beta Station."), 2) << c.input;
-        EXPECT_TRUE(scene.player().Relationships.empty()) << c.input;  // leaving the docks with 4 meets no one
+        EXPECT_TRUE(scene.player().Relationships.empty()) << c.input;  // the docks meet no one when nothing needs repair
     }
 }
 

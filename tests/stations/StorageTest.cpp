@@ -54,12 +54,12 @@ TEST(Storage, CompartmentDialog) {
     const Case cases[] = {
         {"three of ten", 10, 5000, "3\n", 3, 500, "Thank you for your purchase."},
         {"above fifty is refused", 10, 100000, "41\n3\n", 3, 95500,
-         "You entered 41.  This takes you above the maximum of cargohold units per individual.  Please choose a "
+         "You entered 41.  This takes you above the maximum number of cargohold units per individual.  Please choose a "
          "lower number of units to purchase.\nEnter 0 to buy none.\n\n"},
         {"up to fifty exactly", 49, 7350, "1\n", 1, 0, "Thank you"},
         {"negative is refused", 10, 5000, "-2\n1\n", 1, 3500, "<msg 5>"},
         {"too little Xarn", 10, 1499, "1\n0\n", 0, 1499,
-         "We are sorry, you do not have the required 1500 Xarn required to complete your purchase.  Please enter in "
+         "We are sorry, you do not have the 1500 Xarn required to complete your purchase.  Please enter "
          "a lower number of units to purchase.\nEnter 0 to buy none.\n\n"},
         {"0 buys nothing, even above fifty", 60, 0, "0\n", 0, 0, "How many compartments"},
     };
@@ -85,14 +85,14 @@ TEST(Storage, CargoholdDialog) {
     const Case cases[] = {
         {"two units", 1000, "2\n", 2, 800, "Thank you for your purchase."},
         {"too much, then more compartments", 1000, "199\n1\n", kWantsCompartments, 1000,
-         "We are sorry, you have selected too much space.  We only have the capacity to store 10,000 mc\xC2\xB3 per "
+         "We are sorry, you have selected too much space.  We only have the capacity to store 10,000 cm\xC2\xB3 per "
          "cargohold compartment.  This means you have a total maximum storage space of 100000.\n"
          "Do you want to buy more cargohold compartments?\n1) Yes\n2) No\n"},
         {"too much, then give up", 1000, "199\n7\n2\n", kGivesUp, 1000,
          "<msg 11>\nDo you want to buy more cargohold compartments?"},
         {"the last unit that fits", 100000, "198\n", 198, 80200, "Thank you"},
         {"too little Xarn", 150, "2\n0\n", 0, 150,
-         "We are sorry, you do not have the required 200 Xarn required to complete your purchase."},
+         "We are sorry, you do not have the 200 Xarn required to complete your purchase."},
         {"negative is refused", 1000, "-1\n0\n", 0, 1000, "<msg 5>"},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,9 @@
 
 #include "UniverseFixture.h"
 #include "context/Game.h"
+#include "missions/MissionRecords.h"
+#include "universe/MissionPlaces.h"
+#include "universe/TravelMenus.h"
 #include "universe/Universe.h"
 
 namespace kv::test {
@@ -283,6 +286,146 @@ TEST(BuildNearbyStations, ASmallUniverseOffersWhatItHas) {
             if (i >= c.fresh) {
                 EXPECT_EQ(station.Name, offeredKnown[i - c.fresh]);
             }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+Mission missionTo(const std::string& system, const std::string& target = "No Information", int state = 0) {
+    Mission mission;
+    mission.Name = "To " + system;
+    mission.Locale_System = system;
+    mission.Target_Name = target;
+    mission.Mission_State = state;
+    return mission;
+}
+
+TEST(MissionPlaces, NamesTheSystemAndTargetOfEachOpenMissionOnce) {
+    const struct {
+        std::vector<Mission> missions;
+        std::vector<std::string> places;
+    } cases[] = {
+        {{}, {}},
+        {{missionTo("Aldara")}, {"Aldara"}},
+        {{missionTo("Aldara", "Red Fang Scout")}, {"Aldara", "Red Fang Scout"}},
+        {{missionTo("Aldara", "", 1), missionTo("Aldara"), missionTo("No Information", "Vek")}, {"Aldara", "Vek"}},
+        {{missionTo("Done", "x", 2), missionTo("Shut", "x", 3), missionTo("Lost", "x", 4), missionTo("Null")}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(missionPlaces(c.missions), c.places) << c.missions.size() << " missions";
+    }
+}
+
+TEST(BuildNearbyPlanets, MissionTargetsFollowTheFreshEntriesAndTheirDraws) {
+    UniverseFixture fixture;
+    Universe& universe = fixture.universe();
+    Planet ruin = handMadePlanet(4, "Ruin");
+    ruin.Is_Destroyed = true;
+    Planet far = handMadePlanet(6, "Far");
+    far.addDefense(2, fixture.data());
+    universe.Planets = {handMadePlanet(1, "Near"), handMadePlanet(2, ""), handMadePlanet(3, "Mid"), ruin,
+                        handMadePlanet(5, "Ruin"), far};
+    universe.Nearby_Planet_Count = 2;
+
+    fixture.random().script({
+        1, 0,  // the nameless planet is passed over, then Near
+        4,     // 12 light years
+        3, 2,  // the destroyed Ruin is passed over, then Mid
+        0,     // 8 light years
+        42,    // Far, 50 light years
+        9,     // the standing Ruin, 17 light years
+    });
+    // Mid is listed already and Nowhere is no planet; the destroyed Ruin is passed over for the standing one.
+    universe.buildNearbyPlanets(fixture.data(), fixture.random(), {"Mid", "Far", "", "Nowhere", "Ruin", "Far"});
+    EXPECT_EQ(fixture.random().scriptedLeft(), 0u);
+
+    const struct {
+        const char* name;
+        int id;
+        int distance;
+        bool target;
+    } expected[] = {{"Near", 1, 12, false}, {"Mid", 3, 8, false}, {"Far", 6, 50, true}, {"Ruin", 5, 17, true}};
+    ASSERT_EQ(universe.Nearby_Planets.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Planet& entry = universe.Nearby_Planets[i];
+        EXPECT_EQ(entry.Name, expected[i].name);
+        EXPECT_EQ(entry.ID, expected[i].id) << entry.Name;
+        EXPECT_EQ(entry.Distance, expected[i].distance) << entry.Name;
+        EXPECT_EQ(entry.Mission_Target, expected[i].target) << entry.Name;
+    }
+    ASSERT_EQ(universe.Nearby_Planets[2].Defenses.size(), 1u);
+    EXPECT_EQ(universe.Nearby_Planets[2].Defenses[0].Integrity, fixtureIntegrity(2));
+}
+
+TEST(BuildNearbyPlanets, AMissionTargetIsOfferedWhileTheMissionIsOpen) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+        names.push_back("World " + std::to_string(i));
+    }
+    UniverseFixture fixture(names, "", 11);
+    Game& game = fixture.game();
+    Universe& universe = fixture.universe();
+    universe.fillPlanetNamePool(fixture.data());
+    universe.generatePlanets(fixture.data(), fixture.random());
+    game.player.Missions = {missionTo("World 7")};
+
+    const auto targetsOffered = [&]() {
+        universe.buildNearbyPlanets(fixture.data(), fixture.random(), missionPlaces(game.player.Missions));
+        int listed = 0;
+        int targets = 0;
+        for (const Planet& entry : universe.Nearby_Planets) {
+            listed += entry.Name == "World 7" ? 1 : 0;
+            targets += entry.Mission_Target ? 1 : 0;
+        }
+        EXPECT_EQ(listed, game.player.Missions.empty() ? listed : 1);
+        return targets;
+    };
+    for (int opening = 0; opening < 8; ++opening) {
+        const int targets = targetsOffered();
+        const bool fresh = universe.Nearby_Planets.size() == 15u;
+        EXPECT_EQ(targets, fresh ? 0 : 1);  // a target drawn fresh is not offered twice
+        EXPECT_EQ(universe.Nearby_Planets.size(), fresh ? 15u : 16u);
+    }
+    completeMission(game.player, 0);
+    for (int opening = 0; opening < 4; ++opening) {
+        EXPECT_EQ(targetsOffered(), 0);
+        EXPECT_EQ(universe.Nearby_Planets.size(), 15u);
+    }
+}
+
+TEST(ChoosePlanet, AMissionTargetIsMarkedAndNumberedAfterTheFreshEntries) {
+    UniverseFixture fixture({}, "3\nn\n");
+    std::vector<Planet> nearby = {handMadePlanet(1, "Near"), handMadePlanet(2, "Mid"), handMadePlanet(3, "Far")};
+    nearby[2].Mission_Target = true;
+    EXPECT_EQ(choosePlanet(fixture.game(), nearby), -1);
+    const std::string out = fixture.harness().output();
+    EXPECT_EQ(out.rfind("Please choose one of the following planets to travel to:\n0) Cancel\n1) Near\n2) Mid\n"
+                        "3) Far (mission)\n>\n\nDisplaying known information:\nPlanet Name:\t\tFar\n",
+                        0),
+              0u)
+        << out;
+}
+
+TEST(NearbyLists, NoListOfANewGameHoldsANamelessPlace) {
+    UniverseFixture fixture({"Vega", "", "Orin", "Kepler", "", "Tarsis", "Rigel"}, "", 4);
+    Universe& universe = fixture.universe();
+    universe.fillPlanetNamePool(fixture.data());
+    universe.generatePlanets(fixture.data(), fixture.random());
+    for (int opening = 0; opening < 10; ++opening) {
+        universe.buildNearbyPlanets(fixture.data(), fixture.random(), {""});
+        universe.buildNearbyStations(fixture.random());
+        EXPECT_EQ(universe.Nearby_Planets.size(), 5u);
+        EXPECT_EQ(universe.Nearby_Stations.size(), 25u);
+        for (const Planet& planet : universe.Nearby_Planets) {
+            EXPECT_FALSE(planet.Name.empty());
+        }
+        for (const Station& station : universe.Nearby_Stations) {
+            EXPECT_NE(station.Name.front(), ' ') << station.Name;
         }
     }
 }

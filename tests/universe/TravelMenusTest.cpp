@@ -149,6 +149,18 @@ TEST(ChooseStation, AnUnvisitedStation) {
         << output;
 }
 
+TEST(ChooseStation, NamesAFactionThePlayerHasNoStandingWith) {
+    std::vector<Station> nearby = nearbyStations();
+    nearby[0].Affiliation = "Groz Hermiteag";
+    UniverseFixture fixture({}, "1\nn\n");
+    knowTheCoreFactions(fixture.game().player);
+    EXPECT_EQ(chooseStation(fixture.game(), nearby), -1);
+    const std::string output = fixture.harness().output();
+    EXPECT_NE(output.find("Technology Level:\t0\nAffiliation:\t\tGroz Hermiteag\nCost Multiplier:\t0\n"),
+              std::string::npos)
+        << output;
+}
+
 TEST(TravelMenus, CancelRangeAndConfirmation) {
     const struct {
         const char* input;

@@ -58,15 +58,46 @@ TEST_F(NewGameTest, APilotStartsWithShipWeaponsResourcesMissionAndRelations) {
     EXPECT_EQ(player.Relationships[2].Relation_Affinity, -85);
 }
 
-TEST_F(NewGameTest, ATwoWordNameKeepsTheFirstWordAndTheSecondFallsToTheShipMenu) {
-    test::GameHarness& h = start("John Smith\n1\n31\n102\n");
-    EXPECT_EQ(h.player().Pilot_Name, "John");
-    EXPECT_EQ(h.player().Name, "Arcon");
-    const std::string out = h.output();
-    EXPECT_NE(out.find("5) Morgul\n>\nMessage 5.\n"), std::string::npos);
-    // The menus after the bad answer read their own answers normally.
-    EXPECT_EQ(h.player().Laser_Banks[0].Weapon.Weap_ID, 1);
-    EXPECT_EQ(h.player().Missile_Turrets[0].Weapon.Weap_ID, 31);
+// The name is the whole line typed; the next question reads its own answer, and
+// the name comes back unchanged from a save.
+TEST(PilotNames, TheWholeLineTrimmedAndShortenedSurvivesASave) {
+    struct Case {
+        std::string typed;
+        std::string name;
+        int askedAgain;
+    };
+    const Case cases[] = {
+        {"Zara Quill", "Zara Quill", 0},
+        {"   Zara Quill \t ", "Zara Quill", 0},
+        {"ABCDEFGHIJ KLMNOPQRST UVWXYZabcd", "ABCDEFGHIJ KLMNOPQRST UV", 0},
+        {"\n   \nZara", "Zara", 2},
+        {"Zed O'Neil", "Zed O'Neil", 0},
+    };
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        test::writeSmallWorld(folder.path().string());
+        test::GameHarness first("1\n" + c.typed + "\n2\n1\n31\n102\n5\n7\n", 1, folder.path());
+        first.run();
+        EXPECT_EQ(first.player().Pilot_Name, c.name) << c.typed;
+        EXPECT_EQ(first.player().Name, "Osprey") << c.typed;  // the ship menu got its own "2"
+        const std::string out = first.output();
+        EXPECT_EQ(test::countOf(out, "Message 5."), 0) << c.typed;
+        EXPECT_EQ(test::countOf(out, "Your name needs at least one character.\nPlease enter your name: "),
+                  c.askedAgain)
+            << c.typed;
+
+        test::GameHarness second("2\n7\n", 1, folder.path());
+        second.run();
+        EXPECT_EQ(second.player().Pilot_Name, c.name) << c.typed;
+    }
+}
+
+TEST(PilotNames, CleaningALine) {
+    EXPECT_EQ(cleanPilotName(""), "");
+    EXPECT_EQ(cleanPilotName(" \t "), "");
+    EXPECT_EQ(cleanPilotName("Ada\r"), "Ada");
+    EXPECT_EQ(cleanPilotName("A\x1b[2Jda"), "A[2Jda");  // no escape reaches the screen
+    EXPECT_EQ(cleanPilotName("ABCDEFGHIJKLMNOPQRSTUVW XYZ"), "ABCDEFGHIJKLMNOPQRSTUVW");  // no trailing blank
 }
 
 TEST_F(NewGameTest, PickMenusFallBackToTheirDefaults) {

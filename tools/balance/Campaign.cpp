@@ -70,7 +70,6 @@ CampaignStats playCampaign(const std::filesystem::path& folder, const ContentTab
     });
     std::istream in(&input);
     Game game(in, screen, TerminalFlags{}, Random(seed), paths, "");
-    game.database.keepContentOpen();
     SteadyPilot steady(game, settings, content.weapons, content.ships);
     pilot = &steady;
     runGame(game);

@@ -1,4 +1,4 @@
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 
 #include "context/Random.h"
 
@@ -42,25 +42,18 @@ std::string forecastEnemies(Game& game) {
     std::string hostile;
     int runStart = 0;
     bool any = false;
-    bool all = true;
     for (int d = 1; d <= kLongestTrip + 1; ++d) {
         const bool meets = d <= kLongestTrip && encounterFromRolls(d, *kept);
-        if (d <= kLongestTrip) {
-            any = any || meets;
-            all = all && meets;
-        }
+        any = any || meets;
         if (meets && runStart == 0) {
             runStart = d;
         } else if (!meets && runStart != 0) {
-            hostile += (hostile.empty() ? "" : ", ") + lengths(runStart, d - 1);
+            hostile += (hostile.empty() ? "" : " or ") + lengths(runStart, d - 1);
             runStart = 0;
         }
     }
     if (!any) {
         return "No hostile ships lie in wait on the lanes ahead: your next trip is clear, however far you go.";
-    }
-    if (all) {
-        return "Hostile ships lie in wait on every lane: your next trip will meet them, however far you go.";
     }
     return "Hostile ships lie in wait for your next trip if it is " + hostile + " long; trips of other lengths are clear.";
 }

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PersistenceFixture.h"
+#include "SavePlay.h"
+#include "SavedGame.h"
+#include "persistence/SaveGame.h"
+#include "support/GameHarness.h"
+
+namespace kv::test {
+namespace {
+
+// Saves edited so that an ID, count or position read from them points past what
+// the game holds. Each is played through continue, every screen, save, load and a
+// travel to the first planet in reach: the game never indexes, sizes or loops by
+// such a value unchecked, names the table in a notice, plays on with the value
+// brought into its range, and saves.
+TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) {
+    struct Case {
+        const char* sql;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"Update Generated_Planets Set ID = ID + 100000", "loading planet data"},
+        {"Update Generated_Planets Set ID = -ID", "loading planet data"},
+        {"Update Generated_Planets Set ID = 2", "loading planet data"},
+        {"Update Generated_Stations Set ID = ID + 100000", "loading station data"},
+        {"Update Planetary_Defenses Set PID = 100000", "loading planet defense data"},
+        {"Update Planetary_Shields Set PID = -4", "loading planet shield data"},
+        {"Update Player_Station_Inv Set SID = 2147483647", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Number_Of_Items = '-5'", "loading station inventory data"},
+        {"Update Generated_Stations Set Max_Player_Storage_Slots = 2147483647", "loading station data"},
+        {"Update Generated_Stations Set Max_Player_Storage_Slots = -3", "loading station data"},
+        {"Update PShip_Data Set Max_Weapon_Spreads = 2147483647", "loading player ship data"},
+        {"Update PShip_Data Set Max_Weapon_Spreads = -2", "loading player ship data"},
+        {"Update PShip_WSpreads Set Spread_ID = 100000", "loading player ship spread data"},
+        {"Update PShip_WSpreads Set ID = -7", "loading player ship spread data"},
+        {"Update PShip_WHPVect Set ID = 100000", "loading player ship weapon hardpoint data"},
+        {"Update PShip_WHPVect Set Weap_ID = 100000", "loading player ship weapon hardpoint data"},
+        {"Update PWShip_Data Set WID = 100000", "loading wingmen ship data"},
+        {"Update PWShip_WSpreads Set WID = -1", "loading wingmen weapon spreads"},
+        {"Update PWShip_WHPVect Set WID = 0", "loading wingmen weapon hardpoints"},
+        {"Update PWShip_Data Set Max_Weapon_Spreads = 100000", "loading wingmen ship data"},
+        {"Update Mission_Data Set ID = 100000", nullptr},  // a mission the content lacks is shown blank
+        {"Update Mission_Data Set Mission_State = 99", nullptr},
+        {"Update Player_Data Set CEXPLvl = 2147483647", "loading player data"},
+        {"Update Player_Data Set CEXPLvl = -5", "loading player data"},
+        {"Update Player_W_Data Set CEXPLvl = -2147483648", "loading wingmen data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        SaveFolder folder;
+        buildSampleWorld(folder.harness().game());
+        ASSERT_TRUE(saveGame(folder.harness().game()));
+        execute(folder.save(), c.sql);
+        const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
+        if (c.notice != nullptr) {
+            EXPECT_NE(out.find(std::string("A problem occurred while ") + c.notice), std::string::npos) << out;
+        }
+        EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos);
+    }
+}
+
+// Travel finds the chosen planet by its ID: after loading a save whose planet IDs
+// were changed, each planet's ID is its place again, so every travel lands on a
+// planet the game holds (this save once crashed the game at its first assault).
+TEST(OutOfRangeSave, PlanetIdsOfAWholeUniverseAreTheirPlacesAfterLoading) {
+    for (const char* sql : {"Update Generated_Planets Set ID = ID + 100000", "Update Generated_Planets Set ID = -ID",
+                            "Update Generated_Planets Set ID = 1"}) {
+        SCOPED_TRACE(sql);
+        SavedGameFolder folder;
+        execute(folder.save(), sql);
+        GameHarness harness("2\n", 1, folder.file(""));
+        EXPECT_EQ(harness.run(), 0);
+        EXPECT_NE(harness.output().find("A problem occurred while loading planet data."), std::string::npos);
+        const std::vector<Planet>& planets = harness.game().universe.Planets;
+        ASSERT_GT(planets.size(), 100u);
+        for (std::size_t i = 0; i < planets.size(); ++i) {
+            ASSERT_EQ(planets[i].ID, static_cast<int>(i) + 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "PersistenceFixture.h"
+#include "SavedGame.h"
+#include "support/GameHarness.h"
+
+namespace kv::test {
+namespace {
+
+// What SQLite's own check says of `file`.
+std::string quickCheck(const std::string& file) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot be opened";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        verdict = "cannot be checked";
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+// The damaged-save path: named at the start, not loaded at continue or load, and
+// saving over it refused, the file left byte for byte as it was.
+void expectTreatedAsDamaged(SavedGameFolder& folder, const std::string& reason) {
+    const std::string before = readFile(folder.save());
+    const std::string continued = folder.play("2\n3\n");
+    EXPECT_NE(continued.find("The save file kvSave.sqlite " + reason), std::string::npos) << continued;
+    EXPECT_NE(continued.find(reason + " (details in KV_Log.txt) and cannot be loaded."), std::string::npos);
+    EXPECT_EQ(continued.find("A problem occurred while loading"), std::string::npos) << continued;
+    const std::string saved = folder.play(kNewGame + "5\n6\n7\n");
+    EXPECT_NE(saved.find("so saving over it is refused"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Player data saved successfully!"), std::string::npos);
+    EXPECT_EQ(readFile(folder.save()), before);
+    EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
+}
+
+// Single overwrites of 16 bytes near the end of each page (where a page keeps its
+// rows): every one SQLite's check finds is a damaged save to the game, however
+// whole each table still counts.
+TEST(QuietlyDamagedSave, APageThatFailsSQLitesOwnCheckMakesTheSaveDamaged) {
+    SavedGameFolder original;
+    const std::string whole = readFile(original.save());
+    ASSERT_EQ(whole.size() % 4096, 0u);
+    int damagedPages = 0;
+    for (std::size_t page = 1; page < whole.size() / 4096; ++page) {
+        std::string bytes = whole;
+        bytes.replace(page * 4096 + 4096 - 300, 16, 16, '\x5a');
+        writeFile(original.save(), bytes);
+        if (quickCheck(original.save()) == "ok") {
+            continue;
+        }
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        ++damagedPages;
+        expectTreatedAsDamaged(original, "is damaged or incomplete");
+        std::filesystem::remove(original.file("KV_Log.txt"));
+    }
+    EXPECT_GT(damagedPages, 2);
+}
+
+TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
+    struct Case {
+        const char* sql;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"Update Player_Data Set Name = NULL, Rank = NULL", "Player_Data"},
+        {"Update PShip_Data Set SPoints = 'full', APoints = 'full', HPoints = 'full'", "PShip_Data"},
+        {"Update Generated_Planets Set Current_Pop = '12 million' Where rowid = 3", "Generated_Planets"},
+        {"Update Generated_Planets Set ID = 'seven' Where rowid = 1", "Generated_Planets"},
+        {"Update Generated_Planets Set Name = x'00ff' Where rowid = 2", "Generated_Planets"},
+        {"Update Save_Flags Set Flag_Value = NULL Where rowid = 1", "Save_Flags"},
+        {"Update Player_Data Set Xarn = 12.5", "Player_Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        SavedGameFolder folder;
+        execute(folder.save(), c.sql);
+        expectTreatedAsDamaged(folder, std::string("is damaged: its table ") + c.table +
+                                           " holds empty values or values of the wrong kind");
+    }
+}
+
+// Another program holding the save locked (an open transaction of its own) is
+// not a damaged file: the game says so, changes nothing, and works again once the
+// lock is gone.
+TEST(LockedSave, IsInUseNotDamagedAndNothingChanges) {
+    SavedGameFolder folder;
+    const std::string before = readFile(folder.save());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.save().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const std::string continued = folder.play("2\n3\n");
+    EXPECT_NE(continued.find("The save file kvSave.sqlite is in use by another program; it was not checked and "
+                             "nothing was changed. Try again once that program has let go of it."),
+              std::string::npos)
+        << continued;
+    EXPECT_NE(continued.find("The save file kvSave.sqlite is in use by another program, so it cannot be loaded "
+                             "now; nothing was changed."),
+              std::string::npos);
+    const std::string saved = folder.play(kNewGame + "5\n7\n");
+    EXPECT_NE(saved.find("The save file kvSave.sqlite is in use by another program, so the game was not saved; "
+                         "nothing was changed."),
+              std::string::npos)
+        << saved;
+    for (const std::string& out : {continued, saved}) {
+        EXPECT_EQ(out.find("damaged"), std::string::npos) << out;
+        EXPECT_EQ(out.find("delete it"), std::string::npos);
+    }
+    EXPECT_LE(countOf(readFile(folder.file("KV_Log.txt")), "Bug Name:"), 4);
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(readFile(folder.save()), before);
+    EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
+    const std::string later = folder.play("2\n5\n7\n");
+    EXPECT_NE(later.find("Player data saved successfully!"), std::string::npos) << later;
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "StationFixtures.h"
+#include "stations/Market.h"
+#include "stations/Pricing.h"
+#include "stations/Selling.h"
+
+namespace kv::test {
+namespace {
+
+void sellingRows(FixtureDatabase& db) {
+    db.ship({.id = 1, .name = "Skiff", .shipClass = "Frigate", .lasers = 2, .missiles = 1, .xarn = 900});
+    db.ship({.id = 2, .name = "Bastion", .shipClass = "Cruiser", .xarn = 1000, .rubies = 301});
+    db.weapon({.id = 3, .name = "Pulse Laser", .xarn = 100, .rubies = 30, .lithium = 5});
+    db.weapon({.id = 33, .name = "Dart", .weaponType = 2, .xarn = 41});
+    db.item(1, "Basic Clone", 600);
+}
+
+// Docked at a station with surcharge 0.5, flying a Skiff with the Pulse Laser in
+// laser bank 1 and the Dart in the missile turret.
+struct SellScene : StationScene {
+    SellScene() : StationScene(sellingRows) {
+        dockAt(stationNamed("Mart Alpha", 0.5f));
+        player().setupFromClass(1, game().stationData);
+        player().installWeapon(3, "Laser", game().stationData);
+        player().installWeapon(33, "Missile", game().stationData);
+    }
+};
+
+TEST(Selling, AnItemFetchesHalfItsPriceHereInEachResource) {
+    SellScene scene;
+    // Price here: 150 Xarn, 45 Rubies, 7 Lithium (each 100, 30, 5 raised by half and truncated).
+    const Purchase laser = pricePurchase(scene.game(), "Weapon", 3);
+    const Resources offer = sellPrice(laser);
+    EXPECT_EQ(offer.Xarn, 75);
+    EXPECT_EQ(offer.Rubies, 22);
+    EXPECT_EQ(offer.Lithium, 3);
+    EXPECT_EQ(describeAmounts(offer), "75 Xarn, 22 Rubies, 3 Lithium");
+    EXPECT_EQ(describeAmounts(Resources{}), "nothing");
+}
+
+TEST(Selling, AFittedWeaponLeavesItsHardpointFreeAndIsPaidFor) {
+    SellScene scene;
+    scene.player().Cargo.Xarn = 10;
+    scene.input("1\n1\n4\n");  // the laser, yes, then back (below the Dart, the Rubies and the Lithium)
+    sellMenu(scene.game());
+
+    const Player& player = scene.player();
+    EXPECT_TRUE(player.Laser_Banks[0].Weapon.isEmpty());
+    EXPECT_EQ(player.ULB, 0);
+    EXPECT_EQ(player.Missile_Turrets[0].Weapon.Weapon_Name, "Dart");
+    EXPECT_EQ(player.Cargo.Xarn, 10 + 75);
+    EXPECT_EQ(player.Cargo.Rubies, 22);
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("The station buys weapons, ships and items for 50% of its own price, and resources at its "
+                       "rates.\nYour Skiff can't be sold while you are aboard.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("1) Pulse Laser (fitted, Laser hardpoint 1): 75 Xarn, 22 Rubies, 3 Lithium\n"
+                       "2) Dart (fitted, Missile hardpoint 1): 30 Xarn\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("You sold the Pulse Laser for 75 Xarn, 22 Rubies, 3 Lithium."), std::string::npos);
+    // The Skiff is never on offer.
+    EXPECT_EQ(out.find("Skiff ("), std::string::npos);
+}
+
+TEST(Selling, StoredGoodsLeaveTheirCompartmentEmptyAndKeepIt) {
+    SellScene scene;
+    scene.station().Storage_Slots[2] = {2, 1, 0, "Ship"};
+    scene.station().Storage_Slots[5] = {1, 2, 0, "Item"};
+    scene.input("3\n1\n3\n1\n5\n");  // the Bastion, yes; then one of the two clones, yes; back
+    sellMenu(scene.game());
+
+    const Station& station = scene.station();
+    ASSERT_EQ(station.Storage_Slots.size(), 10u);
+    EXPECT_TRUE(station.Storage_Slots[2].isEmpty());
+    EXPECT_EQ(station.Storage_Slots[5].Number_Of_Items, 1);
+    EXPECT_EQ(scene.player().Cargo.Xarn, 750 + 450);  // half of 1500 and of 900
+    EXPECT_EQ(scene.player().Cargo.Rubies, 225);      // half of 451
+    EXPECT_NE(scene.output().find("3) Bastion (stored Ship): 750 Xarn, 225 Rubies\n"), std::string::npos);
+}
+
+TEST(Selling, Refusals) {
+    struct Case {
+        const char* name;
+        const char* input;
+        int rubiesLeft;
+        int xarnLeft;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the offer declined", "1\n2\n4\n", 10, 0, "Sell the Pulse Laser?\n1) Yes\n2) No\n"},
+        {"more rubies than held", "3\n11\n4\n", 10, 0, "You hold only 10 Rubies."},
+        {"none counts as a change of mind", "3\n0\n4\n", 10, 0, "How many Rubies do you sell? (0 to cancel)"},
+        {"rubies at the rate here", "3\n10\n3\n", 0, 40, "You sold 10 Rubies for 40 Xarn."},
+    };
+    for (const Case& c : cases) {
+        SellScene scene;
+        scene.player().Cargo.Rubies = 10;
+        scene.input(c.input);
+        sellMenu(scene.game());
+        EXPECT_EQ(scene.player().Cargo.Rubies, c.rubiesLeft) << c.name;
+        EXPECT_EQ(scene.player().Cargo.Xarn, c.xarnLeft) << c.name;
+        EXPECT_EQ(scene.player().Laser_Banks[0].Weapon.Weapon_Name, "Pulse Laser") << c.name;
+        EXPECT_NE(scene.output().find(c.shown), std::string::npos) << c.name;
+    }
+}
+
+TEST(Selling, NothingToSellSaysSoAndGoesBack) {
+    StationScene scene(sellingRows);
+    scene.dockAt(stationNamed("Bare Alpha"));
+    scene.player().setupFromClass(1, scene.game().stationData);
+    sellMenu(scene.game());  // reads nothing
+    EXPECT_NE(scene.output().find("You have nothing the station will buy.\n"), std::string::npos);
+}
+
+TEST(Selling, TheEmporiumOffersSellStorageAndTrade) {
+    SellScene scene;
+    scene.input("6\n1\n1\n4\n4\n");
+    stationEmporium(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("1) Weapons\n2) Ships\n3) Modules\n4) Back to station menu\n6) Sell\n7) Storage\n"
+                       "8) Trade resources\n>"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(scene.player().Laser_Banks[0].Weapon.isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -18,9 +18,7 @@ struct RankRowEntry {
 
 // Player rank word: rank ids, ship ids, laser ids, missile ids, bomb ids.
 constexpr std::array<RankRowEntry, 9> kRankTable = {{
-    // A Private meets raiders with the lightest guns of the frontier, so that a
-    // careful pilot in a starting frigate wins most fights against one or two.
-    {"Private", {{1, 1}, {1, 5}, {1, 2}, {33, 33}, {103, 103}}},
+    {"Private", {{1, 1}, {1, 5}, {1, 5}, {32, 36}, {103, 107}}},
     {"Private First Class", {{1, 2}, {1, 10}, {1, 10}, {32, 38}, {103, 107}}},
     {"Sub-Lieutenant", {{1, 3}, {1, 10}, {1, 10}, {32, 42}, {103, 107}}},
     {"Lieutenant", {{1, 4}, {1, 10}, {1, 13}, {32, 44}, {103, 110}}},

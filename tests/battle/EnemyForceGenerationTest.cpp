@@ -69,7 +69,7 @@ struct RankCase {
 // Drawing the last value of every range shows both the draw order and each row's upper ends.
 TEST_F(GenerationTest, EveryRankRowReachesTheTopOfItsRanges) {
     const RankCase cases[] = {
-        {"Private", "Frigate", 1, 5, 2, 33, 103},  // a Private meets only the lightest guns
+        {"Private", "Frigate", 1, 5, 5, 36, 107},
         {"Private First Class", "Frigate", 2, 10, 10, 38, 107},
         {"Sub-Lieutenant", "Frigate", 3, 10, 10, 42, 107},
         {"Lieutenant", "Frigate", 4, 10, 13, 44, 110},
@@ -121,13 +121,13 @@ TEST_F(GenerationTest, WeaponCountsFollowHardpointsAndSkipKindsWithoutAny) {
     fx.player().Rank = "Private";
     fx.battle().enemyCount = 1;
     // Two lasers (count draw 1 -> 2), each with its own id; nothing drawn for missiles or bombs.
-    fx.random().script({0, 1, 0, 1, 1, 0, 0});
+    fx.random().script({0, 1, 0, 1, 2, 4, 0});
     generateEnemyForce(fx.game());
     const EnemyForce& force = fx.enemies();
     EXPECT_EQ(fx.random().scriptedLeft(), 0u);
     ASSERT_EQ(force.Laser_Banks.size(), 3u);
-    EXPECT_EQ(force.Laser_Banks[0].Weapon.Weapon_Name, "Weapon 2");
-    EXPECT_EQ(force.Laser_Banks[1].Weapon.Weapon_Name, "Weapon 1");
+    EXPECT_EQ(force.Laser_Banks[0].Weapon.Weapon_Name, "Weapon 3");
+    EXPECT_EQ(force.Laser_Banks[1].Weapon.Weapon_Name, "Weapon 5");
     EXPECT_TRUE(force.Laser_Banks[2].Weapon.isEmpty());
     EXPECT_EQ(force.ULB, 2);
     EXPECT_TRUE(force.Missile_Turrets.empty());

@@ -376,7 +376,7 @@ std::string SteadyPilot::respond(const std::string& screen, int screenKind) {
 
     if (trip_ != Trip::None && at != Screen::ConfirmTravel && at != Screen::Planets && at != Screen::Stations) {
         // The first screen after setting out tells whether the trip was interrupted.
-        if (at == Screen::ShipOpening || (at == Screen::TargetCard && contains(screen, "this vessle?"))) {
+        if (at == Screen::ShipOpening || (at == Screen::TargetCard && !contains(screen, "this defense?"))) {
             mode_ = Mode::Battle;
         } else if (trip_ == Trip::ToPlanet && at != Screen::GameMenu) {
             mode_ = Mode::Planet;

@@ -1,6 +1,7 @@
 // Korvanthellis: the console game, played in the working directory.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "context/Game.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     terminal.inputIsTerminal = isatty(STDIN_FILENO) != 0;
     terminal.outputIsTerminal = isatty(STDOUT_FILENO) != 0;
     terminal.inputDescriptor = STDIN_FILENO;
+    terminal.outputDescriptor = STDOUT_FILENO;
+    const char* noColour = std::getenv("NO_COLOR");
+    terminal.colour = terminal.outputIsTerminal && (noColour == nullptr || noColour[0] == '\0');
     kv::Game game(std::cin, std::cout, terminal, kv::Random::seededFromClock(), kv::GamePaths{});
     return kv::runGame(game);
 }

@@ -9,6 +9,7 @@
 --   Main, EA: by Objective: "Destroy" as a bounty; "Reach": travel to the planet Locale_System;
 --           "Hold": stay on the mission for Objective_Count trips. Then report.
 --   Mining: bring the Ruby..Plutonium amounts to any mission office.
+-- Only missions fulfilled at a planet name one in Locale_System: the travel list marks it.
 -- Duration is the number of trips a mission stays open; a mission not done in time fails.
 -- "Null" marks a text that does not apply; Item_Reward is "0", "S<ship id>" or "W<weapon id>".
 DROP TABLE IF EXISTS Mission_Data;
@@ -67,7 +68,7 @@ INSERT INTO Mission_Data VALUES
         0, 0, 25, 20, 40, 30, 0, 0, 0, 0, 250, '0', 'Mining', 'Null', 0, 1),
     ( 4, 'Medical Convoy Escort',
         'A convoy of medical freighters is leaving Rookhaven for the front-line hospitals.  Fly with it for two trips, then report to the field office.',
-        0, 'Frigate', 'Null', 5, 'Easy', 'Korvan Reach', 'Rookhaven', 'Null', 'Null',
+        0, 'Frigate', 'Null', 5, 'Easy', 'Korvan Reach', 'Null', 'Null', 'Null',
         0, 150, 15, 15, 20, 10, 0, 0, 0, 0, 450, '0', 'EA', 'Hold', 2, 0),
     ( 5, 'Smuggler Interdiction',
         'Smugglers are running weapons to the Sluikan border worlds through Sorrowmere.  Stop any one of their ships, whatever its class.',
@@ -91,7 +92,7 @@ INSERT INTO Mission_Data VALUES
         220, 0, 0, 0, 0, 0, 0, 0, 0, 0, 500, 'W37', 'Bounty', 'Null', 0, 0),
     (10, 'Lithium for the Shipyards',
         'The Halcyon shipyards need lithium and uranium for new hulls.  Deliver the amounts listed under "Ore to deliver".',
-        1, 'Frigate', 'Null', 10, 'Easy', 'Caelum Drift', 'Halcyon', 'Null', 'Null',
+        1, 'Frigate', 'Null', 10, 'Easy', 'Caelum Drift', 'Null', 'Null', 'Null',
         0, 0, 0, 0, 0, 80, 0, 20, 0, 0, 400, '0', 'Mining', 'Null', 0, 1);
 
 -- Levels 2 to 5.
@@ -106,7 +107,7 @@ INSERT INTO Mission_Data VALUES
         0, 500, 60, 50, 80, 40, 0, 0, 0, 0, 1500, 'W38', 'Main', 'Destroy', 0, 0),
     (13, 'Evacuate Colony Thessar',
         'Cover the evacuation transports of the Thessar colony for three trips, until the last one has jumped.',
-        3, 'Frigate', 'Null', 8, 'Moderate', 'Korvan Reach', 'Thessar', 'Null', 'Null',
+        3, 'Frigate', 'Null', 8, 'Moderate', 'Korvan Reach', 'Null', 'Null', 'Null',
         0, 650, 80, 60, 100, 50, 0, 20, 0, 0, 1600, '0', 'EA', 'Hold', 3, 0),
     (14, 'The Grey Widow',
         'The pirate known as the Grey Widow flies a stolen Alliance destroyer out of Umbra.  Bring her career to an end.',
@@ -114,11 +115,11 @@ INSERT INTO Mission_Data VALUES
         1100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2000, 'W40', 'Bounty', 'Null', 0, 0),
     (15, 'Diamond Contract',
         'The jewellers guild of Saffron pays well for diamonds and rubies.  Deliver the amounts listed under "Ore to deliver".',
-        3, 'Frigate', 'Null', 12, 'Moderate', 'Tarsis Marches', 'Saffron', 'Null', 'Null',
+        3, 'Frigate', 'Null', 12, 'Moderate', 'Tarsis Marches', 'Null', 'Null', 'Null',
         0, 0, 150, 300, 0, 0, 0, 0, 0, 0, 1000, '0', 'Mining', 'Null', 0, 1),
     (16, 'Operation Iron Veil',
         'Escort a cloaked minelayer into the Juslorth border zone and cover its withdrawal: stay with it for four trips.',
-        4, 'Destroyer', 'Null', 10, 'Moderate', 'Juslorth Frontier', 'Ixion', 'Null', 'Null',
+        4, 'Destroyer', 'Null', 10, 'Moderate', 'Juslorth Frontier', 'Null', 'Null', 'Null',
         0, 1200, 150, 120, 200, 100, 0, 40, 0, 0, 3000, 'S9', 'Main', 'Hold', 4, 0),
     (17, 'Sabotage at Vorlath',
         'Slip past the Sluikan pickets to the Vorlath shipyard and plant charges on its fuel depots.',
@@ -141,7 +142,7 @@ INSERT INTO Mission_Data VALUES
         0, 5000, 600, 500, 800, 400, 0, 150, 50, 0, 8000, 'S15', 'Main', 'Destroy', 0, 0),
     (21, 'Defend Thellis Prime',
         'Hold the orbit of Thellis Prime against the Juslorth assault fleet for five trips, until reinforcements arrive.',
-        10, 'Cruiser', 'Null', 12, 'Hard', 'Thellis Reach', 'Thellis Prime', 'Null', 'Null',
+        10, 'Cruiser', 'Null', 12, 'Hard', 'Thellis Reach', 'Null', 'Null', 'Null',
         0, 7000, 800, 700, 1100, 500, 0, 200, 80, 0, 10000, 'W45', 'EA', 'Hold', 5, 0),
     (22, 'Reactor Fuel Drive',
         'The fleet reactors are running dry.  Deliver the uranium and plutonium listed under "Ore to deliver".',
@@ -172,7 +173,7 @@ INSERT INTO Mission_Data VALUES
         0, 40000, 5000, 4000, 6000, 3000, 500, 1200, 500, 0, 40000, 'S25', 'Main', 'Destroy', 0, 0),
     (28, 'Draconic Motherlode',
         'A Draconic motherlode was found on Emberfall; the refineries want the draconic and platinum listed under "Ore to deliver".',
-        25, 'Battleship', 'Null', 15, 'Very Hard', 'Starfall Nebula', 'Emberfall', 'Null', 'Null',
+        25, 'Battleship', 'Null', 15, 'Very Hard', 'Starfall Nebula', 'Null', 'Null', 'Null',
         0, 0, 0, 0, 3000, 0, 500, 0, 0, 0, 20000, '0', 'Mining', 'Null', 0, 1);
 
 -- Level 30 and up.
@@ -187,7 +188,7 @@ INSERT INTO Mission_Data VALUES
         60000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60000, '0', 'Bounty', 'Null', 0, 0),
     (31, 'Siege of the Sluikan Throne',
         'Keep the siege of the Sluikan throne world at Sarnath for six trips, until the Imperium comes to the table.',
-        35, 'Commandship', 'Null', 15, 'Extreme', 'Sluikan Border', 'Sarnath', 'Null', 'Null',
+        35, 'Commandship', 'Null', 15, 'Extreme', 'Sluikan Border', 'Null', 'Null', 'Null',
         0, 90000, 11000, 9000, 14000, 7000, 1500, 3000, 1200, 200, 90000, 'S31', 'Main', 'Hold', 6, 0),
     (32, 'The Brood Queen',
         'A rogue mothership called the Brood Queen is spawning raiders at Tiamat faster than the fleet can kill them.',
@@ -195,7 +196,7 @@ INSERT INTO Mission_Data VALUES
         120000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110000, '0', 'Bounty', 'Null', 0, 0),
     (33, 'Platinum for the Titan Forges',
         'The Titan forges of Ironhold consume platinum and plutonium by the ton.  Deliver the amounts listed under "Ore to deliver".',
-        40, 'Mothership', 'Null', 18, 'Extreme', 'Thellis Reach', 'Ironhold', 'Null', 'Null',
+        40, 'Mothership', 'Null', 18, 'Extreme', 'Thellis Reach', 'Null', 'Null', 'Null',
         0, 0, 0, 0, 0, 0, 5000, 0, 2000, 0, 50000, '0', 'Mining', 'Null', 0, 1),
     (34, 'The Groz Hermiteag Gambit',
         'Win the Groz Hermiteag over to the Alliance: destroy the mothership of Garrison Lord Thrax, who holds their holy world Orison.',
@@ -211,5 +212,5 @@ INSERT INTO Mission_Data VALUES
         400000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 250000, '0', 'Bounty', 'Null', 0, 0),
     (37, 'Korvanthellis',
         'End the war.  Take the Korvanthellis citadel and hold it for the Earth Alliance for eight trips.',
-        70, 'Titan', 'Null', 20, 'Extreme', 'Thellis Reach', 'Korvanthellis', 'Null', 'Null',
+        70, 'Titan', 'Null', 20, 'Extreme', 'Thellis Reach', 'Null', 'Null', 'Null',
         0, 600000, 70000, 60000, 90000, 45000, 10000, 20000, 8000, 1000, 400000, 'S48', 'Main', 'Hold', 8, 0);

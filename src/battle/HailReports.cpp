@@ -1,7 +1,7 @@
 #include "battle/HailReports.h"
 
 #include "context/Game.h"
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 #include "stations/ResourceTrade.h"
 #include "world/Relationship.h"
 

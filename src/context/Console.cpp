@@ -3,63 +3,114 @@
 #include <unistd.h>
 
 #include <limits>
+#include <string>
+
+#include "context/Help.h"
 
 namespace kv {
 
 Console::Console(std::istream& in, std::ostream& out, TerminalFlags terminal)
-    : in_(in), out_(out), terminal_(terminal) {}
+    : in_(in),
+      terminal_(terminal),
+      buffer_(out, terminal.outputIsTerminal, terminal.colour, terminal.outputDescriptor,
+              terminal.inputIsTerminal ? terminal.inputDescriptor : -1, terminal.size),
+      screen_(&buffer_) {}
+
+void Console::beforeRead() {
+    screen_.flush();
+    buffer_.present();
+}
+
+void Console::showHelp() {
+    const std::string menu = menuToShowAgain(buffer_.written());
+    buffer_.forgetWritten();
+    screen_ << helpForMenu(menu) << menu;
+    buffer_.setWritten(menu);
+    beforeRead();
+}
 
 void Console::inputClosed() {
-    out_.flush();
+    beforeRead();
     throw InputClosed{};
 }
 
 std::optional<int> Console::readNumber() {
-    out_.flush();
-    ++readCount_;
-    int value = 0;
-    if (in_ >> value) {
-        lineOpen_ = true;
-        return value;
+    beforeRead();
+    while (true) {
+        ++readCount_;
+        in_ >> std::ws;
+        const int next = in_.peek();
+        if (next == '?' || next == 'h' || next == 'H') {
+            std::string typed;
+            std::getline(in_, typed);
+            const bool ended = in_.eof();
+            in_.clear(in_.rdstate() & ~std::ios::failbit);
+            lineOpen_ = false;
+            if (isHelpRequest(typed) && !ended) {
+                showHelp();
+                continue;
+            }
+            if (ended) {
+                inputClosed();
+            }
+            afterRead();
+            return std::nullopt;
+        }
+        int value = 0;
+        if (in_ >> value) {
+            lineOpen_ = true;
+            afterRead();
+            return value;
+        }
+        if (in_.eof()) {
+            inputClosed();
+        }
+        in_.clear();
+        in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        lineOpen_ = false;
+        if (in_.eof()) {
+            inputClosed();
+        }
+        afterRead();
+        return std::nullopt;
     }
-    if (in_.eof()) {
-        inputClosed();
-    }
-    in_.clear();
-    in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    lineOpen_ = false;
-    if (in_.eof()) {
-        inputClosed();
-    }
-    return std::nullopt;
 }
 
 char Console::readAnswer() {
-    out_.flush();
-    ++readCount_;
-    char answer = 0;
-    if (!(in_ >> answer)) {
-        inputClosed();
+    beforeRead();
+    while (true) {
+        ++readCount_;
+        char answer = 0;
+        if (!(in_ >> answer)) {
+            inputClosed();
+        }
+        std::string rest;
+        std::getline(in_, rest);
+        in_.clear(in_.rdstate() & ~std::ios::failbit);
+        lineOpen_ = false;
+        if (answer == '?' && rest.find_first_not_of(" \t\r") == std::string::npos && !in_.eof()) {
+            showHelp();
+            continue;
+        }
+        afterRead();
+        return answer;
     }
-    in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    in_.clear(in_.rdstate() & ~std::ios::failbit);
-    lineOpen_ = false;
-    return answer;
 }
 
 std::string Console::readWord() {
-    out_.flush();
+    beforeRead();
     ++readCount_;
     std::string word;
     if (!(in_ >> word)) {
         inputClosed();
     }
     lineOpen_ = true;
+    afterRead();
     return word;
 }
 
 std::string Console::readLine() {
-    out_.flush();
+    beforeRead();
     ++readCount_;
     std::string line;
     if (!std::getline(in_, line) && line.empty()) {
@@ -77,14 +128,14 @@ std::string Console::readLine() {
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
+    afterRead();
     return line;
 }
 
-std::string Console::alert(const std::string& text) const {
-    if (!terminal_.outputIsTerminal) {
-        return text;
-    }
-    return "\033[1;31m" + text + "\033[0m";
+std::string Console::alert(const std::string& text) const { return paint(Tone::Poor, text); }
+
+std::string Console::paint(Tone tone, const std::string& text) const {
+    return buffer_.colour() ? kv::paint(tone, text) : text;
 }
 
 void Console::clearScreen() {
@@ -95,7 +146,7 @@ void Console::clearScreen() {
 
 void Console::pause() {
     out_ << "Press Enter to continue . . ." << '\n';
-    out_.flush();
+    beforeRead();
     if (!terminal_.inputIsTerminal || terminal_.inputDescriptor < 0) {
         return;
     }

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "context/Screen.h"
+
 namespace kv {
 
 // Thrown when standard input has ended: the game ends from whatever prompt it is at.
@@ -16,20 +18,28 @@ struct TerminalFlags {
     bool inputIsTerminal = false;
     bool outputIsTerminal = false;
     int inputDescriptor = -1;  // read directly for "Pause" on a terminal
+    int outputDescriptor = -1;  // asked for the terminal's size
+    bool colour = false;        // colour on a terminal (off when NO_COLOR is set)
+    ScreenSize size{0, 0};      // 0: the terminal's own size
 };
 
 class Console {
 public:
     Console(std::istream& in, std::ostream& out, TerminalFlags terminal = {});
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
-    std::ostream& out() { return out_; }
+    // Everything the game shows goes here (see Screen.h for what a terminal gets).
+    std::ostream& out() { return screen_; }
 
     // One integer by formatted extraction. Input that is not a number (or does not
-    // fit an int) is discarded to the end of its line and gives no value.
-    // Throws InputClosed at end of input.
+    // fit an int) is discarded to the end of its line and gives no value. "?" or
+    // "h" prints what each option of the menu on screen does, shows the menu again
+    // and reads again. Throws InputClosed at end of input.
     std::optional<int> readNumber();
 
     // The first non-blank character of an answer; the rest of that line is discarded.
+    // A lone "?" explains the question, shows it again and reads again.
     char readAnswer();
 
     // One whitespace-delimited word; the rest of the line stays for the next prompt.
@@ -51,16 +61,25 @@ public:
 
     // `text` in bold red on a terminal; the plain text anywhere else.
     std::string alert(const std::string& text) const;
+    // `text` in the colour of `tone` where colour is shown (see Screen.h).
+    std::string paint(Tone tone, const std::string& text) const;
 
     // How many answers have been read so far.
     std::size_t readCount() const { return readCount_; }
 
 private:
     [[noreturn]] void inputClosed();
+    // Before an answer is read: the screen shows everything written so far.
+    void beforeRead();
+    // After an answer was read: what was shown before it is no longer the menu.
+    void afterRead() { buffer_.forgetWritten(); }
+    void showHelp();
 
     std::istream& in_;
-    std::ostream& out_;
     TerminalFlags terminal_;
+    ScreenBuffer buffer_;
+    std::ostream screen_;
+    std::ostream& out_ = screen_;
     std::size_t readCount_ = 0;
     bool lineOpen_ = false;  // the last read stopped before the end of its line
 };

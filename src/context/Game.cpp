@@ -9,7 +9,7 @@ Game::Game(std::istream& in, std::ostream& out, TerminalFlags terminal, Random r
     : console(in, out, terminal),
       random(std::move(random)),
       paths(std::move(paths)),
-      errorLog(out, std::move(bugReportAddress)),
+      errorLog(console.out(), std::move(bugReportAddress)),
       database(this->paths, errorLog),
       messages(database),
       worldData(database),

@@ -41,6 +41,12 @@ bool writeDatabase(const std::string& target, std::string_view sql, int version 
 
 }  // namespace
 
+bool createMissingSaveFile(const GamePaths& paths) {
+    std::error_code error;
+    return std::filesystem::exists(paths.saveDatabase(), error) ||
+           writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion());
+}
+
 void prepareGameFiles(const GamePaths& paths, std::ostream& out) {
     std::error_code error;
     if (!std::filesystem::exists(paths.staticDatabase(), error) &&
@@ -48,8 +54,7 @@ void prepareGameFiles(const GamePaths& paths, std::ostream& out) {
         out << "The game content file kvDatabase.sqlite could not be written here; check that this folder "
                "is writable.\n";
     }
-    if (!std::filesystem::exists(paths.saveDatabase(), error) &&
-        !writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion())) {
+    if (!createMissingSaveFile(paths)) {
         out << "The save file kvSave.sqlite could not be created here; saving will not work until this "
                "folder is writable.\n";
     }

@@ -13,4 +13,8 @@ namespace kv {
 // file is never changed. A file that cannot be written is reported on `out`.
 void prepareGameFiles(const GamePaths& paths, std::ostream& out);
 
+// Writes kvSave.sqlite with its empty tables when it does not exist. False when
+// it is missing and could not be written.
+bool createMissingSaveFile(const GamePaths& paths);
+
 }  // namespace kv

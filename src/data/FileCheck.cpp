@@ -1,5 +1,6 @@
 #include "data/FileCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -79,19 +80,15 @@ SaveCheck checkOpenSave(GameDatabase& database) {
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
         return {SaveVerdict::Foreign, version, ""};
     }
+    // A save of the current version is written and read through the tables'
+    // descriptions (persistence/SaveTables.h): it is compared with them.
+    static const SchemaShape described = describedSaveShape();
+    const SchemaShape expected = version == currentSaveVersion() ? described : saveVersionShape(version, versions);
     bool missingTable = false;
-    const std::string mismatch = schemaMismatch(found, saveVersionShape(version, versions), missingTable);
+    const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
         return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
-    }
-    // A save of this version is written and read through the tables' descriptions.
-    if (version == currentSaveVersion(versions)) {
-        const std::string undescribed = describedColumnsMismatch(found);
-        if (!undescribed.empty()) {
-            database.report("SQL Code 3", "The save does not hold the columns the game writes: " + undescribed);
-            return {SaveVerdict::Foreign, version, ""};
-        }
     }
     const std::string pages = database.quickCheck(failed);
     if (failed || pages != "ok") {
@@ -108,7 +105,7 @@ SaveCheck checkOpenSave(GameDatabase& database) {
     if (failed) {
         return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
-    for (const TableShape& table : saveVersionShape(version, versions)) {
+    for (const TableShape& table : expected) {
         const int odd = database.countOddValues(failed, table);
         if (failed || odd > 0) {
             if (!failed) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/SaveSchema.h"
+
 namespace kv {
 
 class GameDatabase;

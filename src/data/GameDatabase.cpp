@@ -231,23 +231,25 @@ void GameDatabase::checkTables(bool& failed, std::span<const std::string_view> t
     }
 }
 
-int GameDatabase::userVersion(bool& failed) {
+int GameDatabase::singleInteger(bool& failed, const std::string& text) {
     failed = false;
-    if (!prepare(failed, "PRAGMA user_version", auxiliaryStatement_, "SQL Code 3")) {
+    if (!prepare(failed, text, auxiliaryStatement_, "SQL Code 3")) {
         return 0;
     }
     lastStepResult_ = sqlite3_step(auxiliaryStatement_);
-    int version = 0;
+    int value = 0;
     if (lastStepResult_ == SQLITE_ROW) {
-        version = sqlite3_column_int(auxiliaryStatement_, 0);
+        value = sqlite3_column_int(auxiliaryStatement_, 0);
     } else {
         failed = true;
         report("SQL Code 3", errorMessage());
     }
     sqlite3_finalize(auxiliaryStatement_);
     auxiliaryStatement_ = nullptr;
-    return version;
+    return value;
 }
+
+int GameDatabase::userVersion(bool& failed) { return singleInteger(failed, "PRAGMA user_version"); }
 
 void GameDatabase::readSchema(bool& failed, SchemaShape& into) {
     failed = false;
@@ -296,20 +298,7 @@ int GameDatabase::countOddValues(bool& failed, const TableShape& table) {
             text += " Or " + kind + " <> 'text'";
         }
     }
-    if (!prepare(failed, text, auxiliaryStatement_, "SQL Code 3")) {
-        return 0;
-    }
-    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
-    int count = 0;
-    if (lastStepResult_ == SQLITE_ROW) {
-        count = sqlite3_column_int(auxiliaryStatement_, 0);
-    } else {
-        failed = true;
-        report("SQL Code 3", errorMessage());
-    }
-    sqlite3_finalize(auxiliaryStatement_);
-    auxiliaryStatement_ = nullptr;
-    return count;
+    return singleInteger(failed, text);
 }
 
 bool GameDatabase::lastFailureWasBusy() const {

@@ -153,6 +153,9 @@ private:
     // False (with a report under `bugName`) when no database is open.
     bool requireConnection(bool& failed, std::string_view bugName);
     bool prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName);
+    // The integer in the first column of the one row `text` gives on the open
+    // database; 0 and `failed` (reported as "SQL Code 3") when it gives none.
+    int singleInteger(bool& failed, const std::string& text);
     void finalizeStatement(sqlite3_stmt*& statement, bool& failed);
     void readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
                     const std::function<void(ColumnReader&)>& fillLast);

@@ -13,6 +13,8 @@ struct GamePaths {
     std::string staticDatabase() const { return (folder / "kvDatabase.sqlite").string(); }
     std::string saveDatabase() const { return (folder / "kvSave.sqlite").string(); }
     std::string log() const { return (folder / "KV_Log.txt").string(); }
+    // Held by the one running game that owns the folder's save files.
+    std::string lockFile() const { return (folder / "kvSave.lock").string(); }
     // The rotated copies of earlier saves, 1 the newest.
     std::string saveBackup(int number) const {
         return (folder / ("kvSave." + std::to_string(number) + ".sqlite")).string();

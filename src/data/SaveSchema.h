@@ -6,18 +6,19 @@
 //
 // To add saved state (a new table, or a new column at the END of a table, always
 // with a DEFAULT so that older rows get a value):
-//   1. Write it into content/save_schema.sql: new saves are made from that file.
-//      Describe it in persistence/SaveTables.h too: the save writes and reads
-//      through that description (tests/persistence/SaveColumnsTest.cpp checks
-//      that the two agree).
-//   2. Add content/save_upgrades/NNN_what_it_adds.sql, NNN the next number after
+//   1. Describe it in persistence/SaveTables.h (a new table also goes into
+//      SaveTableList): the save writes, the load reads and the file check
+//      compares from that description.
+//   2. Write it into content/save_schema.sql: new saves are made from that file.
+//   3. Add content/save_upgrades/NNN_what_it_adds.sql, NNN the next number after
 //      the last file there, holding the CREATE TABLE or ALTER TABLE ... ADD COLUMN
 //      statements that bring a save of the version before it to the new one. Its
 //      number is the new version; nothing else needs to change.
-//   3. Never edit a step that has been released, and never rename, reorder or drop
+//   4. Never edit a step that has been released, and never rename, reorder or drop
 //      a column: saves of every earlier version must still upgrade.
-// tests/data/SaveSchemaTest.cpp checks that the first version plus every step
-// gives exactly the tables of content/save_schema.sql.
+// tests/data/SaveSchemaTest.cpp (and tests/persistence/SaveColumnsTest.cpp)
+// check that the description, save_schema.sql and the first version plus every
+// step all give the same tables.
 #pragma once
 
 #include <string>

@@ -36,11 +36,7 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     const bool appending = fileExists(logPath);
     std::ofstream log(logPath, appending ? std::ios::app : std::ios::trunc);
     if (!log.is_open()) {
-        if (!warnedUnwritable_) {
-            warnedUnwritable_ = true;
-            console_ << "Bug records cannot be written: " << logPath
-                     << " cannot be written in this folder. The game goes on without its log." << '\n';
-        }
+        warnUnwritable(logPath);
         return;
     }
     if (appending) {
@@ -53,6 +49,20 @@ void ErrorLog::logBug(std::string bugName, std::string bugDescription, std::stri
     if (appending) {
         log << "Please report this bug at: " << bugReportAddress_ << "!\n\n";
     }
+    // A full disk shows only here, when the buffered record reaches the file.
+    log.close();
+    if (log.fail()) {
+        warnUnwritable(logPath);
+    }
+}
+
+void ErrorLog::warnUnwritable(const std::string& logPath) {
+    if (warnedUnwritable_) {
+        return;
+    }
+    warnedUnwritable_ = true;
+    console_ << "Bug records cannot be written: " << logPath
+             << " cannot be written in this folder. The game goes on without its log." << '\n';
 }
 
 void ErrorLog::reportProblem(std::string_view activity, int& problemCount) {

@@ -39,6 +39,8 @@ public:
     void keepRecordsOnly() { recordsOnly_ = true; }
 
 private:
+    // The one line telling the player that bug records cannot be written.
+    void warnUnwritable(const std::string& logPath);
     std::ostream& console_;
     std::string bugReportAddress_;
     std::string bugName_;

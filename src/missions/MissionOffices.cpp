@@ -360,7 +360,7 @@ void evaluateMission(Game& game, int position) {
                 out << "You held out as ordered.  The Earth Alliance thanks you." << '\n';
                 payFulfilledMission(game, position, row, 0);
             } else {
-                out << "You have held out for " << std::max(row.Duration - mission.Duration, 0) << " of "
+                out << "You have held out for " << tripsMade(row, mission) << " of "
                     << row.Objective_Count << " trips so far." << '\n';
             }
             return;

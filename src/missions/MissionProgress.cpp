@@ -1,5 +1,7 @@
 #include "missions/MissionProgress.h"
 
+#include <algorithm>
+
 #include "context/Game.h"
 #include "missions/MissionRecords.h"
 #include "missions/MissionRules.h"
@@ -19,6 +21,10 @@ void objectiveMet(Game& game, Mission& mission, const std::string& what) {
 }
 
 }  // namespace
+
+long long tripsMade(const MissionDefinition& row, const Mission& mission) {
+    return std::max(static_cast<long long>(row.Duration) - mission.Duration, 0LL);
+}
 
 bool locationExists(const Game& game, const std::string& planetName) {
     for (const Planet& planet : game.universe.Planets) {
@@ -43,8 +49,8 @@ int missionTargetAt(Game& game, const std::string& planetName) {
 
 void startTrip(Game& game) {
     for (Mission& mission : game.player.Missions) {
-        if (mission.Mission_State == kMissionUnderWay) {
-            --mission.Duration;
+        if (mission.Mission_State == kMissionUnderWay && mission.Duration > 0) {
+            --mission.Duration;  // one with none left fails when this trip ends
         }
     }
 }
@@ -59,7 +65,7 @@ void finishTrip(Game& game, const std::string& arrivedAt) {
         const MissionRule rule = missionRule(row);
         if (rule == MissionRule::Reach && !arrivedAt.empty() && mission.Locale_System == arrivedAt) {
             objectiveMet(game, mission, "You have reached " + arrivedAt + ".");
-        } else if (rule == MissionRule::Hold && row.Duration - mission.Duration >= row.Objective_Count) {
+        } else if (rule == MissionRule::Hold && tripsMade(row, mission) >= row.Objective_Count) {
             objectiveMet(game, mission, "You have held out for " + std::to_string(row.Objective_Count) +
                                                (row.Objective_Count == 1 ? " trip." : " trips."));
         }

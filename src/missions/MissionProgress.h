@@ -11,12 +11,18 @@
 
 #include <string>
 
+#include "data/Definitions.h"
+#include "missions/Mission.h"
+
 namespace kv {
 
 class Game;
 
 inline constexpr int kMissionUnderWay = 0;
 inline constexpr int kMissionObjectiveMet = 1;
+
+// The trips `mission` has been under way: its row's Duration less the trips left.
+long long tripsMade(const MissionDefinition& row, const Mission& mission);
 
 // True when the universe holds a planet of this name that is not destroyed.
 bool locationExists(const Game& game, const std::string& planetName);

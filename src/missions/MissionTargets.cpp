@@ -85,8 +85,7 @@ void addMissionTarget(Game& game, int missionId) {
     target.CEXP_Reward = enemyExperienceReward(target);
     target.Cargo = enemyCargo(target);
     target.Mission_ID = missionId;
-    game.enemies.Escorts.push_back(target);
-    ++game.battle.enemyCount;
+    game.enemies.enemy(game.battle.enemyCount - 1) = target;
 }
 
 }  // namespace kv

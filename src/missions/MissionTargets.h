@@ -6,15 +6,15 @@ namespace kv {
 
 class Game;
 
-// Appends the target of open mission `missionId` to game.enemies as one more
-// escort and counts it in battle.enemyCount. Its draws follow the generated
-// force's own: race, ship (only when the target may fly any class), rank, then
-// its weapons as for a generated enemy. A target of a named class flies a ship
-// of that class: the first one within the ships the player's rank meets, or
-// else the first of the class in Ship_Data. The target carries the mission's
-// Target_Name as its call sign and the mission's ID in Mission_ID. Nothing is
-// added when the mission is not open, no ship of its class exists, or the
-// player's rank builds no enemies.
+// Puts the target of open mission `missionId` into game.enemies in place of the
+// last ship generated, so the force keeps its rolled size (a lone enemy is the
+// target itself). Its draws follow the generated force's own: race, ship (only
+// when the target may fly any class), rank, then its weapons as for a generated
+// enemy. A target of a named class flies a ship of that class: the first one
+// within the ships the player's rank meets, or else the first of the class in
+// Ship_Data. The target carries the mission's Target_Name as its call sign and
+// the mission's ID in Mission_ID. Nothing changes when the mission is not open,
+// no ship of its class exists, or the force is empty.
 void addMissionTarget(Game& game, int missionId);
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
+#include "context/Prompts.h"
 #include "stations/Storage.h"
 
 namespace kv {
@@ -325,6 +327,13 @@ int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag) {
 void loadGameFromMenu(Game& game) {
     game.out() << "Beginning loading process...\n"
                << "Opening the save database...\n";
+    std::error_code error;
+    if (!std::filesystem::exists(game.paths.saveDatabase(), error)) {
+        printMessage(game, 2017);  // no saved game: the running one goes on as it is
+        game.console.pause();
+        game.console.clearScreen();
+        return;
+    }
     const bool loaded = loadGame(game);
     game.out() << (loaded ? "Player data loaded successfully!"
                           : "Loading did not complete successfully.  Check the game log for more details.")

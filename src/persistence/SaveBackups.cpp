@@ -24,10 +24,12 @@ void removePending(const GamePaths& paths) {
     std::filesystem::remove(pendingBackup(paths) + "-journal", error);
 }
 
-// Moves `from` onto `to`, replacing it; a missing `from` is not an error.
-void moveFile(GameDatabase& database, const std::string& from, const std::string& to) {
+// Moves `from` onto `to`, replacing it; false (and a bug record) when it cannot,
+// a missing `from` too.
+bool moveFile(GameDatabase& database, const std::string& from, const std::string& to) {
     if (!exists(from)) {
-        return;
+        database.report("SQL Code 3", "The save backup " + from + " to be moved to " + to + " is missing");
+        return false;
     }
     std::error_code error;
     std::filesystem::remove(to, error);
@@ -35,7 +37,9 @@ void moveFile(GameDatabase& database, const std::string& from, const std::string
     if (error) {
         database.report("SQL Code 3", "The save backup " + from + " could not be moved to " + to + ": " +
                                           error.message());
+        return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -63,7 +67,12 @@ bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
     return !failed;
 }
 
-void rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
+bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
+    // Without the pending copy there is nothing to move in: the kept ones stay.
+    if (!exists(pendingBackup(paths))) {
+        database.report("SQL Code 3", "The save backup " + pendingBackup(paths) + " to be kept is missing");
+        return false;
+    }
     int gap = 1;
     while (gap <= kKeptSaveBackups && exists(paths.saveBackup(gap))) {
         ++gap;
@@ -73,10 +82,11 @@ void rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
         std::error_code error;
         std::filesystem::remove(paths.saveBackup(gap), error);
     }
-    for (int number = gap - 1; number >= 1; --number) {
-        moveFile(database, paths.saveBackup(number), paths.saveBackup(number + 1));
+    bool moved = true;
+    for (int number = gap - 1; number >= 1 && moved; --number) {
+        moved = moveFile(database, paths.saveBackup(number), paths.saveBackup(number + 1));
     }
-    moveFile(database, pendingBackup(paths), paths.saveBackup(1));
+    return moved && moveFile(database, pendingBackup(paths), paths.saveBackup(1));
 }
 
 void discardPendingBackup(const GamePaths& paths) { removePending(paths); }

@@ -32,7 +32,9 @@ bool writePendingBackup(GameDatabase& database, const GamePaths& paths);
 // After a completed save: the kept backups move one number up into the first gap
 // (dropping the oldest when there is none) and the pending copy becomes
 // kvSave.1.sqlite. Stopped midway and run again, it ends as if never stopped.
-void rotateSaveBackups(GameDatabase& database, const GamePaths& paths);
+// False (with a bug record) when a copy to move is missing or cannot be moved:
+// a missing pending copy moves nothing.
+bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths);
 
 // After a save that did not complete: the pending copy is removed and the kept
 // backups stay exactly as they were.

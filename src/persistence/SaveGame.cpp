@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Bootstrap.h"
 #include "data/FileCheck.h"
 #include "diagnostics/ErrorLog.h"
 #include "persistence/SaveBackups.h"
@@ -162,6 +163,11 @@ bool saveGame(Game& game) {
     DataManager& data = game.universeData;
     data.problemCount = 0;
 
+    // A save file deleted while the game runs is made afresh, empty, to save into.
+    if (!createMissingSaveFile(game.paths)) {
+        game.errorLog.reportProblem("saving data", data.problemCount);
+        return false;
+    }
     bool failed = false;
     database.openSaveDatabase(failed);
     if (failed) {
@@ -216,7 +222,9 @@ bool saveGame(Game& game) {
         markWorldSaved(game);
     }
     if (saved && replacesPrevious) {
-        rotateSaveBackups(database, game.paths);
+        if (!rotateSaveBackups(database, game.paths)) {
+            game.errorLog.reportProblem("keeping the replaced save as kvSave.1.sqlite", data.problemCount);
+        }
     } else {
         discardPendingBackup(game.paths);
     }

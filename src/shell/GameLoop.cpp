@@ -1,5 +1,7 @@
 #include "shell/GameLoop.h"
 
+#include <filesystem>
+
 #include "battle/BattleTypes.h"
 #include "battle/PlanetAssault.h"
 #include "battle/ShipBattle.h"
@@ -7,13 +9,14 @@
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "missions/MissionProgress.h"
+#include "persistence/FolderLock.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 #include "stations/StationVisit.h"
 #include "universe/MissionPlaces.h"
 #include "universe/TravelMenus.h"
@@ -34,6 +37,12 @@ void pauseAndClear(Game& game) {
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
     check.useSaveVersions(game.database.saveVersions());
+    std::error_code missing;
+    if (!std::filesystem::exists(game.paths.saveDatabase(), missing)) {
+        printMessage(game, 2017);  // deleted since the start: there is no saved pilot
+        pauseAndClear(game);
+        return false;
+    }
     bool failed = false;
     check.openSaveDatabase(failed);
     if (failed) {
@@ -250,6 +259,14 @@ int gameMenu(Game& game) {
 bool rollEncounter(int distance, Random& random) { return encounterFromRolls(distance, drawEncounterRolls(random)); }
 
 int runGame(Game& game) {
+    // Before any file is looked at: a folder another running game owns is left alone.
+    const FolderLock lock(game.paths);
+    if (lock.state() == FolderLock::State::Taken) {
+        game.out() << "Another game of Korvanthellis is running in this folder; close it first, or play in "
+                      "another folder.\n";
+        game.out().flush();
+        return kFolderTaken;
+    }
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());

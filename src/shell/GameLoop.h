@@ -28,9 +28,13 @@ void clearLostGame(Game& game);
 // game ends.
 void runGameLoop(Game& game);
 
-// Runs the game from the title to the end; returns the exit code (always 0).
-// A game lost for good returns to the title menu with a fresh world. Ends at
-// once, from any prompt, when the input ends.
+// The exit code of a game started in a folder another running game owns.
+inline constexpr int kFolderTaken = 3;
+
+// Runs the game from the title to the end; returns the exit code: 0, or
+// kFolderTaken (after one line saying so, every file untouched) when another
+// game is running in the folder. A game lost for good returns to the title menu
+// with a fresh world. Ends at once, from any prompt, when the input ends.
 int runGame(Game& game);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/Game.h"
+#include "context/Help.h"
 #include "context/Prompts.h"
 
 namespace kv {
@@ -99,6 +100,7 @@ void startNewGame(Game& game) {
     Player& player = game.player;
     DataManager& data = game.worldData;
 
+    game.out() << newGameIntroduction();
     player.Pilot_Name = askPilotName(game);
     game.out() << "\n\n";
 

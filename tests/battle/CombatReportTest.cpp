@@ -160,8 +160,12 @@ TEST_F(CombatReportTest, LowHullIsWarnedOnceARoundAndStandsOutOnlyOnATerminal) {
     std::ostringstream out;
     TerminalFlags flags;
     flags.outputIsTerminal = true;
+    flags.colour = true;
     Console terminal(in, out, flags);
     EXPECT_EQ(terminal.alert("Hull low"), "\033[1;31mHull low\033[0m");
+    flags.colour = false;  // NO_COLOR
+    Console plainTerminal(in, out, flags);
+    EXPECT_EQ(plainTerminal.alert("Hull low"), "Hull low");
     Console pipe(in, out);
     EXPECT_EQ(pipe.alert("Hull low"), "Hull low");
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Ships 1 to 10 (one hardpoint of each generated kind): frigates, except ships 3
 // and 8, destroyers, and ship 9, a cruiser; weapons 1 to 125. A Private who holds
-// mission 6, whose target is Krell, meets one generated frigate.
+// mission 6, whose target is Krell, meets two generated frigates.
 struct TargetScene {
     explicit TargetScene(const std::string& targetClass) {
         std::string sql = "BEGIN;";
@@ -33,15 +33,17 @@ struct TargetScene {
         bounty.Target_Name = "Krell";
         bounty.Target_Ship_Class = targetClass;
         fx.player().Missions = {bounty};
-        fx.battle().enemyCount = 1;
-        fx.random().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // the generated lead
+        fx.battle().enemyCount = 2;
+        fx.random().script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0});  // ships 1 and 2
         generateEnemyForce(fx.game());
+        escortCallSign = fx.enemies().Escorts.at(0).Pilot_Name;
     }
 
     BattleFixture fx;
+    std::string escortCallSign;
 };
 
-TEST(MissionTarget, TheTargetJoinsTheForceAfterItsOwnDraws) {
+TEST(MissionTarget, TheTargetTakesTheLastPlaceAfterItsOwnDraws) {
     struct Case {
         std::string targetClass;
         std::deque<int> draws;  // race, [ship], rank, laser count and id, missile..., bomb...
@@ -61,8 +63,9 @@ TEST(MissionTarget, TheTargetJoinsTheForceAfterItsOwnDraws) {
         addMissionTarget(fx.game(), 6);
         SCOPED_TRACE(c.targetClass);
         EXPECT_EQ(fx.random().scriptedLeft(), 0u);
-        ASSERT_EQ(fx.battle().enemyCount, 2);
+        ASSERT_EQ(fx.battle().enemyCount, 2);  // the force keeps its size
         ASSERT_EQ(fx.enemies().Escorts.size(), 1u);
+        EXPECT_EQ(fx.enemies().Name, "Ship 1");
         const EnemyShip& target = fx.enemies().Escorts[0];
         EXPECT_EQ(target.Name, c.ship);
         EXPECT_EQ(target.Race, c.race);
@@ -85,8 +88,10 @@ TEST(MissionTarget, NoTargetWithoutTheMissionOrAShipOfItsClass) {
         TargetScene scene(c.targetClass);
         scene.fx.random().script({0, 0, 0, 0, 0, 0, 0, 0});
         addMissionTarget(scene.fx.game(), c.missionId);
-        EXPECT_EQ(scene.fx.battle().enemyCount, 1) << c.name;
-        EXPECT_TRUE(scene.fx.enemies().Escorts.empty()) << c.name;
+        EXPECT_EQ(scene.fx.battle().enemyCount, 2) << c.name;
+        EXPECT_EQ(scene.fx.enemies().Escorts.at(0).Name, "Ship 2") << c.name;
+        EXPECT_EQ(scene.fx.enemies().Escorts.at(0).Pilot_Name, scene.escortCallSign) << c.name;
+        EXPECT_EQ(scene.fx.enemies().Escorts.at(0).Mission_ID, 0) << c.name;
         EXPECT_EQ(scene.fx.random().scriptedLeft(), 8u) << c.name;  // nothing drawn
     }
 }

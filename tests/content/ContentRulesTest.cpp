@@ -65,8 +65,8 @@ TEST_F(StaticTables, BothOfficesHaveSeveralOffersForANewPilot) {
 }
 
 // No authored mission is one the offices would hide for want of a rule: each has a
-// complete rule, a planet that every game generates where it needs one, and a
-// target class that some ship has.
+// complete rule, a planet that every game generates where it needs one (and none
+// where it does not), and a target class that some ship has.
 TEST_F(StaticTables, EveryMissionCanBeFulfilled) {
     for (const Row& m : all("Mission_Data")) {
         SCOPED_TRACE("mission " + std::to_string(m[0].integer));
@@ -91,6 +91,9 @@ TEST_F(StaticTables, EveryMissionCanBeFulfilled) {
         if (needsLocation(rule)) {
             EXPECT_EQ(db().integer("Select Count(*) From Planet_Names Where Text = '" + row.Locale_System + "'"), 1)
                 << row.Locale_System;
+        } else {
+            // The travel list marks a mission's planet; one with nothing to do there names none.
+            EXPECT_EQ(row.Locale_System, "Null");
         }
         const std::string& targetClass = m[mission::TargetClass].text;
         if (rule == MissionRule::Destroy && targetClass != "Null") {

@@ -118,8 +118,10 @@ TEST(Console, OffATerminalClearWritesNothingAndPauseReadsNothing) {
 TEST(Console, OnATerminalClearIsTheAnsiSequence) {
     std::istringstream in;
     std::ostringstream out;
-    Console console(in, out, TerminalFlags{false, true, -1});
-    console.clearScreen();
+    {
+        Console console(in, out, TerminalFlags{false, true, -1});
+        console.clearScreen();
+    }  // shown at the latest when the console ends
     EXPECT_EQ(out.str(), "\033[2J\033[H");
 }
 

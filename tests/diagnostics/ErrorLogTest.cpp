@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "diagnostics/ErrorLog.h"
+#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 namespace kv {
@@ -59,6 +61,24 @@ TEST_F(ErrorLogTest, AnUnwritableLogIsSkippedButTheFieldsKeepTheReport) {
     log.logBug("SQL Code 1", "unable to open", "File: database  Line: 1", "t", unwritable);
     EXPECT_EQ(log.bugDescription(), "unable to open");
     EXPECT_FALSE(ErrorLog::fileExists(unwritable));
+}
+
+// A disk with no room left opens the log but takes none of the record: that is
+// noticed when the record reaches the file, and said once, as for a log that
+// cannot be opened.
+TEST_F(ErrorLogTest, ARecordTheFullDiskDoesNotTakeGivesTheOneLineNotice) {
+    const std::filesystem::path full = dir.path() / "KV_Log.txt";
+    std::error_code error;
+    std::filesystem::create_symlink("/dev/full", full, error);
+    if (error) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    log.logBug("SQL Code 1", "unable to open", "File: database  Line: 1", "t", full.string());
+    log.logBug("SQL Code 3", "again", "File: database  Line: 2", "t", full.string());
+    EXPECT_EQ(test::countOf(console.str(), "Bug records cannot be written: " + full.string() +
+                                         " cannot be written in this folder. The game goes on without its log."),
+              1)
+        << console.str();
 }
 
 TEST_F(ErrorLogTest, ReportProblemPrintsOneNoticeAndCountsIt) {

@@ -222,8 +222,6 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
              std::ofstream{save};
          },
          "The save file kvSave.sqlite is damaged or incomplete"},
-        {"missing file", [](const std::string& save) { std::filesystem::remove(save); },
-         kNotice + "loading player data."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,7 +138,12 @@ TEST(SaveGame, ASaveThatCannotBeWrittenReportsFailure) {
         bool notice;  // the console notice of a save database that cannot be opened
     };
     const Case cases[] = {
-        {"missing file", [](const std::string& save) { std::filesystem::remove(save); }, true},
+        {"a folder in its place",
+         [](const std::string& save) {
+             std::filesystem::remove(save);
+             std::filesystem::create_directory(save);
+         },
+         true},
         {"file without tables",
          [](const std::string& save) {
              std::filesystem::remove(save);

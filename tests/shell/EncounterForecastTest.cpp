@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 #include "support/GameHarness.h"
 
 namespace kv::test {

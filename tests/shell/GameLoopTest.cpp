@@ -10,6 +10,7 @@
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "world/NewGame.h"
+#include "context/Help.h"
 #include "context/Prompts.h"
 #include "support/Fixtures.h"
 #include "support/GameHarness.h"
@@ -49,7 +50,7 @@ TEST_F(GameLoopTest, AnInvalidTitleChoiceStartsANewGame) {
     auto harness = playing("9\n");
     EXPECT_EQ(harness.run(), 0);
     const std::string out = harness.output();
-    EXPECT_NE(out.find("> \nMessage 5.\nPlease enter your name: \n> "), std::string::npos);
+    EXPECT_NE(out.find("> \nMessage 5.\n" + newGameIntroduction() + "Please enter your name: \n> "), std::string::npos);
 }
 
 TEST_F(GameLoopTest, ContinuingWithAnEmptySaveShowsMessage2017AndTheTitleAgain) {

@@ -1,4 +1,4 @@
-#include "shell/EncounterRoll.h"
+#include "universe/EncounterRoll.h"
 
 #include "context/Random.h"
 

@@ -58,6 +58,9 @@ public:
 
     // True when the output goes to a terminal (colour and screen clearing work there).
     bool outputIsTerminal() const { return terminal_.outputIsTerminal; }
+    // True where menus show the details of their options (a terminal): through a
+    // pipe the lists stay exactly as they are.
+    bool showsDetails() const { return terminal_.outputIsTerminal; }
 
     // `text` in bold red on a terminal; the plain text anywhere else.
     std::string alert(const std::string& text) const;

@@ -270,11 +270,10 @@ std::string helpForMenu(const std::string& menu) {
 }
 
 std::string newGameIntroduction() {
-    return "You are a new pilot of the Earth Alliance, at war with the Juslorth Empire and the Sluikan Imperium.\n"
-           "Fly to the planets and stations near you: win battles, take missions, trade and refit your ship,\n"
-           "and rise in rank and combat level. Save often; a lost ship without a clone ends the game.\n"
-           "Answer each menu with the number of an option; type ? (or h) at any menu to see what its options "
-           "do.\n\n";
+    return "You are a new pilot of the Earth Alliance, at war with Juslorth and Sluikan.\n"
+           "Visit nearby planets and stations: win battles, take missions, trade, refit.\n"
+           "Rise in rank and level. Save often: a ship lost without a clone ends the game.\n"
+           "Answer a menu with an option's number; type ? or h at any menu for help.\n\n";
 }
 
 }  // namespace kv

@@ -25,8 +25,13 @@ int askMenu(Game& game, int& lastChoice, const Menu& menu) {
     if (menu.heading) {
         out << *menu.heading << '\n';
     }
-    for (const MenuOption& option : menu.options) {
-        out << option.number << ") " << option.label << '\n';
+    for (std::size_t i = 0; i < menu.options.size(); ++i) {
+        const MenuOption& option = menu.options[i];
+        out << option.number << ") " << option.label;
+        if (i < menu.details.size() && !menu.details[i].empty() && game.console.showsDetails()) {
+            out << "  " << menu.details[i];
+        }
+        out << '\n';
     }
     out << menu.prompt;
     const std::optional<int> value = readChoice(game, lastChoice);

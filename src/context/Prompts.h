@@ -18,6 +18,7 @@ struct MenuOption {
 struct Menu {
     std::optional<std::string> heading;  // a literal line or an already fetched message
     std::vector<MenuOption> options;     // only the options shown (and accepted)
+    std::vector<std::string> details;    // per option, after its label where the console shows details
     std::string prompt = "> ";
     int blankLines = 1;                  // empty lines after the answer
     int defaultChoice = 1;

@@ -52,7 +52,7 @@ std::string whatIsWrong(const SaveCheck& check) {
         return "was made by something other than this game or one of its earlier versions";
     }
     if (!check.table.empty()) {
-        return "is damaged (its table " + check.table + " holds empty values or values of the wrong kind)";
+        return "is damaged: its table " + check.table + " holds empty values or values of the wrong kind";
     }
     return "is damaged or incomplete";
 }

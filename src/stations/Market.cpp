@@ -210,7 +210,11 @@ int browseList(Game& game, const MarketList& list) {
             if (isShip ? data.ships.empty() : data.weapons.empty()) {
                 continue;
             }
-            out << id << ") " << (isShip ? data.ships.front().Name : data.weapons.front().Name) << '\n';
+            out << id << ") " << (isShip ? data.ships.front().Name : data.weapons.front().Name);
+            if (game.console.showsDetails()) {
+                out << "  (" << shortPrice(pricePurchase(game, isShip ? "Ship" : "Weapon", id).price) << ")";
+            }
+            out << '\n';
             shown.push_back(id);
         }
         const int next = first + 10;

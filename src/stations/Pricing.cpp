@@ -41,6 +41,22 @@ int stationPrice(int base, float multiplier) {
     return static_cast<int>(b + b * multiplier);
 }
 
+std::string shortPrice(const Resources& price) {
+    std::string line = std::to_string(price.Xarn) + " Xarn";
+    std::string others;
+    for (Resource r : kPriceOrder) {
+        if (r == Resource::Xarn || resourceAmount(price, r) == 0) {
+            continue;
+        }
+        others += (others.empty() ? "" : ", ") + std::to_string(resourceAmount(price, r)) + " " +
+                  std::string(resourceLabel(r));
+    }
+    if (price.Xarn == 0 && others.empty()) {
+        return "free";
+    }
+    return others.empty() ? line : line + "; " + others;
+}
+
 Purchase pricePurchase(Game& game, const std::string& kind, int id) {
     Purchase p;
     p.kind = kind;

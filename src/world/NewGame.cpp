@@ -15,8 +15,53 @@ namespace {
 // A new pilot may keep every one of the eight spreads of a ship.
 constexpr int kNewPilotSpreads = 8;
 
-int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt) {
+// On a terminal each starting choice shows what it is: a ship's class and
+// strengths, a weapon's damage and range.
+std::string shipDetail(Game& game, int id) {
+    DataManager& data = game.worldData;
+    data.query(id, "Ship_Data");
+    if (data.ships.empty()) {
+        return "";
+    }
+    const ShipDefinition& s = data.ships.front();
+    return "(" + s.Ship_Class + ": shield " + std::to_string(static_cast<int>(s.Max_Shield_Capacity)) + ", armor " +
+           std::to_string(static_cast<int>(s.Armor_Strength)) + ", hull " +
+           std::to_string(static_cast<int>(s.Max_Hull_Integrity)) + ", initiative " +
+           std::to_string(s.Movement_Initiative) + ", hardpoints: " + std::to_string(s.Laser_Hardpoints) +
+           " laser, " + std::to_string(s.Missile_Hardpoints) + " missile, " + std::to_string(s.Bomb_Hardpoints) +
+           " bomb, " + std::to_string(s.Railgun_Hardpoints) + " rail, " + std::to_string(s.Heavy_Weapons_Bays) +
+           " heavy)";
+}
+
+std::string weaponDetail(Game& game, int id) {
+    DataManager& data = game.worldData;
+    data.query(id, "Weapon_Data");
+    if (data.weapons.empty()) {
+        return "";
+    }
+    const WeaponDefinition& w = data.weapons.front();
+    std::string detail = "(damage " + std::to_string(static_cast<int>(w.Min_Damage)) + "-" +
+                         std::to_string(static_cast<int>(w.Max_Damage));
+    if (w.Max_Targeting_Distance > 0) {
+        detail += ", range " + std::to_string(w.Min_Targeting_Distance) + "-" +
+                  std::to_string(w.Max_Targeting_Distance) + " km";
+        if (w.Max_Optimum_Distance > 0) {
+            detail += ", best " + std::to_string(w.Min_Optimum_Distance) + "-" +
+                      std::to_string(w.Max_Optimum_Distance) + " km";
+        }
+    } else {
+        detail += ", weight " + std::to_string(static_cast<int>(w.Weight));
+    }
+    return detail + ")";
+}
+
+int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt, bool ships) {
     Menu menu;
+    if (game.console.showsDetails()) {
+        for (const MenuOption& option : options) {
+            menu.details.push_back(ships ? shipDetail(game, option.number) : weaponDetail(game, option.number));
+        }
+    }
     menu.heading = message(game, headingMessage);
     menu.defaultChoice = options.front().number;
     menu.options = std::move(options);
@@ -66,7 +111,7 @@ std::string askPilotName(Game& game) {
 }
 
 int pickStartingShip(Game& game) {
-    return pickFrom(game, 3, {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">");
+    return pickFrom(game, 3, {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">", true);
 }
 
 int pickStartingLaser(Game& game) {
@@ -77,7 +122,7 @@ int pickStartingLaser(Game& game) {
                      {4, "50mm Omega Cannon Prototype"},
                      {5, "50mm High-Output Ion Blaster"},
                      {6, "Lightron Blaster"}},
-                    "> ");
+                    "> ", false);
 }
 
 int pickStartingMissile(Game& game) {
@@ -88,12 +133,12 @@ int pickStartingMissile(Game& game) {
                      {34, "Warhawk Advanced Lite"},
                      {35, "Bloodhawk Lite"},
                      {36, "Serpent Lite"}},
-                    ">");
+                    ">", false);
 }
 
 int pickStartingBomb(Game& game) {
     return pickFrom(game, 11,
-                    {{102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"}, {105, "Nako Advanced"}}, ">");
+                    {{102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"}, {105, "Nako Advanced"}}, ">", false);
 }
 
 void startNewGame(Game& game) {

@@ -10,6 +10,8 @@
 #include "PersistenceFixture.h"
 #include "SavePlay.h"
 #include "SavedGame.h"
+#include "data/Bootstrap.h"
+#include "support/TempDir.h"
 #include "data/SaveSchema.h"
 #include "persistence/SaveGame.h"
 #include "support/GameHarness.h"
@@ -41,7 +43,8 @@ std::vector<std::string> richSaves(SaveFolder& folder) {
 }
 
 // Everything in the folder but the content database goes, so each game starts alike.
-void emptyFolder(const SaveFolder& folder) {
+template <class Folder>
+void emptyFolder(const Folder& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         if (entry.path().filename() != "kvDatabase.sqlite") {
             std::filesystem::remove(entry.path());
@@ -129,6 +132,29 @@ TEST_P(MutatedSaves, NeitherBringTheGameDownNorAreWrittenOverWhenCalledDamaged) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MutatedSaves, ::testing::Range(0, 4));
+
+// The saves the save fuzzer found trouble with (each once took more than 30
+// seconds to load), played as the fuzzer plays them, on the whole content.
+TEST(SaveFuzzReproducers, EachPlaysThroughAndADamagedOneIsLeftAlone) {
+    TempDir folder;
+    std::ostringstream ignored;
+    prepareGameFiles(GamePaths{folder.path()}, ignored);
+    int played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KV_SAVE_REPRODUCERS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        emptyFolder(folder);
+        const std::string bytes = readFile(entry.path().string());
+        const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, bytes);
+        EXPECT_NE(out.find("||KORVANTHELLIS V0.5A||"), std::string::npos);
+        if (out.find("kvSave.sqlite is damaged") != std::string::npos) {
+            EXPECT_EQ(readFile(folder.file("kvSave.sqlite").string()), bytes);
+        } else {
+            EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos) << out;
+        }
+        ++played;
+    }
+    EXPECT_GE(played, 2);
+}
 
 }  // namespace
 }  // namespace kv::test

@@ -83,8 +83,8 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
         SCOPED_TRACE(c.sql);
         SavedGameFolder folder;
         execute(folder.save(), c.sql);
-        expectTreatedAsDamaged(folder, std::string("is damaged (its table ") + c.table +
-                                           " holds empty values or values of the wrong kind)");
+        expectTreatedAsDamaged(folder, std::string("is damaged: its table ") + c.table +
+                                           " holds empty values or values of the wrong kind");
     }
 }
 

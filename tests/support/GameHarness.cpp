@@ -1,4 +1,5 @@
 #include "support/GameHarness.h"
+#include <gtest/gtest.h>
 
 #include "data/Bootstrap.h"
 #include "shell/GameLoop.h"
@@ -35,6 +36,27 @@ int countOf(const std::string& haystack, const std::string& needle) {
         ++count;
     }
     return count;
+}
+
+}  // namespace kv::test
+
+namespace kv::test {
+
+std::string insertedHelp(const std::string& without, const std::string& withHelp) {
+    std::size_t same = 0;
+    while (same < without.size() && same < withHelp.size() && without[same] == withHelp[same]) {
+        ++same;
+    }
+    if (withHelp.size() <= without.size()) {
+        ADD_FAILURE() << "no help was shown";
+        return "";
+    }
+    const std::size_t added = withHelp.size() - without.size();
+    if (withHelp.compare(same + added, std::string::npos, without, same, std::string::npos) != 0) {
+        ADD_FAILURE() << "the transcripts differ beyond the help:\n" << withHelp.substr(same);
+        return "";
+    }
+    return withHelp.substr(same, added);
 }
 
 }  // namespace kv::test

@@ -48,3 +48,12 @@ private:
 int countOf(const std::string& haystack, const std::string& needle);
 
 }  // namespace kv::test
+
+namespace kv::test {
+
+// What help at one menu added to a transcript: `withHelp` must be `without` with
+// one block inserted where the menu waited for its answer. Returns that block
+// ("" and a test failure when the transcripts differ otherwise).
+std::string insertedHelp(const std::string& without, const std::string& withHelp);
+
+}  // namespace kv::test

@@ -71,8 +71,7 @@ void missionTermColumns(R& r, Visit&& c) {
 struct ShipDataTable {
     using Row = ShipDefinition;
     static constexpr std::string_view name = "Ship_Data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", Unread{ColumnType::Integer});
         c("Name", r.Name);
         c("Description", r.Description);
@@ -95,8 +94,7 @@ struct ShipDataTable {
 struct WeaponDataTable {
     using Row = WeaponDefinition;
     static constexpr std::string_view name = "Weapon_Data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Description", r.Description);
@@ -118,8 +116,7 @@ struct WeaponDataTable {
 struct MissionDataTable {
     using Row = MissionDefinition;
     static constexpr std::string_view name = "Mission_Data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Description", r.Description);
@@ -136,8 +133,7 @@ template <const std::string_view& Name>
 struct TextTable {
     using Row = TextRow;
     static constexpr std::string_view name = Name;
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", Unread{ColumnType::Integer});
         c("Text", r.Text);
     }
@@ -157,8 +153,7 @@ using PlanetNamesTable = TextTable<kPlanetNames>;
 struct DefDataTable {
     using Row = DefenseDefinition;
     static constexpr std::string_view name = "Def_Data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", Unread{ColumnType::Integer});
         c("Name", r.Name);
         c("Description", r.Description);
@@ -178,8 +173,7 @@ struct DefDataTable {
 struct ModuleDataTable {
     using Row = ModuleDefinition;
     static constexpr std::string_view name = "Module_Data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", Unread{ColumnType::Integer});
         c("Name", r.Name);
         c("Description", r.Description);
@@ -195,8 +189,7 @@ struct ModuleDataTable {
 struct ItemDataTable {
     using Row = ItemDefinition;
     static constexpr std::string_view name = "Item_Data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Description", r.Description);

@@ -57,8 +57,7 @@ struct Player_Data {
     using Row = PlayerRow;
     static constexpr std::string_view name = "Player_Data", tag = "", saving = "Saving player data",
                                       loading = "loading player data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Rank", r.Rank);
@@ -90,8 +89,7 @@ struct PShip_Data {
     using Row = ShipRow;
     static constexpr std::string_view name = "PShip_Data", tag = "", saving = "Saving ship data",
                                       loading = "loading player ship data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         shipColumns(r.Ship, c);
     }
@@ -102,8 +100,7 @@ struct PShip_WSpreads {
     static constexpr std::string_view name = "PShip_WSpreads", tag = "PSWSpreads",
                                       saving = "Saving ship weapon spread data",
                                       loading = "loading player ship spread data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("HPWeapType", r.HPWeapType);
         c("Spread_ID", r.Spread_ID);
@@ -115,8 +112,7 @@ struct PShip_WHPVect {
     static constexpr std::string_view name = "PShip_WHPVect", tag = "PSWHPVect",
                                       saving = "Saving ship weapon data",
                                       loading = "loading player ship weapon hardpoint data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Weap_ID", r.Weap_ID);
         c("Weap_Type", r.Weap_Type);
@@ -127,8 +123,7 @@ struct Player_W_Data {
     using Row = WingmanRow;
     static constexpr std::string_view name = "Player_W_Data", tag = "PWData", saving = "Saving player wingmen data",
                                       loading = "loading wingmen data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Rank", r.Rank);
@@ -141,8 +136,7 @@ struct PWShip_Data {
     static constexpr std::string_view name = "PWShip_Data", tag = "PWSData",
                                       saving = "Saving player wingmen ship data",
                                       loading = "loading wingmen ship data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("TID", r.TID);
         c("WID", r.WID);
         shipColumns(r.Ship, c);
@@ -154,8 +148,7 @@ struct PWShip_WSpreads {
     static constexpr std::string_view name = "PWShip_WSpreads", tag = "PWSWSpreads",
                                       saving = "Saving player wingmen ship weapon spread data",
                                       loading = "loading wingmen weapon spreads";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("HPWeapType", r.HPWeapType);
         c("WID", r.WID);
@@ -168,8 +161,7 @@ struct PWShip_WHPVect {
     static constexpr std::string_view name = "PWShip_WHPVect", tag = "PWSWHPVect",
                                       saving = "Saving player wingmen ship weapon data",
                                       loading = "loading wingmen weapon hardpoints";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Weap_ID", r.Weap_ID);
         c("Weap_Type", r.Weap_Type);
@@ -181,8 +173,7 @@ struct Mission_Data {
     using Row = MissionRow;
     static constexpr std::string_view name = "Mission_Data", tag = "PMData", saving = "Saving player mission data",
                                       loading = "loading player mission data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Description", r.Description);
@@ -197,8 +188,7 @@ struct Relationship_Data {
     static constexpr std::string_view name = "Relationship_Data", tag = "PRData",
                                       saving = "Saving player relationship data",
                                       loading = "loading player relation data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("RID", r.RID);
         c("Relation_Name", r.Relation_Name);
         c("Relation_Affinity", r.Relation_Affinity);
@@ -209,8 +199,7 @@ struct Generated_Stations {
     using Row = StationRow;
     static constexpr std::string_view name = "Generated_Stations", tag = "GStats", saving = "Saving station data",
                                       loading = "loading station data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Affiliation", r.Affiliation);
@@ -230,8 +219,7 @@ struct Player_Station_Inv {
     static constexpr std::string_view name = "Player_Station_Inv", tag = "GSInv",
                                       saving = "Saving station inventory data",
                                       loading = "loading station inventory data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("TID", r.TID);
         c("SID", r.SID);
         c("IID", r.IID);
@@ -244,8 +232,7 @@ struct Generated_Planets {
     using Row = PlanetRow;
     static constexpr std::string_view name = "Generated_Planets", tag = "GPlanets", saving = "Saving planet data",
                                       loading = "loading planet data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Name", r.Name);
         c("Affiliation", r.Affiliation);
@@ -265,8 +252,7 @@ struct Planetary_Defenses {
     static constexpr std::string_view name = "Planetary_Defenses", tag = "GPDef",
                                       saving = "Saving planetary defense data",
                                       loading = "loading planet defense data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("TID", r.TID);
         c("PID", r.PID);
         c("PDID", r.PDID);
@@ -277,8 +263,7 @@ struct Planetary_Shields {
     using Row = PlanetShieldRow;
     static constexpr std::string_view name = "Planetary_Shields", tag = "GPShd",
                                       saving = "Saving planetary shield data", loading = "loading planet shield data";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("TID", r.TID);
         c("PID", r.PID);
         c("MID", r.MID);
@@ -289,8 +274,7 @@ struct Save_Flags {
     using Row = SaveFlagRow;
     static constexpr std::string_view name = "Save_Flags", tag = "", saving = "Saving save flags",
                                       loading = "loading save flags";
-    template <class R, class Visit>
-    static void columns(R& r, Visit&& c) {
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         c("Flag_Name", r.Flag_Name);
         c("Flag_Value", r.Flag_Value);

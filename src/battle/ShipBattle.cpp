@@ -24,8 +24,8 @@ bool fighting(const Ship& ship) { return ship.HPoints > 0 && ship.Battle_State =
 void openBattle(Game& game) {
     BattleContext& battle = game.battle;
     printMessage(game, 26);
-    battle.targetIndex = selectTarget(game);
     showEnemyStatus(game);
+    battle.targetIndex = selectTarget(game);
     int choice = askMenu(game, game.choices.battleChoice, openingMenu("Hail the ship"));
     while (choice == 3) {
         // The armament information, then the opening menu again.
@@ -49,8 +49,8 @@ void playerTurn(Game& game) {
     BattleContext& battle = game.battle;
     warnLowHull(game);
     printMessage(game, 26);
-    battle.targetIndex = selectTarget(game);
     showEnemyStatus(game);
+    battle.targetIndex = selectTarget(game);
     switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
         case 2: changeTarget(game); break;
         case 3: moveShip(game); break;

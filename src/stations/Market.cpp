@@ -210,9 +210,13 @@ int browseList(Game& game, const MarketList& list) {
             if (isShip ? data.ships.empty() : data.weapons.empty()) {
                 continue;
             }
-            out << id << ") " << (isShip ? data.ships.front().Name : data.weapons.front().Name);
+            const std::string name = isShip ? data.ships.front().Name : data.weapons.front().Name;
+            out << id << ") " << name;
             if (game.console.showsDetails()) {
-                out << "  (" << shortPrice(pricePurchase(game, isShip ? "Ship" : "Weapon", id).price) << ")";
+                // The price at this station, in a column of its own.
+                const std::size_t width = std::to_string(id).size() + name.size();
+                out << std::string(width < 36 ? 36 - width : 2, ' ')
+                    << shortPrice(pricePurchase(game, isShip ? "Ship" : "Weapon", id).price);
             }
             out << '\n';
             shown.push_back(id);

@@ -1,5 +1,7 @@
 #include "stations/Pricing.h"
 
+#include <utility>
+
 #include "context/Game.h"
 #include "context/Prompts.h"
 
@@ -42,19 +44,19 @@ int stationPrice(int base, float multiplier) {
 }
 
 std::string shortPrice(const Resources& price) {
+    // Short names, so that a list of prices keeps one line per entry.
+    constexpr std::pair<Resource, const char*> kShort[] = {
+        {Resource::Rubies, "Ru"},   {Resource::Diamonds, "Di"}, {Resource::Draconic, "Dr"},
+        {Resource::Lithium, "Li"},  {Resource::Platinum, "Pt"}, {Resource::Uranium, "U"},
+        {Resource::Plutonium, "Pu"}, {Resource::Nuclear_Waste, "NW"}};
     std::string line = std::to_string(price.Xarn) + " Xarn";
     std::string others;
-    for (Resource r : kPriceOrder) {
-        if (r == Resource::Xarn || resourceAmount(price, r) == 0) {
-            continue;
+    for (const auto& [resource, name] : kShort) {
+        if (resourceAmount(price, resource) != 0) {
+            others += " " + std::to_string(resourceAmount(price, resource)) + " " + name;
         }
-        others += (others.empty() ? "" : ", ") + std::to_string(resourceAmount(price, r)) + " " +
-                  std::string(resourceLabel(r));
     }
-    if (price.Xarn == 0 && others.empty()) {
-        return "free";
-    }
-    return others.empty() ? line : line + "; " + others;
+    return others.empty() ? line : line + " +" + others;
 }
 
 Purchase pricePurchase(Game& game, const std::string& kind, int id) {

@@ -38,8 +38,9 @@ int stationPrice(int base, float multiplier);
 // it with the Current_Station's Cost_Multiplier.
 Purchase pricePurchase(Game& game, const std::string& kind, int id);
 
-// The price in one short line: Xarn first, then the other resources it costs,
-// "120 Xarn; 36 Rubies, 10 Draconic" ("free" when it costs nothing).
+// The price in one short line: Xarn first, then the other resources it costs by
+// short names, "120 Xarn + 36 Ru 10 Dr" (Ru Rubies, Di Diamonds, Dr Draconic,
+// Li Lithium, Pt Platinum, U Uranium, Pu Plutonium, NW Nuclear Waste).
 std::string shortPrice(const Resources& price);
 
 // "Resource Cost: " and one line per resource with a non-zero static cost.

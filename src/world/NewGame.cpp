@@ -1,5 +1,6 @@
 #include "world/NewGame.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,13 @@ constexpr int kNewPilotSpreads = 8;
 
 // On a terminal each starting choice shows what it is: a ship's class and
 // strengths, a weapon's damage and range.
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
 std::string shipDetail(Game& game, int id) {
     DataManager& data = game.worldData;
     data.query(id, "Ship_Data");
@@ -24,13 +32,19 @@ std::string shipDetail(Game& game, int id) {
         return "";
     }
     const ShipDefinition& s = data.ships.front();
-    return "(" + s.Ship_Class + ": shield " + std::to_string(static_cast<int>(s.Max_Shield_Capacity)) + ", armor " +
-           std::to_string(static_cast<int>(s.Armor_Strength)) + ", hull " +
-           std::to_string(static_cast<int>(s.Max_Hull_Integrity)) + ", initiative " +
-           std::to_string(s.Movement_Initiative) + ", hardpoints: " + std::to_string(s.Laser_Hardpoints) +
-           " laser, " + std::to_string(s.Missile_Hardpoints) + " missile, " + std::to_string(s.Bomb_Hardpoints) +
-           " bomb, " + std::to_string(s.Railgun_Hardpoints) + " rail, " + std::to_string(s.Heavy_Weapons_Bays) +
-           " heavy)";
+    std::string hardpoints;
+    const std::pair<int, const char*> kinds[] = {{s.Laser_Hardpoints, "L"},   {s.Missile_Hardpoints, "M"},
+                                                 {s.Bomb_Hardpoints, "B"},    {s.Railgun_Hardpoints, "R"},
+                                                 {s.Heavy_Weapons_Bays, "H"}};
+    for (const auto& [count, letter] : kinds) {
+        if (count > 0) {
+            hardpoints += " " + std::to_string(count) + letter;
+        }
+    }
+    return padded(s.Ship_Class, 9) + "shield " + padded(std::to_string(static_cast<int>(s.Max_Shield_Capacity)), 4) +
+           "armor " + padded(std::to_string(static_cast<int>(s.Armor_Strength)), 4) + "hull " +
+           padded(std::to_string(static_cast<int>(s.Max_Hull_Integrity)), 4) + "init " +
+           padded(std::to_string(s.Movement_Initiative), 3) + "hardpoints" + hardpoints;
 }
 
 std::string weaponDetail(Game& game, int id) {
@@ -40,26 +54,32 @@ std::string weaponDetail(Game& game, int id) {
         return "";
     }
     const WeaponDefinition& w = data.weapons.front();
-    std::string detail = "(damage " + std::to_string(static_cast<int>(w.Min_Damage)) + "-" +
+    std::string detail = "damage " + std::to_string(static_cast<int>(w.Min_Damage)) + "-" +
                          std::to_string(static_cast<int>(w.Max_Damage));
     if (w.Max_Targeting_Distance > 0) {
         detail += ", range " + std::to_string(w.Min_Targeting_Distance) + "-" +
                   std::to_string(w.Max_Targeting_Distance) + " km";
         if (w.Max_Optimum_Distance > 0) {
             detail += ", best " + std::to_string(w.Min_Optimum_Distance) + "-" +
-                      std::to_string(w.Max_Optimum_Distance) + " km";
+                      std::to_string(w.Max_Optimum_Distance);
         }
     } else {
         detail += ", weight " + std::to_string(static_cast<int>(w.Weight));
     }
-    return detail + ")";
+    return detail;
 }
 
 int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt, bool ships) {
     Menu menu;
     if (game.console.showsDetails()) {
+        std::size_t widest = 0;
         for (const MenuOption& option : options) {
-            menu.details.push_back(ships ? shipDetail(game, option.number) : weaponDetail(game, option.number));
+            widest = std::max(widest, std::to_string(option.number).size() + option.label.size());
+        }
+        for (const MenuOption& option : options) {
+            const std::size_t width = std::to_string(option.number).size() + option.label.size();
+            const std::string detail = ships ? shipDetail(game, option.number) : weaponDetail(game, option.number);
+            menu.details.push_back(detail.empty() ? detail : std::string(widest - width, ' ') + detail);
         }
     }
     menu.heading = message(game, headingMessage);

@@ -62,13 +62,17 @@ TEST_F(BattleStatusTest, BeatenEnemiesLeaveTheStatusAndTheTargetIsMarked) {
     fx.enemies().HPoints = 0;
     fx.battle().enemyCount = 3;
     fx.random().script({drawFor(100)});  // the retreat succeeds
+    fx.battle().targetIndex = 2;
     const std::string out = turn("n\ny\n4\n");
-    EXPECT_EQ(fx.battle().targetIndex, 2);
+    EXPECT_EQ(fx.battle().targetIndex, 1);
     EXPECT_EQ(out.find("Viper (Sting),"), std::string::npos);
-    EXPECT_NE(out.find("Enemy ships still fighting:\n"
-                       "    Raven (Beak), Cruiser: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"
-                       "  > Ghost (Shade), Destroyer: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%, disabled for 2 turns\n"),
-              std::string::npos);
+    // The status comes before the target card, so the current target is the one marked.
+    EXPECT_EQ(out.rfind("Message 26\nEnemy ships still fighting:\n"
+                        "    Raven (Beak), Cruiser: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"
+                        "  > Ghost (Shade), Destroyer: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%, disabled for 2 turns\n"
+                        "\nTarget 3 of 3\n",
+                        0),
+              0u);
     EXPECT_NE(out.find("The retreat succeeds: the ship breaks away.\n"), std::string::npos);
 }
 

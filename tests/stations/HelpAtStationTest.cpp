@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StationFixtures.h"
+#include "stations/Pricing.h"
 #include "stations/StationVisit.h"
 
 namespace kv::test {
@@ -45,6 +46,13 @@ TEST(HelpAtStation, TheStationMenuAndTheMarketExplainTheirOptions) {
         }
         EXPECT_EQ(with.nextDraw, without.nextDraw) << c.name;
     }
+}
+
+TEST(ShortPrice, XarnFirstThenTheOtherResourcesInOneShortLine) {
+    EXPECT_EQ(shortPrice(Resources{.Xarn = 120}), "120 Xarn");
+    EXPECT_EQ(shortPrice(Resources{.Xarn = 120, .Rubies = 36, .Draconic = 10, .Nuclear_Waste = 2}),
+              "120 Xarn + 36 Ru 10 Dr 2 NW");
+    EXPECT_EQ(shortPrice(Resources{.Lithium = 5}), "0 Xarn + 5 Li");
 }
 
 }  // namespace

@@ -256,15 +256,67 @@ std::string paintStrengths(std::string_view line) {
     return shown;
 }
 
+namespace {
+
+// "Saving ship data.....Done": one row of a save's (or load's) progress.
+bool isProgressRow(const std::string& line) {
+    return (line.rfind("Saving ", 0) == 0 || line.rfind("Loading ", 0) == 0) && line.size() >= 4 &&
+           line.compare(line.size() - 4, 4, "Done") == 0;
+}
+
+// Each run of progress rows (with the empty lines between them) becomes one line.
+std::vector<std::string> joinProgressRows(std::vector<std::string> lines, int width) {
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < lines.size();) {
+        if (!isProgressRow(lines[i])) {
+            joined.push_back(lines[i++]);
+            continue;
+        }
+        const std::string verb = lines[i].substr(0, lines[i].find(' '));
+        std::size_t rows = 0;
+        std::size_t dots = 0;
+        std::size_t j = i;
+        while (j < lines.size() && (isProgressRow(lines[j]) || (lines[j].empty() && j + 1 < lines.size() &&
+                                                                 isProgressRow(lines[j + 1])))) {
+            if (!lines[j].empty()) {
+                ++rows;
+                dots += static_cast<std::size_t>(std::count(lines[j].begin(), lines[j].end(), '.'));
+            }
+            ++j;
+        }
+        const std::string tail = " Done (" + std::to_string(rows) + " parts)";
+        const std::size_t room = static_cast<std::size_t>(std::max(width, 20)) - 1;
+        const std::size_t used = verb.size() + 1 + tail.size();
+        joined.push_back(verb + " " + std::string(std::min(dots, room > used ? room - used : 1), '.') + tail);
+        i = j;
+    }
+    return joined;
+}
+
+}  // namespace
+
 std::vector<std::string> layOutBlock(std::string_view block, ScreenSize size, bool colour) {
-    std::vector<std::string> logical = splitLines(block);
+    std::vector<std::string> logical = joinProgressRows(splitLines(block), size.columns);
     std::vector<std::string> screen;
     std::vector<bool> option;  // per screen line
     for (const std::string& raw : logical) {
         const std::string line = shortenProgress(alignColumns(raw), size.columns);
         const Tone tone = colour ? lineTone(raw) : Tone::Plain;
         const bool isOption = isOptionLine(raw);
-        for (const std::string& piece : wrapLine(line, size.columns)) {
+        std::vector<std::string> pieces = wrapLine(line, size.columns);
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (pieces.size() > 1 && indent != std::string::npos && indent > 0 && indent + 4 < 30) {
+            // An indented line goes on under its own text.
+            std::string rest = pieces[1];
+            for (std::size_t k = 2; k < pieces.size(); ++k) {
+                rest += " " + pieces[k];
+            }
+            pieces.resize(1);
+            for (const std::string& more : wrapLine(rest, size.columns - static_cast<int>(indent + 4))) {
+                pieces.push_back(std::string(indent + 4, ' ') + more);
+            }
+        }
+        for (const std::string& piece : pieces) {
             std::string shown = piece;
             if (colour) {
                 shown = tone == Tone::Plain ? paintStrengths(piece) : paint(tone, piece);

@@ -81,6 +81,19 @@ TEST(Screen, ASavesRowsOfDotsFitOneLine) {
     EXPECT_EQ(shown.rfind("Saving planet data...", 0), 0u);
     EXPECT_EQ(shown.substr(shown.size() - 4), "Done");
     EXPECT_EQ(shortenProgress("Saving player data.... Done", 80), "Saving player data.... Done");
+
+    // On the screen a whole save is one line.
+    std::string save = "Beginning saving process...\nSaving player data. Done\n\n";
+    for (int table = 0; table < 14; ++table) {
+        save += "Saving table data" + std::string(300, '.') + "Done\n\n";
+    }
+    save += "Player data saved successfully!\n";
+    const std::vector<std::string> lines = layOutBlock(save, {80, 24}, false);
+    ASSERT_EQ(lines.size(), 5u);  // and the empty line after the save, the end of the block
+    EXPECT_EQ(lines[1].rfind("Saving ....", 0), 0u);
+    EXPECT_EQ(visibleWidth(lines[1]), 79u);
+    EXPECT_NE(lines[1].find("Done (15 parts)"), std::string::npos);
+    EXPECT_EQ(lines[3], "Player data saved successfully!");
 }
 
 TEST(Screen, ALongListGoesIntoColumnsAndKeepsItsFirstOptionAndPrompt) {

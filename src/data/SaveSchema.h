@@ -16,9 +16,8 @@
 //      number is the new version; nothing else needs to change.
 //   4. Never edit a step that has been released, and never rename, reorder or drop
 //      a column: saves of every earlier version must still upgrade.
-// tests/data/SaveSchemaTest.cpp (and tests/persistence/SaveColumnsTest.cpp)
-// check that the description, save_schema.sql and the first version plus every
-// step all give the same tables.
+// tests/data/SaveSchemaTest.cpp checks that the description, save_schema.sql and
+// the first version plus every step all give the same tables.
 #pragma once
 
 #include <string>

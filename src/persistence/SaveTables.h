@@ -1,12 +1,13 @@
 // The sixteen tables of kvSave.sqlite, each described once (see
 // data/TableDescription.h): its columns in column order and the field of its row
 // record each fills, its flag tag in Save_Flags and its progress texts. The save
-// writes, the load reads and the save-file column check compares from these.
+// writes, the load reads and the save-file check (data/FileCheck.h) compares a
+// save of the current version with these.
 //
 // The saved tables' names and column order are those of every save ever written:
 // never rename or reorder a column. New saved state goes into a new table here
 // (and in SaveTableList below) or into a column added at the END of one, each
-// also in content/save_schema.sql; tests/persistence compares the two.
+// also in content/save_schema.sql; tests/data/SaveSchemaTest.cpp compares the two.
 #pragma once
 
 #include <string>
@@ -292,13 +293,8 @@ using SaveTableList =
               save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
               save_tables::Save_Flags>;
 
-// Why the tables `found` in a save file cannot be written and read through the
-// descriptions above ("" when they can): the first described table missing, or
-// the first column that is missing or of another name or kind. Columns after the
-// described ones, and other tables, are left to the save's version check.
-std::string describedColumnsMismatch(const SchemaShape& found);
-
-// The described tables as a schema (name order; no defaults).
+// The described tables as a schema, in name order, without defaults: what a save
+// of the current version must hold (data/FileCheck.h compares it).
 SchemaShape describedSaveShape();
 
 // The value bound for one field.

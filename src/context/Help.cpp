@@ -247,7 +247,7 @@ std::string explainOption(std::string_view label, std::string_view heading) {
 std::string helpForMenu(const std::string& menu) {
     const std::vector<std::string> lines = linesOf(menu);
     std::string heading;
-    std::string help = "Help: type the number of an option and press Enter.\n";
+    std::string help = "\nHelp: type the number of an option and press Enter.\n";
     bool anyOption = false;
     for (const std::string& line : lines) {
         const auto options = optionsOf(line);
@@ -263,7 +263,7 @@ std::string helpForMenu(const std::string& menu) {
         }
     }
     if (!anyOption) {
-        help = "Help: answer the question above and press Enter (a number where one is asked for; y for yes, "
+        help = "\nHelp: answer the question above and press Enter (a number where one is asked for; y for yes, "
                "n for no).\n";
     }
     return help + "\n";

@@ -19,7 +19,7 @@ bool isHelpRequest(std::string_view typed);
 std::string menuToShowAgain(const std::string& written);
 
 // The help lines for the menu in `menu` (as menuToShowAgain gives it), each
-// option with what it does, ending with an empty line.
+// option with what it does, after an empty line and ending with one.
 std::string helpForMenu(const std::string& menu);
 
 // What the option `label` does; `heading` is the menu's heading line.

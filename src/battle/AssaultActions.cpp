@@ -192,7 +192,12 @@ void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shot
     const std::int64_t before = planet.Current_Pop;
     const VolleyReport report = fireAtPlanet(game, attacker, planet, shots);
     reportVolley(game, combatantName(attacker), &attacker, planet.Name, report);
-    strikeShare(planet, before - planet.Current_Pop);
+    const std::int64_t afterBlast = planet.Current_Pop;
+    strikeShare(planet, before - afterBlast);
+    if (planet.Current_Pop < afterBlast) {
+        game.out() << "Fires and panic spread below: " << afterBlast - planet.Current_Pop << " more of " << planet.Name
+                   << "'s people are lost (" << planet.Current_Pop << " left)." << '\n';
+    }
     if (populated && planet.Current_Pop <= 0 && !planet.Is_Destroyed) {
         planet.Is_Destroyed = true;
         game.player.changePlanetsDestroyed(1, "add");

@@ -73,13 +73,13 @@ std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run) {
 void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results) {
     out << "Steady pilot, " << run.campaigns << " campaigns of " << run.trips << " trips per starting ship, seed "
         << run.seed << "\n\n";
-    out << "| ship | win 1 | win 2 | win 3 | deaths/campaign | fights to repair | to weapon | to ship | "
+    out << "| ship | win 1 | win 2 | win 3 | deaths/campaign | first-volley deaths | fights to repair | to weapon | to ship | "
            "planets won | median resources | salvage | missions | planets |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (std::size_t s = 0; s < results.size(); ++s) {
         const std::vector<CampaignStats>& campaigns = results[s];
         std::array<std::int64_t, 4> battles{}, wins{};
-        std::int64_t deaths = 0, salvage = 0, missions = 0, planets = 0, conquered = 0, aborted = 0;
+        std::int64_t deaths = 0, firstVolley = 0, salvage = 0, missions = 0, planets = 0, conquered = 0, aborted = 0;
         std::vector<std::int64_t> repair, weapon, ship, resources;
         for (const CampaignStats& c : campaigns) {
             for (std::size_t k = 1; k <= 3; ++k) {
@@ -87,6 +87,7 @@ void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std:
                 wins[k] += c.wins[k];
             }
             deaths += c.deaths;
+            firstVolley += c.firstVolleyLosses;
             salvage += c.incomeSalvage;
             missions += c.incomeMissions;
             planets += c.incomePlanets;
@@ -107,7 +108,7 @@ void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std:
                                          : static_cast<double>(conquered) / static_cast<double>(campaigns.size()));
         out << "| " << shipName(run.ships[s]) << " | " << percent(wins[1], battles[1]) << " | "
             << percent(wins[2], battles[2]) << " | " << percent(wins[3], battles[3]) << " | " << deathRate.str()
-            << " | " << median(repair) << " | " << median(weapon) << " | " << median(ship) << " | "
+            << " | " << firstVolley << " | " << median(repair) << " | " << median(weapon) << " | " << median(ship) << " | "
             << planetRate.str() << " | " << median(resources) << " | " << percent(salvage, income) << " | "
             << percent(missions, income) << " | " << percent(planets, income) << " |";
         if (aborted > 0) {

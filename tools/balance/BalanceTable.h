@@ -25,6 +25,7 @@ struct BalanceRun {
 std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run);
 
 // One row per starting ship: win rates by enemy count, deaths per campaign, the
+// full-health ships lost to the first volley they received (all campaigns), the
 // medians of won fights to the three milestones and of the resources after the
 // last trip, and the income shares.
 void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results);

@@ -22,7 +22,7 @@ struct CampaignStats {
     int fightsToRepair = kNever;
     int fightsToWeapon = kNever;
     int fightsToShip = kNever;
-    int firstVolleyLosses = 0;  // full-health ships lost before they could act twice
+    int firstVolleyLosses = 0;  // full-health ships lost to the first volley they received
     int trips = 0;
     bool aborted = false;  // the pilot met a screen it could not answer
     Resources end;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string_view>
 
+#include "battle/CombatReport.h"
 #include "battle/FireControl.h"
 #include "context/Game.h"
 #include "stations/Market.h"
@@ -246,6 +248,28 @@ CampaignStats SteadyPilot::finish() {
     return stats_;
 }
 
+// Whether one of the screen's volleys at the player, as the battle reports it
+// ("... hits Pilot (Ship): S shield, A armor, H hull damage (left: shield s,
+// armor a, hull h)"), found the ship's pools full and left no hull.
+bool SteadyPilot::wholeShipFelled(const std::string& screen) const {
+    if (mode_ != Mode::Battle && mode_ != Mode::Planet) {
+        return false;
+    }
+    const std::string lead = " hits " + combatantName(game_.player) + ": ";
+    for (std::size_t at = screen.find(lead); at != std::string::npos; at = screen.find(lead, at + lead.size())) {
+        float shield = 0, armor = 0, hull = 0, shieldLeft = 0, armorLeft = 0, hullLeft = 0;
+        const int read = std::sscanf(screen.c_str() + at + lead.size(),
+                                     "%f shield, %f armor, %f hull damage (left: shield %f, armor %f, hull %f)", &shield,
+                                     &armor, &hull, &shieldLeft, &armorLeft, &hullLeft);
+        constexpr float kPrinted = 0.1f;  // the report prints one decimal
+        if (read == 6 && hullLeft <= 0 && shield + shieldLeft >= maxShield_ - kPrinted &&
+            armor + armorLeft >= maxArmor_ - kPrinted && hull + hullLeft >= maxHull_ - kPrinted) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SteadyPilot::hullLow() const {
     const Player& p = game_.player;
     return p.MHPoints > 0 && p.HPoints / p.MHPoints * 100.0f < settings_.retreatHullPercent;
@@ -276,7 +300,7 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
     const bool lost = contains(screen, "Your ship has been destroyed");
     if (lost) {
         ++stats_.deaths;
-        if (startedWhole_ && playerTurns_ <= 1) {
+        if (wholeShipFelled(screen)) {
             ++stats_.firstVolleyLosses;
         }
     }
@@ -390,6 +414,9 @@ std::string SteadyPilot::respond(const std::string& screen, int screenKind) {
         startArmor_ = p.APoints;
         startHull_ = p.HPoints;
         startedWhole_ = p.SPoints >= p.MSPoints && p.APoints >= p.MAPoints && p.HPoints >= p.MHPoints;
+        maxShield_ = p.MSPoints;
+        maxArmor_ = p.MAPoints;
+        maxHull_ = p.MHPoints;
         playerTurns_ = 0;
     }
     if (at == Screen::StationMenu && mode_ == Mode::None) {

@@ -61,6 +61,7 @@ private:
     std::string listChoice(const std::string& screen);
     std::string purchaseAnswer(const std::string& screen);
 
+    bool wholeShipFelled(const std::string& screen) const;
     bool hullLow() const;
     bool damaged() const;
     void choosePurchases();
@@ -82,6 +83,7 @@ private:
     int enemyCount_ = 0;
     float startArmor_ = 0, startHull_ = 0;
     bool startedWhole_ = false;
+    float maxShield_ = 0, maxArmor_ = 0, maxHull_ = 0;  // the ship's pools when the fight began
     int playerTurns_ = 0;
     std::string targetPlanet_;
     int fightDamage_ = 0;  // repair points of the last won fight that did damage

@@ -1,6 +1,7 @@
 // kv_balance: plays many whole campaigns of the steady pilot and prints the
 // balance table. Options: --campaigns N, --trips N, --seed N, --threads N,
 // --folder PATH (default: a folder under the system's temporary folder).
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,7 @@
 
 int main(int argc, char** argv) {
     kv::balance::BalanceRun run;
-    run.threads = static_cast<int>(std::max(1u, std::min(6u, std::thread::hardware_concurrency())));
+    run.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     run.folder = std::filesystem::temp_directory_path() / "kv-balance";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];

@@ -132,6 +132,8 @@ TEST(SaveVersion, AnUpgradeThatCannotBeMadeChangesNothing) {
 
     const std::string continued = folder.play("2\n3\n", prepare);
     EXPECT_NE(continued.find("A problem occurred while upgrading the save"), std::string::npos) << continued;
+    // No pilot could be put in place, so the title menu comes back instead of an empty game.
+    EXPECT_EQ(continued.find("6) Load Game"), std::string::npos) << continued;
     const std::string saved = folder.play(kNewGame + "5\n7\n", prepare);
     EXPECT_NE(saved.find("Saving did not complete successfully."), std::string::npos) << saved;
     EXPECT_EQ(readFile(folder.save()), original);

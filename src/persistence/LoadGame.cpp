@@ -108,6 +108,11 @@ public:
                 problem("loading player ship data");
             }
             applyShipColumns(player_, shipRows.front().Ship);
+            int selected = shipRows.front().Selected_Spread;
+            if (!fitInto(selected, 0, std::min(player_.Max_Weapon_Spreads, kMaxSpreads))) {
+                problem("loading player ship data");
+            }
+            player_.Selected_Spread = selected;
         }
 
         loadFlaggedTables();

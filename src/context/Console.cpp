@@ -140,7 +140,7 @@ std::string Console::paint(Tone tone, const std::string& text) const {
 
 void Console::clearScreen() {
     if (terminal_.outputIsTerminal) {
-        out_ << "\033[2J\033[H";
+        out_ << kClearScreen;
     }
 }
 

@@ -22,7 +22,7 @@ constexpr std::array kCatalogue = {
     // Title and game menu.
     HelpLine{"New Game", "Create a new pilot: a name, a starting ship and three starting weapons."},
     HelpLine{"Continue Game", "Load the pilot kept in kvSave.sqlite and play on."},
-    HelpLine{"Quit", "End the program (unsaved progress is lost)."},
+    HelpLine{"Quit", "End the program; with unsaved progress it asks whether to save first."},
     HelpLine{"Show planets within 50LY", "List the planets near you and fly to one to assault it."},
     HelpLine{"Show stations within 200LY",
              "List the stations near you and fly to one to trade, repair, and take missions."},
@@ -189,7 +189,10 @@ bool isHelpRequest(std::string_view typed) {
 }
 
 std::string menuToShowAgain(const std::string& written) {
-    const std::vector<std::string> lines = linesOf(written);
+    // A screen cleared before the menu must not be cleared again over its help.
+    const std::size_t cleared = written.rfind(kClearScreen);
+    const std::vector<std::string> lines =
+        linesOf(cleared == std::string::npos ? written : written.substr(cleared + kClearScreen.size()));
     std::size_t first = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (isOptionLine(lines[i])) {

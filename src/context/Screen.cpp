@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kLabelColumn = 24;
 constexpr std::size_t kKeptWritten = 16 * 1024;
-constexpr std::string_view kClear = "\033[2J\033[H";
+constexpr std::string_view kClear = kClearScreen;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

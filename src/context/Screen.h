@@ -27,6 +27,9 @@ struct ScreenSize {
 
 enum class Tone { Plain, Heading, Good, Fair, Poor, Damage, Warning };
 
+// What Console::clearScreen writes on a terminal: clear, then the cursor home.
+inline constexpr std::string_view kClearScreen = "\033[2J\033[H";
+
 // Green above half left, yellow above a quarter, red below: `percent` is 0-100.
 Tone toneForShare(double percent);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@
 namespace kv {
 
 namespace {
+
+// The six ore amounts of a mission, one line each: what a contract takes, or
+// what any other mission pays besides Xarn and Nuclear Waste.
+void printOreAmounts(std::ostream& out, const MissionFields& m) {
+    out << "Rubies: " << m.Ruby_Reward << '\n'
+        << "Diamonds: " << m.Diamond_Reward << '\n'
+        << "Draconic: " << m.Draconic_Reward << '\n'
+        << "Lithium: " << m.Lithium_Reward << '\n'
+        << "Platinum: " << m.Platinum_Reward << '\n'
+        << "Uranium: " << m.Uranium_Reward << '\n'
+        << "Plutonium: " << m.Plutonium_Reward << '\n';
+}
 
 // The office menu: the greeting lines, the three options and ">".
 int officeMenu(Game& game, const std::string& greeting, const std::vector<MenuOption>& options) {
@@ -231,15 +244,9 @@ bool missionBriefing(Game& game, int missionId) {
     out << '\n' << '\n';
     if (m.Type == "Mining") {
         // A contract's ore amounts are what it takes, not what it pays.
-        out << "Ore to deliver: " << '\n'
-            << "Rubies: " << m.Ruby_Reward << '\n'
-            << "Diamonds: " << m.Diamond_Reward << '\n'
-            << "Draconic: " << m.Draconic_Reward << '\n'
-            << "Lithium: " << m.Lithium_Reward << '\n'
-            << "Platinum: " << m.Platinum_Reward << '\n'
-            << "Uranium: " << m.Uranium_Reward << '\n'
-            << "Plutonium: " << m.Plutonium_Reward << '\n'
-            << '\n'
+        out << "Ore to deliver: " << '\n';
+        printOreAmounts(out, m);
+        out << '\n'
             << "Rewards: " << '\n'
             << "Bounty: " << m.Bounty << '\n'
             << "Xarn: " << m.Xarn_Reward << '\n'
@@ -249,15 +256,9 @@ bool missionBriefing(Game& game, int missionId) {
     } else {
         out << "Rewards: " << '\n'
             << "Bounty: " << m.Bounty << '\n'
-            << "Xarn: " << m.Xarn_Reward << '\n'
-            << "Rubies: " << m.Ruby_Reward << '\n'
-            << "Diamonds: " << m.Diamond_Reward << '\n'
-            << "Draconic: " << m.Draconic_Reward << '\n'
-            << "Lithium: " << m.Lithium_Reward << '\n'
-            << "Platinum: " << m.Platinum_Reward << '\n'
-            << "Uranium: " << m.Uranium_Reward << '\n'
-            << "Plutonium: " << m.Plutonium_Reward << '\n'
-            << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
+            << "Xarn: " << m.Xarn_Reward << '\n';
+        printOreAmounts(out, m);
+        out << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
             << "EXP: " << m.CEXP_Reward << '\n';
     }
     out << "Gear: " << data.missionRewardName() << '\n' << '\n' << '\n';

@@ -65,6 +65,9 @@ class Loader {
 public:
     explicit Loader(Game& game) : game_(game), database_(game.database), data_(game.universeData) {}
 
+    // Whether run() replaced the running world with the saved one.
+    bool worldReplaced() const { return worldReplaced_; }
+
     bool run() {
         data_.problemCount = 0;
         bool failed = false;
@@ -105,6 +108,11 @@ public:
                 problem("loading player ship data");
             }
             applyShipColumns(player_, shipRows.front().Ship);
+            int selected = shipRows.front().Selected_Spread;
+            if (!fitInto(selected, 0, std::min(player_.Max_Weapon_Spreads, kMaxSpreads))) {
+                problem("loading player ship data");
+            }
+            player_.Selected_Spread = selected;
         }
 
         loadFlaggedTables();
@@ -112,10 +120,12 @@ public:
         game_.player = std::move(player_);
         game_.universe = std::move(universe_);
         markWorldSaved(game_);
+        worldReplaced_ = true;
         return data_.problemCount == 0;
     }
 
 private:
+    bool worldReplaced_ = false;
     void loadFlaggedTables() {
         DataManager& data = data_;
         Player& player = player_;
@@ -343,8 +353,15 @@ void loadGameFromMenu(Game& game) {
 }
 
 bool loadGame(Game& game) {
+    bool worldReplaced = false;
+    return loadGame(game, worldReplaced);
+}
+
+bool loadGame(Game& game, bool& worldReplaced) {
     Loader loader(game);
-    return loader.run();
+    const bool clean = loader.run();
+    worldReplaced = loader.worldReplaced();
+    return clean;
 }
 
 }  // namespace kv

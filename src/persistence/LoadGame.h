@@ -19,6 +19,9 @@ void loadGameFromMenu(Game& game);
 // Restores the saved game; true when no step reported a problem. Each table that
 // fails to read is reported on the console with its activity text and skipped.
 bool loadGame(Game& game);
+// The same; `worldReplaced` tells whether the saved pilot and world were put in
+// place (false when the load stopped before the pilot could be read).
+bool loadGame(Game& game, bool& worldReplaced);
 // The value of the first flag named exactly `tag`; 0 when there is none.
 int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag);
 

@@ -40,6 +40,7 @@ struct ShipColumns {
 struct ShipRow {
     int ID = 1;
     ShipColumns Ship;
+    int Selected_Spread = 0;  // the spread "Fire weapon spread" offers first; 0 for none
 };
 
 struct SpreadRow {

@@ -93,6 +93,7 @@ struct PShip_Data {
     template <class R, class Visit> static void columns(R& r, Visit&& c) {
         c("ID", r.ID);
         shipColumns(r.Ship, c);
+        c("Selected_Spread", r.Selected_Spread);  // added by save version 1
     }
 };
 

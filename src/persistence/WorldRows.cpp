@@ -104,7 +104,7 @@ void gatherPlayer(const Player& p, SaveRowSet& rows) {
     PlayerRow r;
     playerFieldPairs(p, r, kIntoRow);
     rows.of<t::Player_Data>().push_back(r);
-    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p)});
+    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p), p.Selected_Spread});
     forEachSpreadMember(p, [&](int slot, const std::string& type, int spread) {
         rows.of<t::PShip_WSpreads>().push_back(SpreadRow{slot, type, spread});
     });

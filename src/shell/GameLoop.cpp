@@ -74,9 +74,14 @@ bool continueSavedGame(Game& game) {
         check.closeDatabase(closeFailed);
         return false;
     }
-    loadGame(game);
+    bool loaded = false;
+    loadGame(game, loaded);
     check.closeDatabase(closeFailed);
-    return true;
+    if (!loaded) {
+        // Nothing of the save could be put in place: there is no pilot to fly.
+        pauseAndClear(game);
+    }
+    return loaded;
 }
 
 // The missions' side of a finished trip; `planetName` is where it led ("" for a

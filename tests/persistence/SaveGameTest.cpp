@@ -52,7 +52,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
            "130", "140", "150", "160", "170", "180", "190", "200", "Earth Alliance"}}},
         {"Select * From PShip_Data",
          {{"1", "Arcon", "Frigate", "1", "0.5", "150.25", "280.75", "100.0", "200.0", "300.0", "5", "2", "1", "1",
-           "0", "0", "4", "1", "1", "1", "0", "0", "2"}}},
+           "0", "0", "4", "1", "1", "1", "0", "0", "2", "0"}}},
         {"Select * From PShip_WSpreads", {{"0", "laser", "1"}, {"0", "missile", "1"}, {"0", "bomb", "2"},
                                           {"0", "laser", "2"}}},
         {"Select * From PShip_WHPVect",

@@ -48,6 +48,7 @@ TEST(SpreadEditor, ASpreadMadeInTheEditorFiresExactlyItsMembersAndSurvivesSaveAn
     ASSERT_TRUE(loadGame(loaded.game()));
     EXPECT_EQ(members(loaded.player().copySpread(1)), "laser0 ");
     EXPECT_EQ(members(loaded.player().copySpread(2)), "bomb0 laser0 ");
+    EXPECT_EQ(loaded.player().Selected_Spread, 2);
     loaded.takeOutput();
     // "2) Fire weapon spread" lists the spreads with their members and fires the
     // chosen one's members (in firing order), nothing else.

@@ -61,6 +61,22 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
     EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));  // a save of this version is loaded as it is
 }
 
+// A save written before the selected weapon spread was kept (version 0) loads,
+// is upgraded once after its backup, and plays on with no spread selected.
+TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
+    SavedGameFolder folder;
+    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    const TableDump original = dumpSave(folder.save());
+
+    const std::string continued = folder.play("2\n7\n");
+    EXPECT_EQ(continued.find("kvSave.sqlite was made"), std::string::npos) << continued;
+    EXPECT_EQ(continued.find("A problem occurred"), std::string::npos) << continued;
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    EXPECT_EQ(query(folder.save(), "Select Selected_Spread From PShip_Data")[0][0], "0");
+    EXPECT_EQ(dumpSave(folder.file("kvSave.1.sqlite")), original);
+    EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), 0);
+}
+
 // The game of the next version: one step more than this build's, adding a column
 // with a default and a table.
 class NextVersion {
@@ -132,6 +148,8 @@ TEST(SaveVersion, AnUpgradeThatCannotBeMadeChangesNothing) {
 
     const std::string continued = folder.play("2\n3\n", prepare);
     EXPECT_NE(continued.find("A problem occurred while upgrading the save"), std::string::npos) << continued;
+    // No pilot could be put in place, so the title menu comes back instead of an empty game.
+    EXPECT_EQ(continued.find("6) Load Game"), std::string::npos) << continued;
     const std::string saved = folder.play(kNewGame + "5\n7\n", prepare);
     EXPECT_NE(saved.find("Saving did not complete successfully."), std::string::npos) << saved;
     EXPECT_EQ(readFile(folder.save()), original);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "context/Help.h"
+#include "context/Screen.h"
 #include "support/Fixtures.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -57,6 +58,9 @@ TEST(Help, TheMenuShownAgainIsTheLastMenuWithItsHeading) {
     EXPECT_EQ(menuToShowAgain("Old:\n1) Old\n\nNew:\n4) New\n>"), "New:\n4) New\n>");
     EXPECT_EQ(menuToShowAgain("Long text\nContinue with Repair?\n(Y/y)es, (N/n)o\n>"),
               "Continue with Repair?\n(Y/y)es, (N/n)o\n>");
+    // The game menu follows a cleared screen: showing it again must not clear the help away.
+    EXPECT_EQ(menuToShowAgain("Old screen\n" + std::string(kClearScreen) + "1) Show planets\n2) Quit\n>"),
+              "1) Show planets\n2) Quit\n>");
     const std::string moves = helpForMenu("1) Up, 2) Forward, 7) Return to Battle: ");
     EXPECT_NE(moves.find("  2) Forward: Choose Forward."), std::string::npos) << moves;
     EXPECT_NE(moves.find("  7) Return to Battle: Stop moving"), std::string::npos) << moves;

@@ -260,8 +260,11 @@ std::string helpForMenu(const std::string& menu) {
             }
             continue;
         }
-        for (const auto& [number, label] : options) {
+        for (const auto& [number, shown] : options) {
             anyOption = true;
+            // A terminal's lists set an option's figures (strengths, prices) off
+            // its name with two or more blanks: the help names the option alone.
+            const std::string label = shown.substr(0, shown.find("  "));
             help += "  " + number + ") " + label + ": " + explainOption(label, heading) + "\n";
         }
     }

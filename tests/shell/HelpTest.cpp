@@ -67,6 +67,9 @@ TEST(Help, TheMenuShownAgainIsTheLastMenuWithItsHeading) {
     EXPECT_NE(helpForMenu("Please choose one of the following planets to travel to:\n0) Cancel\n1) Deneb\n> ")
                   .find("1) Deneb: Fly there"),
               std::string::npos);
+    // On a terminal the pick lists carry their figures; the help names the option alone.
+    EXPECT_NE(helpForMenu("Pick one:\n102) Destructor       damage 10-16, weight 10\n>").find("  102) Destructor: Choose Destructor.\n"),
+              std::string::npos);
     EXPECT_TRUE(isHelpRequest(" ? "));
     EXPECT_TRUE(isHelpRequest("Help"));
     EXPECT_FALSE(isHelpRequest("hello"));

@@ -12,6 +12,17 @@ namespace kv {
 
 namespace {
 
+// Takes a volley's `total` off a pool that stops at zero (a defense's integrity,
+// a planetary shield, a population), through the pool's one-field mutator.
+template <class Amount, class Change>
+void takeOffPool(float total, Amount pool, Change change) {
+    if (total >= static_cast<float>(pool)) {
+        change(Amount{0}, "set");
+    } else {
+        change(static_cast<Amount>(total), "sub");
+    }
+}
+
 enum class ShotResult { NotFired, Plain, Special };
 
 // rand() % (maximum - minimum + 1) + minimum; a range whose top lies below its
@@ -219,11 +230,7 @@ VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target,
         applyLastingEffects(target);
     }
     report.total = volley.total;
-    if (volley.total >= target.Integrity) {
-        target.changeIntegrity(0, "set");
-    } else {
-        target.changeIntegrity(volley.total, "sub");
-    }
+    takeOffPool(volley.total, target.Integrity, [&](float v, StatOperation op) { target.changeIntegrity(v, op); });
     report.hullAfter = target.Integrity;
     return report;
 }
@@ -239,11 +246,8 @@ VolleyReport fireAtShield(Game& game, Ship& attacker, PlanetaryShield& target, c
     VolleyState volley;
     resolveShots(game, attacker, shots, nullptr, volley, report, [] {});
     report.total = volley.total;
-    if (volley.total >= target.Shield_Strength) {
-        target.changeShieldStrength(0, "set");
-    } else {
-        target.changeShieldStrength(volley.total, "sub");
-    }
+    takeOffPool(volley.total, target.Shield_Strength,
+                [&](float v, StatOperation op) { target.changeShieldStrength(v, op); });
     report.hullAfter = target.Shield_Strength;
     return report;
 }
@@ -259,11 +263,8 @@ VolleyReport fireAtPlanet(Game& game, Ship& attacker, Planet& target, const Shot
     VolleyState volley;
     resolveShots(game, attacker, shots, nullptr, volley, report, [] {});
     report.total = volley.total;
-    if (volley.total >= static_cast<float>(target.Current_Pop)) {
-        target.changeCurrentPop(0, "set");
-    } else {
-        target.changeCurrentPop(static_cast<std::int64_t>(volley.total), "sub");
-    }
+    takeOffPool(volley.total, target.Current_Pop,
+                [&](std::int64_t v, StatOperation op) { target.changeCurrentPop(v, op); });
     report.populationAfter = target.Current_Pop;
     return report;
 }

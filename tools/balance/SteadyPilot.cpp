@@ -248,26 +248,28 @@ CampaignStats SteadyPilot::finish() {
     return stats_;
 }
 
-// Whether one of the screen's volleys at the player, as the battle reports it
-// ("... hits Pilot (Ship): S shield, A armor, H hull damage (left: shield s,
-// armor a, hull h)"), found the ship's pools full and left no hull.
-bool SteadyPilot::wholeShipFelled(const std::string& screen) const {
-    if (mode_ != Mode::Battle && mode_ != Mode::Planet) {
-        return false;
-    }
-    const std::string lead = " hits " + combatantName(game_.player) + ": ";
+bool wholeShipFelled(const std::string& screen, const std::string& playerName, float maxShield, float maxArmor,
+                     float maxHull) {
+    const std::string lead = " hits " + playerName + ": ";
     for (std::size_t at = screen.find(lead); at != std::string::npos; at = screen.find(lead, at + lead.size())) {
         float shield = 0, armor = 0, hull = 0, shieldLeft = 0, armorLeft = 0, hullLeft = 0;
         const int read = std::sscanf(screen.c_str() + at + lead.size(),
                                      "%f shield, %f armor, %f hull damage (left: shield %f, armor %f, hull %f)", &shield,
                                      &armor, &hull, &shieldLeft, &armorLeft, &hullLeft);
         constexpr float kPrinted = 0.1f;  // the report prints one decimal
-        if (read == 6 && hullLeft <= 0 && shield + shieldLeft >= maxShield_ - kPrinted &&
-            armor + armorLeft >= maxArmor_ - kPrinted && hull + hullLeft >= maxHull_ - kPrinted) {
+        if (read == 6 && hullLeft <= 0 && shield + shieldLeft >= maxShield - kPrinted &&
+            armor + armorLeft >= maxArmor - kPrinted && hull + hullLeft >= maxHull - kPrinted) {
             return true;
         }
     }
     return false;
+}
+
+bool SteadyPilot::wholeShipFelled(const std::string& screen) const {
+    if (mode_ != Mode::Battle && mode_ != Mode::Planet) {
+        return false;
+    }
+    return balance::wholeShipFelled(screen, combatantName(game_.player), maxShield_, maxArmor_, maxHull_);
 }
 
 bool SteadyPilot::hullLow() const {

@@ -27,6 +27,12 @@ struct PilotSettings {
     int saveEvery = 20;
 };
 
+// Whether one of the screen's volleys at the player, as the battle reports it
+// ("... hits Pilot (Ship): S shield, A armor, H hull damage (left: shield s,
+// armor a, hull h)"), found the ship's pools at these maxima and left no hull.
+bool wholeShipFelled(const std::string& screen, const std::string& playerName, float maxShield, float maxArmor,
+                     float maxHull);
+
 class SteadyPilot {
 public:
     SteadyPilot(Game& game, PilotSettings settings, std::vector<WeaponDefinition> weapons,

@@ -29,7 +29,7 @@ CREATE TABLE Ship_Data (
 -- Initiative, Tech, Xarn, Rubies, Diamonds, Draconic, Uranium, Plutonium
 
 -- Starting frigates (tech 1): the ships a new pilot may choose from.
--- A Private meets only these in battle.
+-- A Private meets these, the advanced frigates and the Halberd in battle (ships 1-9).
 INSERT INTO Ship_Data VALUES
     (1, 'Arcon',    'The Alliance workhorse frigate: balanced shields, armor and hull, and two laser banks.', 'Frigate',  90.0,  80.0, 100.0, 4, 2, 1, 0, 0, 1, 12, 1,  900, 250, 200, 315, 0, 0),
     (2, 'Osprey',   'A light, fast frigate with a second missile turret; it trades armor for speed.',         'Frigate',  70.0,  60.0,  90.0, 5, 2, 2, 0, 0, 1, 16, 1,  950, 265, 210, 330, 0, 0),
@@ -43,7 +43,7 @@ INSERT INTO Ship_Data VALUES
     (7, 'Lancet',      'An assault frigate with reinforced armor and a sturdy hull.',                'Frigate', 110.0, 140.0, 160.0, 6, 3, 2, 0, 0, 1, 13, 2, 2500, 700, 550, 880, 100, 0),
     (8, 'Velox',       'A missile frigate with three turrets and the fastest engines of its class.', 'Frigate', 150.0, 120.0, 140.0, 6, 2, 3, 0, 0, 1, 16, 2, 2700, 760, 590, 940, 110, 0);
 
--- Destroyers (tech 2-3). Ships 1-10 are met from "Private First Class" up.
+-- Destroyers (tech 2-3). Ships up to 9 are met from "Private", up to 10 from "Private First Class".
 INSERT INTO Ship_Data VALUES
     ( 9, 'Halberd',   'The entry-level Alliance destroyer, a step up in every respect from a frigate.', 'Destroyer', 230.0, 250.0, 300.0, 6, 3, 2, 0, 0, 1, 11, 2, 5000, 1400, 1100, 1750, 200, 0),
     (10, 'Cinder',    'A destroyer that carries a third missile turret for long-range skirmishes.',     'Destroyer', 260.0, 280.0, 320.0, 7, 3, 3, 0, 0, 1, 11, 3, 5800, 1620, 1280, 2030, 230, 0),

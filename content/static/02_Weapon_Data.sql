@@ -50,7 +50,7 @@ INSERT INTO Weapon_Data VALUES
     (7, '75mm Suspended Coil Laser Cannon', 'The bigger sibling of the 50mm coil laser, with a wider band.', 8.0, 14.0, 0.0, 0, 41,  91, 132, 2, 'Frigate', 120, 36, 30, 48, 24, 0, 0, 0, 1, 'null'),
     (8, 'Pulse Phaser Array',               'A phaser array that fires in rapid pulses over a wide band.',   7.0, 11.0, 0.0, 0, 31, 113, 132, 2, 'Frigate', 125, 37, 31, 50, 25, 0, 0, 0, 1, 'null');
 
--- Destroyer lasers (tech 2-3). Lasers up to 10 are met from "Private First Class", up to 13 from "Lieutenant".
+-- Destroyer lasers (tech 2-3). Lasers up to 18 are met in battle from "Private" up.
 INSERT INTO Weapon_Data VALUES
     ( 9, '75mm Omega Cannon',             'The production model of the Omega prototype, tamed for long range.',  8.0, 14.0, 0.0, 0, 66, 118, 132, 2, 'Destroyer', 130,  39, 32,  50, 26,  0, 0, 0, 1, 'null'),
     (10, 'Dual Ion-Particle Blaster',     'Two ion blasters sharing one capacitor bank.',                       11.0, 18.0, 0.0, 0, 39,  94, 138, 3, 'Destroyer', 295,  90, 75, 120, 60, 29, 0, 0, 1, 'null'),
@@ -58,7 +58,7 @@ INSERT INTO Weapon_Data VALUES
     (12, 'Heavy Lightron Blaster',        'A heavier Lightron with the same forgiving optimum band.',           10.0, 16.0, 0.0, 0, 19, 107, 138, 3, 'Destroyer', 320,  95, 80, 130, 65, 32, 0, 0, 1, 'null'),
     (13, '100mm High-Output Ion Blaster', 'A destroyer-sized brawling blaster.',                                14.0, 23.0, 0.0, 0, 12,  57, 138, 3, 'Destroyer', 335, 100, 85, 135, 65, 33, 0, 0, 1, 'null');
 
--- Cruiser lasers (tech 4). Up to 18 from "Lieutenant-Commander", 21 from "Commander".
+-- Cruiser lasers (tech 4). Up to 18 from "Private", 21 from "Commander".
 INSERT INTO Weapon_Data VALUES
     (14, 'Quantum Phaser Array',    'A phaser array with quantum-locked emitters.',               17.0, 29.0, 0.0, 0, 27, 121, 144, 4, 'Cruiser',  920, 275, 230, 365, 185,  90, 0, 0, 1, 'null'),
     (15, '150mm Coil Laser Cannon', 'A cruiser-grade coil laser cannon.',                         19.0, 31.0, 0.0, 0, 32,  92, 144, 4, 'Cruiser',  780, 235, 195, 315, 155,  80, 0, 0, 1, 'null'),
@@ -93,7 +93,7 @@ INSERT INTO Weapon_Data VALUES
 -- ==================== MISSILES ====================
 
 -- Starting missiles (tech 1, Frigate): the new pilot picks one. A missile deals nothing past its
--- maximum targeting distance. 32-36 are also met in battle by a "Private"; 31 is never sold.
+-- maximum targeting distance. 32-50 are also met in battle from "Private" up; 31 is never sold.
 INSERT INTO Weapon_Data VALUES
     (31, 'Calamity Lite Standard', 'The standard-issue Alliance missile: fair damage at fair range.',           8.0, 12.0, 0.0, 0, 0, 0,  90, 1, 'Frigate', 35, 10,  8, 14,  8, 0, 0, 0, 2, 'null'),
     (32, 'Ravager Lite',           'A hard-hitting missile with a short reach.',                               11.0, 17.0, 0.0, 0, 0, 0,  75, 1, 'Frigate', 40, 12, 10, 16,  8, 0, 0, 0, 2, 'null'),
@@ -102,12 +102,12 @@ INSERT INTO Weapon_Data VALUES
     (35, 'Bloodhawk Lite',         'A heavy warhead on a short-range motor: get close and it bites.',          12.0, 19.0, 0.0, 0, 0, 0,  65, 1, 'Frigate', 50, 15, 12, 20, 10, 0, 0, 0, 2, 'null'),
     (36, 'Serpent Lite',           'A long-range seeker with a modest warhead.',                                6.0, 12.0, 0.0, 0, 0, 0, 110, 1, 'Frigate', 45, 14, 11, 18, 10, 0, 0, 0, 2, 'null');
 
--- Frigate upgrades (tech 2). Up to 38 from "Private First Class".
+-- Frigate upgrades (tech 2).
 INSERT INTO Weapon_Data VALUES
     (37, 'Calamity Standard', 'The full-size Calamity missile.',                             10.0, 18.0, 0.0, 0, 0, 0, 102, 2, 'Frigate', 130, 40, 33, 55, 26, 0, 0, 0, 2, 'null'),
     (38, 'Ravager',           'The full-size Ravager, still short-ranged and still brutal.', 13.0, 25.0, 0.0, 0, 0, 0,  79, 2, 'Frigate', 135, 41, 34, 55, 27, 0, 0, 0, 2, 'null');
 
--- Destroyer missiles (tech 2-3). Up to 42 from "Sub-Lieutenant", 44 from "Lieutenant".
+-- Destroyer missiles (tech 2-3).
 INSERT INTO Weapon_Data VALUES
     (39, 'Warhawk Advanced',          'The full-size Warhawk with an improved seeker.', 11.0, 20.0, 0.0, 0, 0, 0,  98, 2, 'Destroyer', 145,  43, 36,  55, 29,  0, 0, 0, 2, 'null'),
     (40, 'Bloodhawk',                 'A destroyer-grade Bloodhawk.',                   17.0, 31.0, 0.0, 0, 0, 0,  80, 3, 'Destroyer', 325,  95, 80, 130, 65, 32, 0, 0, 2, 'null'),
@@ -116,7 +116,7 @@ INSERT INTO Weapon_Data VALUES
     (43, 'Calamity Heavy',            'A Calamity with a heavier warhead.',             15.0, 27.0, 0.0, 0, 0, 0, 108, 3, 'Destroyer', 365, 110, 90, 145, 75, 37, 0, 0, 2, 'null'),
     (44, 'Ravager Heavy',             'A Ravager with a heavier warhead.',              20.0, 37.0, 0.0, 0, 0, 0,  84, 3, 'Destroyer', 380, 115, 95, 150, 75, 38, 0, 0, 2, 'null');
 
--- Cruiser missiles (tech 4). Up to 50 from "Lieutenant-Commander".
+-- Cruiser missiles (tech 4). Up to 50 from "Private".
 INSERT INTO Weapon_Data VALUES
     (45, 'Warhawk Heavy',   'A cruiser-sized Warhawk.',                              21.0, 38.0, 0.0, 0, 0, 0, 110, 4, 'Cruiser',  860, 260, 215, 345, 170,  85, 0, 0, 2, 'null'),
     (46, 'Bloodhawk Heavy', 'A cruiser-sized Bloodhawk.',                            28.0, 52.0, 0.0, 0, 0, 0,  85, 4, 'Cruiser',  900, 270, 225, 360, 180,  90, 0, 0, 2, 'null'),

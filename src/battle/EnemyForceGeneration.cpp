@@ -17,11 +17,15 @@ struct RankRowEntry {
 };
 
 // Player rank word: rank ids, ship ids, laser ids, missile ids, bomb ids.
+// A Private's opponents fly the frigates and the first destroyer and carry up to
+// cruiser-grade lasers and missiles: the computer fires a quarter of its turns, so
+// only a heavier load makes two or three of them a match for one pilot. The ranks
+// above never meet less than a Private does.
 constexpr std::array<RankRowEntry, 9> kRankTable = {{
-    {"Private", {{1, 1}, {1, 5}, {1, 5}, {32, 36}, {103, 107}}},
-    {"Private First Class", {{1, 2}, {1, 10}, {1, 10}, {32, 38}, {103, 107}}},
-    {"Sub-Lieutenant", {{1, 3}, {1, 10}, {1, 10}, {32, 42}, {103, 107}}},
-    {"Lieutenant", {{1, 4}, {1, 10}, {1, 13}, {32, 44}, {103, 110}}},
+    {"Private", {{1, 1}, {1, 9}, {1, 18}, {32, 50}, {103, 107}}},
+    {"Private First Class", {{1, 2}, {1, 10}, {1, 18}, {32, 50}, {103, 107}}},
+    {"Sub-Lieutenant", {{1, 3}, {1, 10}, {1, 18}, {32, 50}, {103, 107}}},
+    {"Lieutenant", {{1, 4}, {1, 10}, {1, 18}, {32, 50}, {103, 110}}},
     {"Lieutenant-Commander", {{1, 5}, {1, 16}, {1, 18}, {32, 50}, {103, 113}}},
     {"Commander", {{1, 6}, {1, 21}, {1, 21}, {32, 55}, {103, 117}}},
     {"Captain", {{1, 7}, {1, 26}, {1, 25}, {32, 65}, {103, 121}}},

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "diagnostics/ErrorLog.h"
@@ -209,6 +210,19 @@ void GameDatabase::execute(bool& failed, const char* sql) {
         return;
     }
     failed = false;
+}
+
+bool GameDatabase::beginReadSnapshot() {
+    if (connection_ == nullptr || inTransaction()) {
+        return false;
+    }
+    return sqlite3_exec(connection_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void GameDatabase::endReadSnapshot() {
+    if (inTransaction() && sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 void GameDatabase::checkTables(bool& failed, std::span<const std::string_view> tables) {
@@ -530,5 +544,34 @@ ContentCache& GameDatabase::content() {
 }
 
 void GameDatabase::loadContent() { content_.load(paths_.staticDatabase()); }
+
+namespace {
+
+template <class... Tables>
+std::optional<int> cachedRowCount(const ContentCache& cache, std::string_view table, TableList<Tables...>) {
+    std::optional<int> count;
+    ((table == Tables::name && cache.table<Tables>().whole
+          ? (count = static_cast<int>(cache.table<Tables>().rows.size()), true)
+          : false) ||
+     ...);
+    return count;
+}
+
+}  // namespace
+
+int GameDatabase::countContentRows(bool& failed, std::string_view table) {
+    if (const std::optional<int> cached = cachedRowCount(content(), table, ContentTableList{})) {
+        failed = false;
+        return *cached;
+    }
+    openStaticDatabase(failed);
+    if (failed) {
+        return 0;
+    }
+    const int count = countRows(failed, table);
+    bool closeFailed = false;
+    closeDatabase(closeFailed);
+    return failed ? 0 : count;
+}
 
 }  // namespace kv

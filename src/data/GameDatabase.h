@@ -81,6 +81,10 @@ public:
     ContentCache& content();
     // Reads kvDatabase.sqlite whole again (the start-up does, after its file check).
     void loadContent();
+    // Rows of the content table `table`: from what was read of the file when that
+    // table was read whole, else counted in the file (opened and closed again).
+    // 0 (and a report) when the count cannot be made.
+    int countContentRows(bool& failed, std::string_view table);
 
     // Writing the save: one prepared INSERT per table, reused for each of its rows.
     // A failed prepare reports "SQL Code 2"; a failed row reports "SQL Code 3".
@@ -92,6 +96,13 @@ public:
     void execute(bool& failed, const char* sql);
     // True while the open connection is inside a transaction that has not ended.
     bool inTransaction() const;
+    // A read of many statements in one snapshot, with the file locked once instead
+    // of once per statement: begins a deferred transaction on the open connection
+    // unless one is under way (then false, and that one goes on). Nothing is
+    // reported and the step seam does not count it: the statements inside report.
+    bool beginReadSnapshot();
+    // Ends the snapshot begun by beginReadSnapshot (it wrote nothing).
+    void endReadSnapshot();
 
     // Writes a consistent copy of the open database into `file` (replacing what
     // it held) through SQLite's backup interface.

@@ -181,14 +181,7 @@ int offerList(Game& game, MissionOffice office) {
     std::ostream& out = game.out();
     out << "Here are the currently available missions.  Please choose one from the list:" << '\n';
     bool failed = false;
-    GameDatabase& database = game.database;
-    database.openStaticDatabase(failed);
-    int count = 0;
-    if (!failed) {
-        count = database.countRows(failed, "Mission_Data");
-    }
-    bool closeFailed = false;
-    database.closeDatabase(closeFailed);
+    const int count = game.database.countContentRows(failed, "Mission_Data");
     if (failed) {
         out << "An error has occurred.  Check the log and notify the developers." << '\n';
         return 0;

@@ -25,13 +25,7 @@ void installKind(Game& game, Ship& ship, int hardpointCount, const IdRange& ids,
 // `met`, else the first of the class in Ship_Data; 0 when there is none.
 int shipOfClass(Game& game, const std::string& shipClass, const IdRange& met) {
     bool failed = false;
-    game.database.openStaticDatabase(failed);
-    int count = 0;
-    if (!failed) {
-        count = game.database.countRows(failed, "Ship_Data");
-    }
-    bool closeFailed = false;
-    game.database.closeDatabase(closeFailed);
+    const int count = game.database.countContentRows(failed, "Ship_Data");
     if (failed) {
         return 0;
     }

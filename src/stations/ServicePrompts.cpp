@@ -45,16 +45,8 @@ std::optional<std::size_t> pickFromList(Game& game, const std::string& heading,
 }
 
 int staticRowCount(Game& game, std::string_view table) {
-    GameDatabase& db = game.database;
     bool failed = false;
-    db.openStaticDatabase(failed);
-    if (failed) {
-        return 0;
-    }
-    const int count = db.countRows(failed, table);
-    bool closeFailed = false;
-    db.closeDatabase(closeFailed);
-    return failed ? 0 : count;
+    return game.database.countContentRows(failed, table);
 }
 
 }  // namespace kv

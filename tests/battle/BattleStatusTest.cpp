@@ -113,14 +113,19 @@ TEST_F(BattleStatusTest, WeaponsThatCannotReachAreMarked) {
 
 TEST_F(BattleStatusTest, ArmamentInformationNamesEveryWeaponOfTheGeneratedForce) {
     fx.player().Rank = "Private";
-    for (int id = 1; id <= 5; ++id) {
+    // Every ship and weapon a Private's opponents may carry.
+    for (int id = 1; id <= 9; ++id) {
         fx.addShip({.id = id, .name = "Hull " + std::to_string(id), .lasers = 2, .missiles = 2, .bombs = 1});
     }
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = 1; id <= 18; ++id) {
         fx.addWeapon({.id = id, .name = "Laser " + std::to_string(id), .minDamage = 2, .maxDamage = 4,
                       .minTarget = 0, .maxTarget = 120, .type = 1});
-        fx.addWeapon({.id = 31 + id, .name = "Missile " + std::to_string(31 + id), .maxTarget = 80, .type = 2});
-        fx.addWeapon({.id = 102 + id, .name = "Bomb " + std::to_string(102 + id), .weight = 10, .type = 3});
+    }
+    for (int id = 32; id <= 50; ++id) {
+        fx.addWeapon({.id = id, .name = "Missile " + std::to_string(id), .maxTarget = 80, .type = 2});
+    }
+    for (int id = 103; id <= 107; ++id) {
+        fx.addWeapon({.id = id, .name = "Bomb " + std::to_string(id), .weight = 10, .type = 3});
     }
     fx.battle().enemyCount = 3;
     generateEnemyForce(fx.game());

@@ -69,10 +69,10 @@ struct RankCase {
 // Drawing the last value of every range shows both the draw order and each row's upper ends.
 TEST_F(GenerationTest, EveryRankRowReachesTheTopOfItsRanges) {
     const RankCase cases[] = {
-        {"Private", "Frigate", 1, 5, 5, 36, 107},
-        {"Private First Class", "Frigate", 2, 10, 10, 38, 107},
-        {"Sub-Lieutenant", "Frigate", 3, 10, 10, 42, 107},
-        {"Lieutenant", "Frigate", 4, 10, 13, 44, 110},
+        {"Private", "Frigate", 1, 9, 18, 50, 107},
+        {"Private First Class", "Frigate", 2, 10, 18, 50, 107},
+        {"Sub-Lieutenant", "Frigate", 3, 10, 18, 50, 107},
+        {"Lieutenant", "Frigate", 4, 10, 18, 50, 110},
         {"Lieutenant-Commander", "Frigate", 5, 16, 18, 50, 113},
         {"Commander", "Frigate", 6, 21, 21, 55, 117},
         {"Captain", "Frigate", 7, 26, 25, 65, 121},

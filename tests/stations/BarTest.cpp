@@ -7,7 +7,7 @@ namespace kv::test {
 namespace {
 
 void barRows(FixtureDatabase& db) {
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = 1; id <= 9; ++id) {  // every ship a Private's opponents may fly
         db.ship({.id = id, .name = id == 1 ? "Skiff" : "Hull " + std::to_string(id), .lasers = 2, .missiles = 1,
                  .xarn = 900});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iomanip>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -35,6 +36,17 @@ std::string percent(std::int64_t part, std::int64_t whole) {
 
 }  // namespace
 
+std::uint32_t campaignSeed(std::uint32_t runSeed, int ship, std::size_t campaign) {
+    // SplitMix64's finaliser over the three numbers: neighbouring run seeds share no campaign.
+    std::uint64_t x = (static_cast<std::uint64_t>(runSeed) << 32) ^ (static_cast<std::uint64_t>(ship) << 24) ^
+                      static_cast<std::uint64_t>(campaign);
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return static_cast<std::uint32_t>(x);
+}
+
 std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run) {
     const std::size_t shipCount = run.ships.size();
     const std::size_t total = shipCount * static_cast<std::size_t>(run.campaigns);
@@ -54,8 +66,7 @@ std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run) {
             PilotSettings settings;
             settings.startingShip = run.ships[s];
             settings.trips = run.trips;
-            const std::uint32_t seed = run.seed + 1000003u * static_cast<std::uint32_t>(run.ships[s]) +
-                                       static_cast<std::uint32_t>(i);
+            const std::uint32_t seed = campaignSeed(run.seed, run.ships[s], i);
             results[s][i] = playCampaign(folder, content[static_cast<std::size_t>(t)], settings, seed);
         }
     };
@@ -93,7 +104,9 @@ void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std:
             planets += c.incomePlanets;
             conquered += c.planetsConquered;
             aborted += c.aborted ? 1 : 0;
-            repair.push_back(c.fightsToRepair);
+            if (c.repairMeasured) {
+                repair.push_back(c.fightsToRepair);
+            }
             weapon.push_back(c.fightsToWeapon);
             ship.push_back(c.fightsToShip);
             resources.push_back(resourceTotal(c.end));
@@ -116,6 +129,33 @@ void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std:
         }
         out << '\n';
     }
+
+    // Where the fights and the losses were.
+    out << "\n| ship | battles with 1 / 2 / 3 enemies | planet assaults | deaths in battle | deaths at planets |\n";
+    out << "|---|---|---|---|---|\n";
+    for (std::size_t s = 0; s < results.size(); ++s) {
+        const std::vector<CampaignStats>& campaigns = results[s];
+        std::array<std::int64_t, 4> battles{};
+        std::int64_t assaults = 0, battleDeaths = 0, deaths = 0;
+        for (const CampaignStats& c : campaigns) {
+            for (std::size_t k = 1; k <= 3; ++k) {
+                battles[k] += c.battles[k];
+            }
+            assaults += c.planetAssaults;
+            battleDeaths += c.battleDeaths;
+            deaths += c.deaths;
+        }
+        const double n = campaigns.empty() ? 1.0 : static_cast<double>(campaigns.size());
+        const auto rate = [n](std::int64_t count) {
+            std::ostringstream text;
+            text << std::fixed << std::setprecision(2) << static_cast<double>(count) / n;
+            return text.str();
+        };
+        out << "| " << shipName(run.ships[s]) << " | " << rate(battles[1]) << " / " << rate(battles[2]) << " / "
+            << rate(battles[3]) << " | " << rate(assaults) << " | " << rate(battleDeaths) << " | "
+            << rate(deaths - battleDeaths) << " |\n";
+    }
+    out << "(per campaign)\n";
 }
 
 }  // namespace kv::balance

@@ -14,12 +14,21 @@
 
 namespace kv::balance {
 
+namespace {
+
+const char* const kEmptySave = "empty-save.sqlite";
+
+}  // namespace
+
 ContentTables prepareFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     GamePaths paths;
     paths.folder = folder;
     std::ostringstream ignored;
     prepareGameFiles(paths, ignored);
+    // Every campaign starts from a copy of this empty save.
+    std::filesystem::copy_file(paths.saveDatabase(), folder / kEmptySave,
+                               std::filesystem::copy_options::overwrite_existing);
 
     ErrorLog log(ignored, "");
     GameDatabase database(paths, log);
@@ -53,10 +62,7 @@ CampaignStats playCampaign(const std::filesystem::path& folder, const ContentTab
     for (int n = 1; n <= 3; ++n) {
         std::filesystem::remove(paths.saveBackup(n));
     }
-    {
-        std::ostringstream ignored;
-        prepareGameFiles(paths, ignored);  // a fresh, empty save for this campaign
-    }
+    std::filesystem::copy_file(folder / kEmptySave, paths.saveDatabase());  // a fresh, empty save
 
     std::ostringstream screen;
     SteadyPilot* pilot = nullptr;

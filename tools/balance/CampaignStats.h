@@ -18,8 +18,10 @@ struct CampaignStats {
     int planetAssaults = 0;
     int planetsConquered = 0;
     int deaths = 0;
+    int battleDeaths = 0;  // of the deaths, those in ship battles (the rest at planets)
     int wonFights = 0;
     int fightsToRepair = kNever;
+    bool repairMeasured = false;  // a won fight left armor or hull damage to repair
     int fightsToWeapon = kNever;
     int fightsToShip = kNever;
     int firstVolleyLosses = 0;  // full-health ships lost to the first volley they received

@@ -108,23 +108,28 @@ constexpr std::array<Key, 38> kKeys = {{
     {"Please choose one of the following options:", Screen::OptionPrompt},
 }};
 
-// The key found last in `screen`.
+// The key found last in `screen` (the one listed first when two start at the
+// same place). One backward pass: only keys whose first letter matches are compared.
 Screen lastKey(std::string_view screen, bool missionListOpen) {
-    Screen found = Screen::Unknown;
-    std::size_t at = 0;
-    bool any = false;
+    std::array<bool, 256> leads{};
     for (const Key& key : kKeys) {
-        if (key.screen == Screen::MissionList && !missionListOpen) {
+        leads[static_cast<unsigned char>(key.text.front())] = true;
+    }
+    for (std::size_t at = screen.size(); at-- > 0;) {
+        if (!leads[static_cast<unsigned char>(screen[at])]) {
             continue;
         }
-        const std::size_t pos = screen.rfind(key.text);
-        if (pos != std::string::npos && (!any || pos > at)) {
-            at = pos;
-            found = key.screen;
-            any = true;
+        const std::string_view rest = screen.substr(at);
+        for (const Key& key : kKeys) {
+            if (key.screen == Screen::MissionList && !missionListOpen) {
+                continue;
+            }
+            if (rest.starts_with(key.text)) {
+                return key.screen;
+            }
         }
     }
-    return found;
+    return Screen::Unknown;
 }
 
 // The screen the player is asked about: the key found last in the text. Most
@@ -241,9 +246,9 @@ CampaignStats SteadyPilot::finish() {
     if (mode_ == Mode::Battle || mode_ == Mode::Planet) {
         closeFight(false);
     }
-    if (stats_.fightsToRepair == kNever && fightDamage_ == 0 && stats_.wonFights > 0) {
-        stats_.fightsToRepair = 1;  // no won fight ever got past the shields: nothing to repair
-    }
+    // A campaign whose won fights never got past the shields had nothing to repair:
+    // it tells nothing about the repair milestone.
+    stats_.repairMeasured = fightDamage_ > 0;
     stats_.end = game_.player.Cargo;
     return stats_;
 }
@@ -302,6 +307,9 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
     const bool lost = contains(screen, "Your ship has been destroyed");
     if (lost) {
         ++stats_.deaths;
+        if (mode_ == Mode::Battle) {
+            ++stats_.battleDeaths;
+        }
         if (wholeShipFelled(screen)) {
             ++stats_.firstVolleyLosses;
         }

@@ -1,7 +1,7 @@
 // The steady pilot of the balance simulator: travels, fights by firing all
 // weapons, retreats below a quarter of its hull, repairs when it can pay, buys the best
 // weapon that fits a free hardpoint and a better ship when it can, takes and
-// hands in missions, and saves every twentieth trip. It reads the game's screens and
+// hands in missions, and saves every thirtieth trip. It reads the game's screens and
 // the game's state as a player reads the screens, and answers through the
 // console like a player; the rules it meets are the game's own.
 #pragma once
@@ -24,7 +24,7 @@ struct PilotSettings {
     int startingShip = 1;
     int trips = 60;
     float retreatHullPercent = 25.0f;
-    int saveEvery = 20;
+    int saveEvery = 30;
 };
 
 // Whether one of the screen's volleys at the player, as the battle reports it

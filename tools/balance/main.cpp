@@ -1,6 +1,6 @@
 // kv_balance: plays many whole campaigns of the steady pilot and prints the
 // balance table. Options: --campaigns N, --trips N, --seed N, --threads N,
-// --folder PATH (default: a folder under the system's temporary folder).
+// --folder PATH (default: a fresh folder in /dev/shm, else the temporary folder).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -9,12 +9,20 @@
 #include <string>
 #include <thread>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include "BalanceTable.h"
 
 int main(int argc, char** argv) {
     kv::balance::BalanceRun run;
     run.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    run.folder = std::filesystem::temp_directory_path() / "kv-balance";
+    // Campaigns save often: a folder in memory, where the system has one, spares the disk.
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base = std::filesystem::is_directory(memory, error) ? memory
+                                                                                  : std::filesystem::temp_directory_path();
+    run.folder = base / ("kv-balance-" + std::to_string(::getpid()));
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const std::string value = argv[i + 1];
@@ -29,6 +37,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The campaigns run side by side: SQLite's count of its memory in use would be
+    // one lock that every thread waits on for each allocation.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const auto start = std::chrono::steady_clock::now();
     const auto results = kv::balance::runCampaigns(run);
     kv::balance::printTable(std::cout, run, results);

@@ -151,5 +151,30 @@ TEST_F(ContentCacheTest, IdsThatAreNotIntegersLeaveTheTableToTheFile) {
     EXPECT_EQ(data.firstShip().Name, "Arcon");
 }
 
+TEST_F(ContentCacheTest, RowsAreCountedFromWhatWasReadElseInTheFile) {
+    test::executeSql(paths.staticDatabase(), "DROP TABLE Weapon_Data; INSERT INTO Msg_Data VALUES (7.5, 'Odd.');");
+    database.loadContent();
+    bool failed = true;
+
+    // Msg_Data was not read whole: the file counts it, the odd row too.
+    EXPECT_EQ(database.countContentRows(failed, "Msg_Data"), 3);
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(database.isOpen());
+    EXPECT_EQ(database.countContentRows(failed, "Weapon_Data"), 0);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(errorLog.bugDescription(), "no such table: Weapon_Data");
+    const int reports = records();
+
+    std::filesystem::remove(paths.staticDatabase());
+    EXPECT_EQ(database.countContentRows(failed, "Ship_Data"), 2);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(database.countContentRows(failed, "Mission_Data"), 1);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(records(), reports);  // nothing of that reached the file
+    EXPECT_EQ(database.countContentRows(failed, "Msg_Data"), 0);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(std::filesystem::exists(paths.staticDatabase()));
+}
+
 }  // namespace
 }  // namespace kv

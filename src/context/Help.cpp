@@ -278,7 +278,7 @@ std::string helpForMenu(const std::string& menu) {
 std::string newGameIntroduction() {
     return "You are a new pilot of the Earth Alliance, at war with Juslorth and Sluikan.\n"
            "Visit nearby planets and stations: win battles, take missions, trade, refit.\n"
-           "Rise in rank and level. Save often: a ship lost without a clone ends the game.\n"
+           "Gain experience and levels. Save often: a ship lost without a clone ends the game.\n"
            "Answer a menu with an option's number; type ? or h at any menu for help.\n\n";
 }
 

@@ -1,5 +1,6 @@
 #include "persistence/SaveGame.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -108,7 +109,9 @@ void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
 }  // namespace
 
 std::optional<std::string> savedPilotName(Game& game) {
-    // Only a look: what is wrong with the file is told by the save or load itself.
+    // Only a look at the pilot's table, for values of the wrong kind: what else is
+    // wrong with the file is told by the save or load itself, which checks it
+    // whole. A table SQLite can't read, or of another shape, names no pilot.
     ErrorLog quiet(game.out(), "");
     quiet.keepRecordsOnly();
     GameDatabase check(game.paths, quiet);
@@ -118,7 +121,11 @@ std::optional<std::string> savedPilotName(Game& game) {
         return std::nullopt;
     }
     std::optional<std::string> name;
-    if (checkOpenSave(check).whole() && check.countRows(failed, "Player_Data") > 0 && !failed) {
+    static const SchemaShape described = describedSaveShape();
+    const auto pilots = std::find_if(described.begin(), described.end(),
+                                     [](const TableShape& table) { return table.name == "Player_Data"; });
+    const bool readable = pilots != described.end() && check.countOddValues(failed, *pilots) == 0 && !failed;
+    if (readable && check.countRows(failed, "Player_Data") > 0 && !failed) {
         check.setTableName("Player_Data");
         check.buildSelectQuery(0, "select from");
         std::vector<PlayerRow> rows;

@@ -88,6 +88,21 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
     }
 }
 
+// Saving another pilot's game over a file damaged outside the pilot's table: the
+// pilot is still named in the question, and saving anyway is refused as before.
+TEST(QuietlyDamagedSave, AnotherPilotsDamagedSaveIsNamedAndStillNotWrittenOver) {
+    SavedGameFolder folder;
+    execute(folder.save(), "Update PShip_Data Set HPoints = 'full'");
+    const std::string before = readFile(folder.save());
+    const std::string saved = folder.play("1\nOther\n1\n1\n31\n102\n5\ny\n\n7\n");
+    EXPECT_NE(saved.find("The save holds the game of another pilot, Zed."), std::string::npos) << saved;
+    EXPECT_NE(saved.find("is damaged: its table PShip_Data holds empty values or values of the wrong kind"),
+              std::string::npos);
+    EXPECT_NE(saved.find("so saving over it is refused"), std::string::npos);
+    EXPECT_EQ(readFile(folder.save()), before);
+    EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
+}
+
 // Another program holding the save locked (an open transaction of its own) is
 // not a damaged file: the game says so, changes nothing, and works again once the
 // lock is gone.

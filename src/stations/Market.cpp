@@ -89,7 +89,8 @@ void printShipSheet(std::ostream& out, const ShipDefinition& s) {
 }
 
 void purchaseWeapon(Game& game, const Purchase& purchase, std::string_view typeWord) {
-    const std::string requiredClass = game.stationData.firstWeapon().Required_Ship_Class;
+    const WeaponDefinition weapon = game.stationData.firstWeapon();
+    const std::string requiredClass = weapon.Required_Ship_Class;
     payPurchase(game.player, purchase);
     const int choice = askTwoOptions(game, "Install purchase", "Store purchase");
     if (choice == 1) {
@@ -103,6 +104,7 @@ void purchaseWeapon(Game& game, const Purchase& purchase, std::string_view typeW
             storePurchase(game, purchase);
         } else {
             game.player.installWeapon(purchase.id, typeWord, game.stationData);
+            game.out() << "The " << weapon.Name << " is fitted to a " << typeWord << " hardpoint." << '\n' << '\n';
         }
         return;
     }

@@ -191,7 +191,8 @@ TEST(MarketPurchase, WeaponIsFittedStoredOrKeptByTheRules) {
         std::vector<std::string> present;
     };
     const std::vector<Case> cases = {
-        {"a fitting weapon is installed", 3, 0, "1\n", 1, false, {}},
+        {"a fitting weapon is installed and said so", 3, 0, "1\n", 1, false,
+         {"The Light Laser is fitted to a Laser hardpoint.\n\n"}},
         {"a Destroyer weapon on a Frigate is stored", 4, 0, "1\n", 0, true, {"<msg 12>\n\n<msg 13>"}},
         {"no free bank: stored, not lost", 3, 2, "1\n", 2, true, {"<msg 13>"}},
         {"store on request", 3, 0, "2\n", 0, true, {"<msg 13>"}},
@@ -222,6 +223,7 @@ TEST(MarketPurchase, WeaponIsFittedStoredOrKeptByTheRules) {
         for (const std::string& text : c.present) {
             EXPECT_NE(out.find(text), std::string::npos) << c.name << ": " << out;
         }
+        EXPECT_EQ(out.find("is fitted to a") != std::string::npos, !c.stored) << c.name;
     }
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 enum class Opened { Save, Backup };
 
-// checkOpenSave's work, on a snapshot of the open file.
-SaveCheck checkSnapshot(GameDatabase& database);
-
 bool contentReadable(GameDatabase& database) {
     bool failed = false;
     database.openStaticDatabase(failed);
@@ -67,18 +64,9 @@ const char* kTryAgain = "nothing was changed. Try again once that program has le
 
 SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(database, Opened::Save); }
 
-SaveCheck checkOpenSave(GameDatabase& database) {
-    // The whole check reads one snapshot of the file.
-    const bool snapshot = database.beginReadSnapshot();
-    const SaveCheck check = checkSnapshot(database);
-    if (snapshot) {
-        database.endReadSnapshot();
-    }
-    return check;
-}
-
 namespace {
 
+// checkOpenSave's work, on a snapshot of the open file.
 SaveCheck checkSnapshot(GameDatabase& database) {
     bool failed = false;
     const int version = database.userVersion(failed);
@@ -135,6 +123,16 @@ SaveCheck checkSnapshot(GameDatabase& database) {
 }
 
 }  // namespace
+
+SaveCheck checkOpenSave(GameDatabase& database) {
+    // The whole check reads one snapshot of the file.
+    const bool snapshot = database.beginReadSnapshot();
+    const SaveCheck check = checkSnapshot(database);
+    if (snapshot) {
+        database.endReadSnapshot();
+    }
+    return check;
+}
 
 void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
     if (check.verdict == SaveVerdict::Busy) {

@@ -15,7 +15,8 @@ void modulesMenu(Game& game) {
     std::ostream& out = game.out();
     DataManager& data = game.stationData;
     std::vector<ItemDefinition> items;
-    const int rows = staticRowCount(game, "Item_Data");
+    bool failed = false;
+    const int rows = game.database.countContentRows(failed, "Item_Data");
     for (int id = 1; id <= rows; ++id) {
         data.query(id, "Item_Data");
         if (!data.items.empty()) {

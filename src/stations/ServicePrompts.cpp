@@ -44,9 +44,4 @@ std::optional<std::size_t> pickFromList(Game& game, const std::string& heading,
     return static_cast<std::size_t>(choice - 1);
 }
 
-int staticRowCount(Game& game, std::string_view table) {
-    bool failed = false;
-    return game.database.countContentRows(failed, table);
-}
-
 }  // namespace kv

@@ -25,8 +25,4 @@ bool confirmChoice(Game& game, const std::string& question);
 std::optional<std::size_t> pickFromList(Game& game, const std::string& heading,
                                         const std::vector<std::string>& labels, const std::string& back);
 
-// The number of rows of static table `table` (whose IDs run from 1); 0 when it
-// cannot be counted.
-int staticRowCount(Game& game, std::string_view table);
-
 }  // namespace kv

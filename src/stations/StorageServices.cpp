@@ -26,7 +26,8 @@ int usedCompartments(const Station& station) {
 // The Ship_Data row of the ship the player flies, found by its name; 0 when none.
 int currentShipId(Game& game) {
     DataManager& data = game.stationData;
-    const int rows = staticRowCount(game, "Ship_Data");
+    bool failed = false;
+    const int rows = game.database.countContentRows(failed, "Ship_Data");
     for (int id = 1; id <= rows; ++id) {
         data.query(id, "Ship_Data");
         if (!data.ships.empty() && data.ships.front().Name == game.player.Name &&

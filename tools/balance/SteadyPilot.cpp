@@ -110,13 +110,18 @@ constexpr std::array<Key, 38> kKeys = {{
 
 // The key found last in `screen` (the one listed first when two start at the
 // same place). One backward pass: only keys whose first letter matches are compared.
-Screen lastKey(std::string_view screen, bool missionListOpen) {
+// The first letters of the keys.
+constexpr std::array<bool, 256> kLeads = [] {
     std::array<bool, 256> leads{};
     for (const Key& key : kKeys) {
         leads[static_cast<unsigned char>(key.text.front())] = true;
     }
+    return leads;
+}();
+
+Screen lastKey(std::string_view screen, bool missionListOpen) {
     for (std::size_t at = screen.size(); at-- > 0;) {
-        if (!leads[static_cast<unsigned char>(screen[at])]) {
+        if (!kLeads[static_cast<unsigned char>(screen[at])]) {
             continue;
         }
         const std::string_view rest = screen.substr(at);

@@ -144,7 +144,7 @@ bool confirmQuit(Game& game) {
     if (!worldChangedSinceSave(game)) {
         return true;
     }
-    if (!askYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
+    if (!askGuardedYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
         game.out() << '\n';
         return true;
     }

@@ -70,6 +70,20 @@ void showEnemyStatus(Game& game) {
     out << '\n';
 }
 
+void showSideLine(Game& game, const Ship& ship) {
+    std::ostream& out = game.out();
+    OneDecimalFormat format(out);
+    out << "  " << combatantName(ship) << ": shield " << strengthPercent(ship.SPoints, ship.MSPoints) << "%, armor "
+        << strengthPercent(ship.APoints, ship.MAPoints) << "%, hull " << strengthPercent(ship.HPoints, ship.MHPoints)
+        << "%";
+    if (ship.HPoints <= 0) {
+        out << ", destroyed";
+    } else if (ship.Disabled) {
+        out << ", disabled for " << ship.Disabled_Turns << " turns";
+    }
+    out << '\n';
+}
+
 void showEnemyArmament(Game& game) {
     std::ostream& out = game.out();
     out << "Enemy armament:" << '\n';

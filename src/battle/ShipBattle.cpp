@@ -23,9 +23,9 @@ bool fighting(const Ship& ship) { return ship.HPoints > 0 && ship.Battle_State =
 
 void openBattle(Game& game) {
     BattleContext& battle = game.battle;
+    keepTarget(game);
     printMessage(game, 26);
     showEnemyStatus(game);
-    battle.targetIndex = selectTarget(game);
     int choice = askMenu(game, game.choices.battleChoice, openingMenu("Hail the ship"));
     while (choice == 3) {
         // The armament information, then the opening menu again.
@@ -48,9 +48,9 @@ void openBattle(Game& game) {
 void playerTurn(Game& game) {
     BattleContext& battle = game.battle;
     warnLowHull(game);
+    keepTarget(game);
     printMessage(game, 26);
     showEnemyStatus(game);
-    battle.targetIndex = selectTarget(game);
     switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
         case 2: changeTarget(game); break;
         case 3: moveShip(game); break;
@@ -132,6 +132,18 @@ std::string fightShipBattle(Game& game) {
 }
 
 void showSideStatus(Game& game) {
+    if (game.console.showsDetails()) {
+        // On a terminal one line a ship, as the enemies are shown, so that a
+        // round fits the screen.
+        std::ostream& out = game.out();
+        out << "Your ships:" << '\n';
+        showSideLine(game, game.player);
+        for (const Player& wingman : game.player.Wingmen) {
+            showSideLine(game, wingman);
+        }
+        out << '\n';
+        return;
+    }
     showShipStatus(game, game.player);
     game.out() << "\n\n";
     for (const Player& wingman : game.player.Wingmen) {

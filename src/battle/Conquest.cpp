@@ -83,7 +83,7 @@ void conquerPlanet(Game& game, Planet& planet) {
         player.affinityWith(former, game.random);  // a faction not met yet gets its standing first
         for (Relationship& relationship : player.Relationships) {
             if (relationship.Relation_Name == former) {
-                relationship.Relation_Affinity -= kConquestAffinityLoss;
+                relationship.Relation_Affinity = clampAffinity(relationship.Relation_Affinity - kConquestAffinityLoss);
             }
         }
     }

@@ -14,4 +14,10 @@ std::string affinityTier(int affinity) {
     return "Enemies";
 }
 
+int clampAffinity(int affinity) {
+    if (affinity < kLowestAffinity) return kLowestAffinity;
+    if (affinity > kHighestAffinity) return kHighestAffinity;
+    return affinity;
+}
+
 }  // namespace kv

@@ -80,6 +80,7 @@ constexpr std::array kCatalogue = {
     HelpLine{"Back to station menu", "Return to the station's menu."},
     HelpLine{"Back to market menu", "Return to the market's first menu."},
     HelpLine{"Return to weapons menu", "Return to the list of weapon kinds."},
+    HelpLine{"Return to market menu", "Return to the market's menu of weapons, ships and modules."},
     HelpLine{"Next 10 items", "Show the next page of this list."},
     HelpLine{"Install purchase", "Fit the weapon to a free hardpoint of your ship."},
     HelpLine{"Store purchase", "Keep it in your storage at this station."},

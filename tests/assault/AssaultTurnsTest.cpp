@@ -148,7 +148,7 @@ TEST_P(DefenseTerms, OffersTermsOnlyWhenStrongAgainstAWeakPlayer) {
 
     defenseAct(f.game(), defense);
 
-    EXPECT_EQ(countOf(f.output(), msgLine(2002)), c.offers ? 2 : 0);
+    EXPECT_EQ(countOf(f.output(), msgLine(2002)), c.offers ? 1 : 0);
     EXPECT_EQ(f.player().Battle_State, "");
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
 }

@@ -268,7 +268,10 @@ std::optional<int> chooseMissionToEvaluate(Game& game) {
     const std::vector<Mission>& missions = game.player.Missions;
     out << "Please choose one of the following missions to evaluate:" << '\n';
     if (missions.empty()) {
-        out << "You have not undertaken any missions yet." << '\n';
+        // A pilot whose missions are all done has undertaken some: none is under way.
+        out << (game.player.Other_Missions.empty() ? "You have not undertaken any missions yet."
+                                                   : "You have no missions under way.")
+            << '\n';
         return std::nullopt;
     }
     out << "0) Cancel" << '\n';
@@ -311,6 +314,11 @@ void evaluateMission(Game& game, int position) {
             for (const auto& [resource, amount] : ore) {
                 if (resourceAmount(player.Cargo, resource) < amount) {
                     printMessage(game, 2014);
+                    std::vector<std::pair<Resource, long long>> needed;
+                    for (const auto& [kind, wanted] : ore) {
+                        needed.emplace_back(kind, wanted);
+                    }
+                    out << shortfallLine(player.Cargo, needed) << '\n';
                     return;
                 }
             }

@@ -179,6 +179,15 @@ TEST(MissionOffices, ChoosingAMissionToEvaluate) {
                                   "You have not undertaken any missions yet.\n"),
               std::string::npos);
 
+    // Every mission finished: none under way, but some were undertaken.
+    scene.player().Other_Missions.emplace_back();
+    scene.player().Other_Missions.back().Mission_State = 2;
+    EXPECT_FALSE(chooseMissionToEvaluate(scene.game()));
+    const std::string finished = scene.output();
+    EXPECT_NE(finished.find("You have no missions under way.\n"), std::string::npos) << finished;
+    EXPECT_EQ(finished.find("not undertaken"), std::string::npos);
+    scene.player().Other_Missions.clear();
+
     acceptMission(scene.game(), scene.player(), 1);
     acceptMission(scene.game(), scene.player(), 3);
     const std::pair<const char*, std::optional<int>> cases[] = {{"1\n", 0}, {"2\n", 1}, {"0\n", std::nullopt},
@@ -219,7 +228,8 @@ TEST(MissionEvaluation, MiningWithoutTheOreChangesNothing) {
     player.Cargo = {.Rubies = 10, .Diamonds = 4};
     scene.random().script({4});
     evaluateMission(scene.game(), 0);
-    EXPECT_NE(scene.output().find("<msg 2014>"), std::string::npos);
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("<msg 2014>\nStill needed: 1 Diamonds.\n"), std::string::npos) << out;
     EXPECT_EQ(player.Cargo.Rubies, 10);
     EXPECT_EQ(player.Missions.size(), 1u);
     EXPECT_EQ(scene.random().scriptedLeft(), 1u);

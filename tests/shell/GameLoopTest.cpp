@@ -43,7 +43,7 @@ protected:
 TEST_F(GameLoopTest, QuitAtTheTitlePausesOnceAndExitsCleanly) {
     auto harness = playing("3\n");
     EXPECT_EQ(harness.run(), 0);
-    EXPECT_EQ(harness.output(), kTitle + "Press Enter to continue . . .\n");
+    EXPECT_EQ(harness.output(), kTitle + "Farewell, pilot.\nPress Enter to continue . . .\n");
     EXPECT_TRUE(std::filesystem::exists(harness.file("kvSave.sqlite")));
 }
 
@@ -58,7 +58,7 @@ TEST_F(GameLoopTest, ContinuingWithAnEmptySaveShowsMessage2017AndTheTitleAgain) 
     auto harness = playing("2\n3\n");
     EXPECT_EQ(harness.run(), 0);
     EXPECT_EQ(harness.output(), kTitle + "Message 2017.\nPress Enter to continue . . .\n" + kTitle +
-                                    "Press Enter to continue . . .\n");
+                                    "Farewell, pilot.\nPress Enter to continue . . .\n");
 }
 
 TEST_F(GameLoopTest, ASaveThatIsNotADatabaseIsReportedAndLeftUntouched) {
@@ -81,7 +81,7 @@ TEST_F(GameLoopTest, QuitFromTheGameMenuPausesOnce) {
     EXPECT_EQ(harness.run(), 0);
     const std::string out = harness.output();
     EXPECT_EQ(test::countOf(out, "Press Enter to continue . . ."), 1);
-    EXPECT_NE(out.find("6) Load Game\n7) Quit\n> \nPress Enter"), std::string::npos);
+    EXPECT_NE(out.find("6) Load Game\n7) Quit\n> \nFarewell, pilot.\nPress Enter"), std::string::npos);
 }
 
 TEST_F(GameLoopTest, EndOfInputEndsTheGameCleanlyAtEveryPrompt) {
@@ -289,6 +289,11 @@ TEST_F(GameLoopTest, QuitAsksToSaveOnlyWhenSomethingChanged) {
         EXPECT_EQ(test::countOf(out, message(game, 5) + "\n"), std::max(0, c.asked - 1)) << c.name;
         EXPECT_EQ(out.find("Player data saved successfully!") != std::string::npos, c.saved) << c.name;
         EXPECT_EQ(test::countOf(out, "Press Enter to continue . . ."), 1) << c.name;
+        // The pause says what became of the game.
+        const char* farewell = c.saved ? "Your game was saved.  Farewell, pilot.\nPress Enter"
+                               : c.asked ? "Your game was not saved.  Farewell, pilot.\nPress Enter"
+                                         : "Farewell, pilot.\nPress Enter";
+        EXPECT_NE(out.find(farewell), std::string::npos) << c.name;
         EXPECT_EQ(test::queryInteger(harness.file("kvSave.sqlite"), "Select Count(*) From Player_Data"),
                   c.saved ? 1 : 0)
             << c.name;

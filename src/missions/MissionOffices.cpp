@@ -241,14 +241,14 @@ bool missionBriefing(Game& game, int missionId) {
         printOreAmounts(out, m);
         out << '\n'
             << "Rewards: " << '\n'
-            << "Bounty: " << m.Bounty << '\n'
+            << "Bounty: " << m.Bounty << " Xarn" << '\n'
             << "Xarn: " << m.Xarn_Reward << '\n'
             << "Ore payment: 1 to 3 Xarn for each unit delivered" << '\n'
             << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
             << "EXP: " << m.CEXP_Reward << '\n';
     } else {
         out << "Rewards: " << '\n'
-            << "Bounty: " << m.Bounty << '\n'
+            << "Bounty: " << m.Bounty << " Xarn" << '\n'
             << "Xarn: " << m.Xarn_Reward << '\n';
         printOreAmounts(out, m);
         out << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'

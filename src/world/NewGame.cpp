@@ -89,6 +89,19 @@ int pickFrom(Game& game, const std::string& heading, std::vector<MenuOption> opt
     return askMenu(game, game.choices.menuChoice, menu);
 }
 
+// The mission every new pilot holds from the start, and where to report it.
+void tellStartingMission(Game& game, const Mission& mission) {
+    if (mission.Name.empty()) {
+        return;  // no such row: nothing is held
+    }
+    game.out() << "Fleet Command has given you your first mission: " << mission.Name << "." << '\n'
+               << mission.Description << '\n'
+               << "Report it at the Bounty Office or the Earth Alliance Field Office of any station (their "
+                  "option 2, the evaluation); the Information Database lists your missions."
+               << '\n'
+               << '\n';
+}
+
 }  // namespace
 
 std::string cleanPilotName(const std::string& typed) {
@@ -203,6 +216,7 @@ void startNewGame(Game& game) {
 
     player.Missions.emplace_back();
     player.Missions.back().fillMission(3, data);
+    tellStartingMission(game, player.Missions.back());
 
     player.addRelationship("Earth Alliance", 80);
     player.addRelationship("Juslorth Empire", -100);

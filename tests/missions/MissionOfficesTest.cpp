@@ -164,7 +164,7 @@ TEST(MissionOffices, AContractListsItsOreApartFromItsReward) {
     const std::string out = scene.output();
     EXPECT_NE(out.find("This mission may be undertaken again once it is fulfilled.\n\n\nOre to deliver: \n"
                        "Rubies: 10\nDiamonds: 5\nDraconic: 0\nLithium: 0\nPlatinum: 0\nUranium: 0\nPlutonium: 0\n\n"
-                       "Rewards: \nBounty: 0\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
+                       "Rewards: \nBounty: 0 Xarn\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
                        "Nuclear Waste: 0\nEXP: 25\nGear: Prize Hull\n"),
               std::string::npos)
         << out;

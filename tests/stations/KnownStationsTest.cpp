@@ -141,7 +141,7 @@ TEST(KnownStations, ATripToAKnownStationRollsItsDistanceAndVisitsTheLastingStati
     const std::string out = scene.output();
     EXPECT_NE(out.find("4) Lone Epsilon\n5) Lone Alpha (visited) (storage)\n>"), std::string::npos) << out;
     EXPECT_NE(out.find("Station Level:\t\t9\nTechnology Level:\t3\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Cost Multiplier:\t0.5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cost Multiplier:\t0.5 (sales rate 50.0%)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Welcome to Lone Alpha Station.\n"), std::string::npos) << out;
     ASSERT_EQ(game.universe.Stations.size(), 1u);
     EXPECT_EQ(game.universe.Stations[0].Storage_Slots[0].IID, kStoredWeapon);

@@ -142,6 +142,19 @@ TEST_F(NewGameTest, OnATerminalAPickNotOfferedAsksAgain) {
     }
 }
 
+// The mission a new pilot holds is named, with where to report it.
+TEST_F(NewGameTest, TheNewPilotIsToldOfTheStartingMission) {
+    auto& harness = start("Ada\n1\n1\n31\n102\n");
+    const std::string out = harness.output();
+    ASSERT_EQ(harness.player().Missions.size(), 1u);
+    const Mission& mission = harness.player().Missions[0];
+    ASSERT_FALSE(mission.Name.empty());
+    EXPECT_NE(out.find("Fleet Command has given you your first mission: " + mission.Name + ".\n" +
+                       mission.Description + "\nReport it at the Bounty Office or the Earth Alliance Field Office"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(NewGameTest, TheMenusShowTheirHeadingsOptionsAndPrompts) {
     const std::string out = start("Ada\n1\n1\n31\n102\n").output();
     EXPECT_NE(out.find("Please enter your name: \n> \n\nMessage 3.\n1) Arcon\n2) Osprey\n3) Rifter\n4) Incurses\n"

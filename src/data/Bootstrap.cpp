@@ -16,12 +16,13 @@ namespace {
 
 // Builds a database from `sql` in a temporary file beside `target`, then moves it
 // into place, so that an interrupted start never leaves half a file behind.
-bool writeDatabase(const std::string& target, std::string_view sql, int version = 0) {
+bool writeDatabase(const std::string& target, std::string_view sql, int version = 0, const std::string& vfs = "") {
     const std::string temporary = target + ".new";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+    bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              vfs.empty() ? nullptr : vfs.c_str()) ==
               SQLITE_OK;
     if (ok) {
         const std::string script = "BEGIN;\n" + std::string(sql) + "\nPRAGMA user_version = " +
@@ -44,7 +45,7 @@ bool writeDatabase(const std::string& target, std::string_view sql, int version 
 bool createMissingSaveFile(const GamePaths& paths) {
     std::error_code error;
     return std::filesystem::exists(paths.saveDatabase(), error) ||
-           writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion());
+           writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion(), paths.sqliteVfs);
 }
 
 void prepareGameFiles(const GamePaths& paths, std::ostream& out) {

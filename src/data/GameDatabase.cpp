@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -74,7 +75,7 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags) {
         bool ignored = false;
         closeDatabase(ignored);
     }
-    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags, vfsName());
     if (result != SQLITE_OK) {
         failed = true;
         report("SQL Code 1", connection_ != nullptr ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
@@ -177,7 +178,9 @@ int GameDatabase::countRows(bool& failed, std::string_view table) {
         failed = false;
         count = sqlite3_column_int(auxiliaryStatement_, 0);
     } else {
-        report("SQL Code 5", "No row(s) returned, check for problems");
+        // A count that could not be made is never taken for an empty table.
+        failed = true;
+        report("SQL Code 5", "No row(s) returned, check for problems: " + errorMessage());
     }
     sqlite3_finalize(auxiliaryStatement_);
     auxiliaryStatement_ = nullptr;
@@ -192,7 +195,14 @@ void GameDatabase::deleteAllRows(bool& failed, std::string_view table) {
     if (!prepare(failed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
         return;
     }
-    sqlite3_step(auxiliaryStatement_);
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    if (lastStepResult_ != SQLITE_DONE) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+        sqlite3_finalize(auxiliaryStatement_);
+        auxiliaryStatement_ = nullptr;
+        return;
+    }
     failed = false;
     finalizeStatement(auxiliaryStatement_, failed);
 }
@@ -261,6 +271,79 @@ int GameDatabase::singleInteger(bool& failed, const std::string& text) {
     sqlite3_finalize(auxiliaryStatement_);
     auxiliaryStatement_ = nullptr;
     return value;
+}
+
+namespace {
+
+// FNV-1a, 64 bits, over `size` bytes.
+void mix(std::uint64_t& hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ULL;
+    }
+}
+
+void mixNumber(std::uint64_t& hash, std::uint64_t value) {
+    unsigned char bytes[8];
+    for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(value & 0xFF);
+        value >>= 8;
+    }
+    mix(hash, bytes, sizeof bytes);
+}
+
+// One value with its kind, so that 1, 1.0 and '1' differ.
+void mixValue(std::uint64_t& hash, sqlite3_stmt* statement, int column) {
+    const int kind = sqlite3_column_type(statement, column);
+    mixNumber(hash, static_cast<std::uint64_t>(kind));
+    if (kind == SQLITE_INTEGER) {
+        mixNumber(hash, static_cast<std::uint64_t>(sqlite3_column_int64(statement, column)));
+    } else if (kind == SQLITE_FLOAT) {
+        const double value = sqlite3_column_double(statement, column);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        mixNumber(hash, bits);
+    } else if (kind != SQLITE_NULL) {
+        const void* data = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                                               : sqlite3_column_blob(statement, column);
+        const int size = sqlite3_column_bytes(statement, column);
+        mixNumber(hash, static_cast<std::uint64_t>(size));
+        if (data != nullptr && size > 0) {
+            mix(hash, data, static_cast<std::size_t>(size));
+        }
+    }
+}
+
+}  // namespace
+
+int GameDatabase::rowsChecksum(bool& failed, std::span<const std::string> queries, int& rows) {
+    failed = false;
+    rows = 0;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const std::string& text : queries) {
+        if (!prepare(failed, text, auxiliaryStatement_, "SQL Code 3")) {
+            return 0;
+        }
+        mixNumber(hash, 0x5EC7105EULL);  // where each query's rows begin
+        const int columns = sqlite3_column_count(auxiliaryStatement_);
+        while ((lastStepResult_ = sqlite3_step(auxiliaryStatement_)) == SQLITE_ROW) {
+            ++rows;
+            for (int column = 0; column < columns; ++column) {
+                mixValue(hash, auxiliaryStatement_, column);
+            }
+        }
+        if (lastStepResult_ != SQLITE_DONE) {
+            failed = true;
+            report("SQL Code 3", errorMessage());
+        }
+        sqlite3_finalize(auxiliaryStatement_);
+        auxiliaryStatement_ = nullptr;
+        if (failed) {
+            return 0;
+        }
+    }
+    return static_cast<int>((hash ^ (hash >> 31) ^ (hash >> 62)) & 0x7FFFFFFFULL);
 }
 
 int GameDatabase::userVersion(bool& failed) { return singleInteger(failed, "PRAGMA user_version"); }
@@ -333,7 +416,7 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     }
     sqlite3* target = nullptr;
     if (sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+                        vfsName()) != SQLITE_OK) {
         failed = true;
         report("SQL Code 1", target != nullptr ? sqlite3_errmsg(target) : "the backup file cannot be opened");
         sqlite3_close(target);
@@ -342,14 +425,20 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_, "main");
     int result = SQLITE_ERROR;
     if (backup != nullptr) {
-        sqlite3_backup_step(backup, -1);
+        // A copy stopped by a busy or locked file is finished without an error of
+        // its own: the step tells it.
+        const int step = sqlite3_backup_step(backup, -1);
         result = sqlite3_backup_finish(backup);
+        if (result == SQLITE_OK && step != SQLITE_DONE) {
+            result = step;
+        }
     } else {
         result = sqlite3_errcode(target);
     }
     if (result != SQLITE_OK) {
         failed = true;
         report("SQL Code 3", sqlite3_errmsg(target));
+        lastReportedCode_ = result;  // a save held locked by another program is told as such
         sqlite3_close(target);
         return;
     }

@@ -82,7 +82,7 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         SavedGameFolder folder;
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
         expectTreatedAsDamaged(folder, std::string("is damaged: its table ") + c.table +
                                            " holds empty values or values of the wrong kind");
     }
@@ -92,7 +92,7 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
 // pilot is still named in the question, and saving anyway is refused as before.
 TEST(QuietlyDamagedSave, AnotherPilotsDamagedSaveIsNamedAndStillNotWrittenOver) {
     SavedGameFolder folder;
-    execute(folder.save(), "Update PShip_Data Set HPoints = 'full'");
+    editSave(folder.save(), "Update PShip_Data Set HPoints = 'full'");
     const std::string before = readFile(folder.save());
     const std::string saved = folder.play("1\nOther\n1\n1\n31\n102\n5\ny\n\n7\n");
     EXPECT_NE(saved.find("The save holds the game of another pilot, Zed."), std::string::npos) << saved;

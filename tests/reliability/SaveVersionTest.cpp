@@ -32,7 +32,7 @@ TEST(SaveVersion, AFileOfNoVersionOfOursIsNamedAndLeftAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavedGameFolder folder;
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
         const std::string before = readFile(folder.save());
 
         const std::string continued = folder.play("2\n3\n");
@@ -65,7 +65,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    editSave(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");

@@ -127,6 +127,10 @@ public:
         stepsSinceSeam_ = 0;
     }
 
+    // Test seam: every file this database opens from now goes through the SQLite
+    // file layer registered as `name` ("" for SQLite's own).
+    void useSqliteVfs(std::string name) { paths_.sqliteVfs = std::move(name); }
+
     // Reads every row of each of `tables` on the open database; a table that is
     // missing or cannot be read whole reports "SQL Code 3" and sets `failed`.
     void checkTables(bool& failed, std::span<const std::string_view> tables);

@@ -57,6 +57,10 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
         if (c.notice != nullptr) {
             EXPECT_NE(out.find(std::string("A problem occurred while ") + c.notice), std::string::npos) << out;
+            // The notice sends the player to the log: the log names the table.
+            const std::string table = std::string(c.sql).substr(7, std::string(c.sql).find(" Set") - 7);
+            EXPECT_NE(readFile((folder.path() / "KV_Log.txt").string()).find("The table " + table + " holds values out of range"),
+                      std::string::npos);
         }
         EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos);
     }

@@ -245,7 +245,9 @@ bool saveGame(Game& game) {
         return false;
     }
 
-    settleInterruptedSave(database, game.paths);
+    if (!settleInterruptedSave(database, game.paths)) {
+        return refuseSave(game, false);
+    }
     const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
 
     // A file that already holds a pilot is copied aside before it is replaced; when

@@ -52,8 +52,7 @@ bool upgradeOpenSave(GameDatabase& database, const GamePaths& paths, int version
     if (version >= currentSaveVersion(database.saveVersions())) {
         return true;
     }
-    settleInterruptedSave(database, paths);
-    if (!writePendingBackup(database, paths)) {
+    if (!settleInterruptedSave(database, paths) || !writePendingBackup(database, paths)) {
         return false;
     }
     bool failed = false;

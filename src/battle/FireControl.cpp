@@ -217,6 +217,8 @@ std::vector<int> enemiesFighting(Game& game) {
 
 }  // namespace
 
+int enemiesStillFighting(Game& game) { return static_cast<int>(enemiesFighting(game).size()); }
+
 int selectTarget(Game& game) {
     const int count = game.battle.enemyCount;
     if (count < 2) {

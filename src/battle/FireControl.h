@@ -37,6 +37,9 @@ int selectTarget(Game& game);
 // Message 26, then a fresh target selection into battle.targetIndex.
 void changeTarget(Game& game);
 
+// How many of the battle's enemies are still fighting.
+int enemiesStillFighting(Game& game);
+
 // At the start of the player's turn: the current target stays while it fights.
 // When it has fallen, the player picks the next from the cards when several are
 // still fighting; otherwise the first enemy still fighting is the target.

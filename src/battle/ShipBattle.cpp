@@ -51,7 +51,8 @@ void playerTurn(Game& game) {
     keepTarget(game);
     printMessage(game, 26);
     showEnemyStatus(game);
-    switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
+    // "Change Target" is offered while there is another enemy to change to.
+    switch (askMenu(game, game.choices.battleChoice, battleMenu(enemiesStillFighting(game)))) {
         case 2: changeTarget(game); break;
         case 3: moveShip(game); break;
         case 4: retreatRoll(game); break;

@@ -88,6 +88,7 @@ TEST_F(BattleStatusTest, TheTargetIsAskedForOnlyWhenItFallsAndTheStatusMarksIt) 
     EXPECT_EQ(out.find("Target "), std::string::npos);
     EXPECT_EQ(fx.battle().targetIndex, 1);
     EXPECT_NE(out.find("  > Raven (Beak), Cruiser"), std::string::npos);
+    EXPECT_NE(out.find("\n1) Attack\n3) Move the Ship\n4) Retreat\n"), std::string::npos) << "nothing to change to";
     EXPECT_NE(out.find("The retreat succeeds: the ship breaks away.\n"), std::string::npos);
 }
 

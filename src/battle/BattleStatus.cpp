@@ -55,7 +55,9 @@ void showEnemyStatus(Game& game) {
             continue;
         }
         const float distance = volleyDistance(game.player, *enemy);
-        out << "  " << (k == battle.targetIndex ? "> " : "  ") << combatantName(*enemy) << ", " << enemy->Class;
+        // A terminal gets the line two columns shorter, so that it keeps to one row of 80.
+        out << (game.console.showsDetails() ? "" : "  ") << (k == battle.targetIndex ? "> " : "  ")
+            << combatantName(*enemy) << ", " << enemy->Class;
         out.precision(2);
         out << ": " << distance << " km";
         out.precision(1);

@@ -212,6 +212,11 @@ TEST(BattleRoundOnScreen, OwnShipsTakeOneLineEachOnATerminal) {
         fx.battle().engaged = true;
         fx.random().script({drawFor(15)});  // the retreat fails
 
+        // The end of the last round as the screen had it: volleys of two rows each.
+        for (const char* shooter : {"Tess (Arcon)", "Wing (Sparrow)", "Raven (Beak)"}) {
+            fx.game().out() << shooter << " hits Viper (Sting): 43.0 shield, 0.0 armor, 0.0 hull damage (left: "
+                            << "shield 107.0, armor 120.0, hull 140.0).\n";
+        }
         showSideStatus(fx.game());
         playTurn(fx.game(), {"Ace", 5, Side::Player, 0});
         const std::string out = fx.takeOutput();
@@ -223,6 +228,10 @@ TEST(BattleRoundOnScreen, OwnShipsTakeOneLineEachOnATerminal) {
                       std::string::npos)
                 << out;
             EXPECT_EQ(out.find("Ace's Status"), std::string::npos);
+            // Each enemy keeps to one row of 80 columns.
+            EXPECT_NE(out.find("\n> Viper (Sting), : 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"
+                               "  Raven (Beak), : 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"),
+                      std::string::npos);
             EXPECT_EQ(out.find("-- more"), std::string::npos);
             EXPECT_LE(countOf(out, "\n"), 23);
         } else {

@@ -34,6 +34,63 @@ std::string percent(std::int64_t part, std::int64_t whole) {
     return std::to_string((part * 100 + whole / 2) / whole) + "%";
 }
 
+std::string fixed(double value, int decimals) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(decimals) << value;
+    return text.str();
+}
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// What the thirds of all campaigns came to.
+struct ThirdSummary {
+    std::int64_t trips = 0, deaths = 0, firstVolley = 0, battles = 0, wins = 0;
+    double medianIncome = 0;      // per trip, the median over the campaigns
+    double medianExperience = 0;  // per trip, the median over the campaigns
+};
+
+std::array<ThirdSummary, kThirds> summarize(const std::vector<std::vector<CampaignStats>>& results) {
+    std::array<ThirdSummary, kThirds> summary{};
+    for (std::size_t t = 0; t < kThirds; ++t) {
+        std::vector<double> income, experience;
+        for (const std::vector<CampaignStats>& campaigns : results) {
+            for (const CampaignStats& c : campaigns) {
+                const ThirdStats& third = c.thirds[t];
+                summary[t].trips += third.trips;
+                summary[t].deaths += third.deaths;
+                summary[t].firstVolley += third.firstVolleyLosses;
+                summary[t].battles += third.battles;
+                summary[t].wins += third.wins;
+                if (third.trips > 0) {
+                    income.push_back(static_cast<double>(third.income) / third.trips);
+                    experience.push_back(static_cast<double>(third.experience) / third.trips);
+                }
+            }
+        }
+        summary[t].medianIncome = medianOf(income);
+        summary[t].medianExperience = medianOf(experience);
+    }
+    return summary;
+}
+
+std::string thirdLabel(int third, int trips) {
+    const int per = std::max(1, (trips + kThirds - 1) / kThirds);
+    const int first = third * per + 1;
+    const int last = std::min(trips, (third + 1) * per);
+    return std::to_string(first) + "-" + std::to_string(last);
+}
+
+double deathsPer60(const ThirdSummary& third) {
+    return third.trips > 0 ? static_cast<double>(third.deaths) * 60.0 / static_cast<double>(third.trips) : 0.0;
+}
+
 }  // namespace
 
 std::uint32_t campaignSeed(std::uint32_t runSeed, int ship, std::size_t campaign) {
@@ -156,6 +213,78 @@ void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std:
             << rate(deaths - battleDeaths) << " |\n";
     }
     out << "(per campaign)\n";
+}
+
+}  // namespace kv::balance
+
+namespace kv::balance {
+
+double medianIncomePerTrip(const std::vector<std::vector<CampaignStats>>& results) {
+    std::vector<double> income;
+    for (const std::vector<CampaignStats>& campaigns : results) {
+        for (const CampaignStats& c : campaigns) {
+            if (c.trips > 0) {
+                income.push_back(static_cast<double>(c.income) / c.trips);
+            }
+        }
+    }
+    return medianOf(income);
+}
+
+void printThirds(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results) {
+    const std::array<ThirdSummary, kThirds> summary = summarize(results);
+    out << "\nSteady pilot by thirds of the campaign (all starting ships)\n\n";
+    out << "| trips | deaths per 60 trips | first-volley deaths | battles won | median income per trip | "
+           "median experience per trip |\n";
+    out << "|---|---|---|---|---|---|\n";
+    for (int t = 0; t < kThirds; ++t) {
+        const ThirdSummary& third = summary[static_cast<std::size_t>(t)];
+        out << "| " << thirdLabel(t, run.trips) << " | " << fixed(deathsPer60(third), 2) << " | " << third.firstVolley
+            << " | " << percent(third.wins, third.battles) << " | " << fixed(third.medianIncome, 0) << " | "
+            << fixed(third.medianExperience, 0) << " |\n";
+    }
+}
+
+std::vector<Target> thirdTargets(const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results) {
+    const std::array<ThirdSummary, kThirds> summary = summarize(results);
+    std::vector<Target> targets;
+    for (int t = 0; t < kThirds; ++t) {
+        const ThirdSummary& third = summary[static_cast<std::size_t>(t)];
+        const std::string label = thirdLabel(t, run.trips);
+        const double deaths = deathsPer60(third);
+        targets.push_back({"steady pilot, trips " + label + ": deaths per 60 trips between 0.2 and 1.5",
+                           fixed(deaths, 2), deaths >= 0.2 && deaths <= 1.5});
+        targets.push_back({"steady pilot, trips " + label + ": no first-volley death from full health",
+                           std::to_string(third.firstVolley), third.firstVolley == 0});
+    }
+    // A better ship or weapon within reach in the first third: bought by then in most campaigns.
+    std::vector<std::int64_t> upgrade;
+    for (const std::vector<CampaignStats>& campaigns : results) {
+        for (const CampaignStats& c : campaigns) {
+            upgrade.push_back(c.tripToUpgrade);
+        }
+    }
+    const std::string upgradeTrip = median(upgrade);
+    const std::int64_t firstThirdEnd = std::max(1, (run.trips + kThirds - 1) / kThirds);
+    std::sort(upgrade.begin(), upgrade.end());
+    const bool upgraded = !upgrade.empty() && upgrade[upgrade.size() / 2] <= firstThirdEnd;
+    targets.push_back({"steady pilot: a better ship or weapon bought within trips " + thirdLabel(0, run.trips) +
+                           " (median trip of the first)",
+                       upgradeTrip, upgraded});
+    const double first = summary[0].medianIncome;
+    const double last = summary[kThirds - 1].medianIncome;
+    const double ratio = first > 0 ? last / first : (last > 0 ? 1e9 : 0);
+    targets.push_back({"steady pilot: median income per trip in trips " + thirdLabel(kThirds - 1, run.trips) +
+                           " at most 4x that of trips " + thirdLabel(0, run.trips),
+                       fixed(last, 0) + " / " + fixed(first, 0) + " = " + fixed(ratio, 2) + "x", ratio <= 4.0});
+    return targets;
+}
+
+void printTargets(std::ostream& out, const std::vector<Target>& targets) {
+    out << "\nTargets\n\n";
+    for (const Target& target : targets) {
+        out << "- " << target.text << ": " << target.figure << (target.met ? " met" : " MISSED") << '\n';
+    }
 }
 
 }  // namespace kv::balance

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "CampaignStats.h"
@@ -14,7 +15,7 @@ namespace kv::balance {
 
 struct BalanceRun {
     int campaigns = 200;
-    int trips = 60;
+    int trips = 180;
     std::uint32_t seed = 1;
     int threads = 1;
     std::vector<int> ships = {1, 2, 3, 4, 5};
@@ -33,5 +34,26 @@ std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run);
 // in which a won fight left armor or hull damage) and of the resources after the
 // last trip, and the income shares.
 void printTable(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results);
+
+// One target of the balance: what it asks, the figure measured, and whether it was met.
+struct Target {
+    std::string text;
+    std::string figure;
+    bool met = false;
+};
+
+// The steady pilot's campaigns by thirds of their trips (all starting ships
+// together): deaths per 60 trips, first-volley deaths, win rate of ship battles,
+// the median over the campaigns of the income and the experience per trip.
+void printThirds(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results);
+
+// The targets of the steady pilot's thirds.
+std::vector<Target> thirdTargets(const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results);
+
+// The median over every campaign of its income per trip (Xarn-equivalent).
+double medianIncomePerTrip(const std::vector<std::vector<CampaignStats>>& results);
+
+// Each target on its own line: "- text: figure met" (or MISSED).
+void printTargets(std::ostream& out, const std::vector<Target>& targets);
 
 }  // namespace kv::balance

@@ -14,6 +14,7 @@
 #include "stations/Market.h"
 #include "stations/Pricing.h"
 #include "stations/RepairDocks.h"
+#include "stations/ResourceTrade.h"
 
 namespace kv::balance {
 
@@ -227,6 +228,19 @@ const char* kindWord(int kind) { return kind == 1 ? "Laser" : kind == 2 ? "Missi
 
 }  // namespace
 
+std::int64_t xarnWorth(const Resources& r) {
+    std::int64_t worth = 0;
+    for (const Resource which : kResourceOrder) {
+        worth += static_cast<std::int64_t>(resourceAmount(r, which)) * resourceValue(which);
+    }
+    return worth;
+}
+
+int thirdOf(int trip, int trips) {
+    const int per = std::max(1, (trips + kThirds - 1) / kThirds);
+    return std::clamp((trip - 1) / per, 0, kThirds - 1);
+}
+
 std::int64_t resourceTotal(const Resources& r) {
     return static_cast<std::int64_t>(r.Xarn) + r.Rubies + r.Diamonds + r.Draconic + r.Lithium + r.Platinum +
            r.Uranium + r.Plutonium + r.Nuclear_Waste;
@@ -308,15 +322,29 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
         }
     }
     lastTotal_ = total;
+    ThirdStats& third = stats_.thirds[static_cast<std::size_t>(thirdOf(std::max(stats_.trips, 1), settings_.trips))];
+    const std::int64_t worth = xarnWorth(p.Cargo);
+    if (started_ && worth > lastWorth_ && mode_ != Mode::None) {
+        third.income += worth - lastWorth_;
+        stats_.income += worth - lastWorth_;
+    }
+    lastWorth_ = worth;
+    if (started_ && p.CEXP > lastExperience_ && mode_ != Mode::None) {
+        third.experience += p.CEXP - lastExperience_;
+        stats_.experience += p.CEXP - lastExperience_;
+    }
+    lastExperience_ = p.CEXP;
 
     const bool lost = contains(screen, "Your ship has been destroyed");
     if (lost) {
         ++stats_.deaths;
+        ++third.deaths;
         if (mode_ == Mode::Battle) {
             ++stats_.battleDeaths;
         }
         if (wholeShipFelled(screen)) {
             ++stats_.firstVolleyLosses;
+            ++third.firstVolleyLosses;
         }
     }
     if (mode_ == Mode::Battle || mode_ == Mode::Planet) {
@@ -336,12 +364,16 @@ void SteadyPilot::closeFight(bool lost) {
     if (mode_ == Mode::Battle) {
         const int count = std::clamp(enemyCount_, 1, 3);
         ++stats_.battles[static_cast<std::size_t>(count)];
+        ThirdStats& third =
+            stats_.thirds[static_cast<std::size_t>(thirdOf(std::max(stats_.trips, 1), settings_.trips))];
+        ++third.battles;
         won = !lost;
         for (int k = 0; k < game_.battle.enemyCount && won; ++k) {
             won = enemyBeaten(game_.enemies.enemy(k));
         }
         if (won) {
             ++stats_.wins[static_cast<std::size_t>(count)];
+            ++third.wins;
         }
         if (std::getenv("KV_BALANCE_TRACE")) {
             std::cerr << "{battle " << count << " won " << won << " lost " << lost << " hull " << p.HPoints;
@@ -387,11 +419,15 @@ void SteadyPilot::noteMilestones() {
     const Player& p = game_.player;
     const float power = weaponPower(p);
     const float pools = shipPools(p);
-    if (lastShipPools_ > 0 && pools > lastShipPools_ && stats_.fightsToShip == kNever) {
+    const bool betterShip = lastShipPools_ > 0 && pools > lastShipPools_;
+    const bool betterWeapon = lastWeaponPower_ > 0 && power > lastWeaponPower_ && pools == lastShipPools_;
+    if (betterShip && stats_.fightsToShip == kNever) {
         stats_.fightsToShip = stats_.wonFights;
-    } else if (lastWeaponPower_ > 0 && power > lastWeaponPower_ && pools == lastShipPools_ &&
-               stats_.fightsToWeapon == kNever) {
+    } else if (betterWeapon && stats_.fightsToWeapon == kNever) {
         stats_.fightsToWeapon = stats_.wonFights;
+    }
+    if ((betterShip || betterWeapon) && stats_.tripToUpgrade == kNever) {
+        stats_.tripToUpgrade = std::max(stats_.trips, 1);
     }
     if (pools > 0) {
         lastShipPools_ = pools;
@@ -496,6 +532,8 @@ std::string SteadyPilot::titleChoice() {
 std::string SteadyPilot::tripChoice() {
     mode_ = Mode::None;
     lastTotal_ = resourceTotal(game_.player.Cargo);
+    lastWorth_ = xarnWorth(game_.player.Cargo);
+    lastExperience_ = game_.player.CEXP;
     if (tripsSinceSave >= settings_.saveEvery) {
         tripsSinceSave = 0;
         saved_ = true;
@@ -505,6 +543,7 @@ std::string SteadyPilot::tripChoice() {
         return {};  // the campaign is over
     }
     ++stats_.trips;
+    ++stats_.thirds[static_cast<std::size_t>(thirdOf(stats_.trips, settings_.trips))].trips;
     ++tripsSinceSave;
     // To a station when the ship needs repairs or every fourth trip; else to a planet.
     const Player& p = game_.player;

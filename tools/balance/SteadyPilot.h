@@ -22,7 +22,7 @@ namespace kv::balance {
 
 struct PilotSettings {
     int startingShip = 1;
-    int trips = 60;
+    int trips = 180;
     float retreatHullPercent = 25.0f;
     int saveEvery = 30;
 };
@@ -110,6 +110,8 @@ private:
     int purchaseTries_ = 0;
 
     std::int64_t lastTotal_ = 0;
+    std::int64_t lastWorth_ = 0;
+    int lastExperience_ = 0;
     float lastWeaponPower_ = 0;
     float lastShipPools_ = 0;
 };

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const auto results = kv::balance::runCampaigns(run);
     kv::balance::printTable(std::cout, run, results);
+    kv::balance::printThirds(std::cout, run, results);
+    const std::vector<kv::balance::Target> targets = kv::balance::thirdTargets(run, results);
+    kv::balance::printTargets(std::cout, targets);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "\n(" << seconds << " s)\n";

@@ -288,3 +288,33 @@ void printTargets(std::ostream& out, const std::vector<Target>& targets) {
 }
 
 }  // namespace kv::balance
+
+namespace kv::balance {
+
+void printExploits(std::ostream& out, const std::vector<ExploitRow>& rows) {
+    out << "\nExploits: each loop played through the console (per trip: Xarn-equivalent at base worth)\n\n";
+    out << "| loop | Xarn-equivalent per trip | experience per trip | encounters per trip | hull lost per trip | "
+           "how |\n";
+    out << "|---|---|---|---|---|---|\n";
+    for (const ExploitRow& row : rows) {
+        out << "| " << row.loop << " | " << fixed(row.worthPerTrip, 0) << " | " << fixed(row.experiencePerTrip, 0)
+            << " | " << fixed(row.encountersPerTrip, 2) << " | " << fixed(row.hullLostPerTrip, 1) << " | " << row.note
+            << " |\n";
+    }
+}
+
+std::vector<Target> exploitTargets(const std::vector<ExploitRow>& rows, double steadyMedian) {
+    std::vector<Target> targets;
+    for (const ExploitRow& row : rows) {
+        const std::string figure = fixed(row.worthPerTrip, 0) + " Xarn, " + fixed(row.experiencePerTrip, 0) + " EXP";
+        if (!row.risky()) {
+            targets.push_back({"no gain without risk: " + row.loop, figure,
+                               row.worthPerTrip <= 0 && row.experiencePerTrip <= 0});
+        }
+        targets.push_back({"at most the steady pilot's median of " + fixed(steadyMedian, 0) + " a trip: " + row.loop,
+                           fixed(row.worthPerTrip, 0), row.worthPerTrip <= steadyMedian});
+    }
+    return targets;
+}
+
+}  // namespace kv::balance

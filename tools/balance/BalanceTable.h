@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CampaignStats.h"
+#include "Exploits.h"
 #include "SteadyPilot.h"
 
 namespace kv::balance {
@@ -52,6 +53,13 @@ std::vector<Target> thirdTargets(const BalanceRun& run, const std::vector<std::v
 
 // The median over every campaign of its income per trip (Xarn-equivalent).
 double medianIncomePerTrip(const std::vector<std::vector<CampaignStats>>& results);
+
+// The exploit table: one row per loop, its gain and experience per trip and its risk.
+void printExploits(std::ostream& out, const std::vector<ExploitRow>& rows);
+
+// The targets of the exploits against the steady pilot's median income per trip:
+// a loop that takes no risk gains nothing, and none gains more than the steady pilot.
+std::vector<Target> exploitTargets(const std::vector<ExploitRow>& rows, double steadyMedian);
 
 // Each target on its own line: "- text: figure met" (or MISSED).
 void printTargets(std::ostream& out, const std::vector<Target>& targets);

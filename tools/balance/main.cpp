@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "BalanceTable.h"
+#include "Campaign.h"
 
 int main(int argc, char** argv) {
     kv::balance::BalanceRun run;
@@ -44,7 +45,14 @@ int main(int argc, char** argv) {
     const auto results = kv::balance::runCampaigns(run);
     kv::balance::printTable(std::cout, run, results);
     kv::balance::printThirds(std::cout, run, results);
-    const std::vector<kv::balance::Target> targets = kv::balance::thirdTargets(run, results);
+    std::vector<kv::balance::Target> targets = kv::balance::thirdTargets(run, results);
+    const std::filesystem::path exploitFolder = run.folder / "exploits";
+    kv::balance::prepareFolder(exploitFolder);
+    const std::vector<kv::balance::ExploitRow> exploits = kv::balance::playExploits(exploitFolder, run.seed);
+    kv::balance::printExploits(std::cout, exploits);
+    const std::vector<kv::balance::Target> more =
+        kv::balance::exploitTargets(exploits, kv::balance::medianIncomePerTrip(results));
+    targets.insert(targets.end(), more.begin(), more.end());
     kv::balance::printTargets(std::cout, targets);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -123,6 +123,8 @@ std::vector<std::vector<CampaignStats>> runCampaigns(const BalanceRun& run) {
             PilotSettings settings;
             settings.startingShip = run.ships[s];
             settings.trips = run.trips;
+            settings.trader = run.trader;
+            settings.undefendedFirst = run.undefendedFirst;
             const std::uint32_t seed = campaignSeed(run.seed, run.ships[s], i);
             results[s][i] = playCampaign(folder, content[static_cast<std::size_t>(t)], settings, seed);
         }
@@ -231,6 +233,18 @@ double medianIncomePerTrip(const std::vector<std::vector<CampaignStats>>& result
     return medianOf(income);
 }
 
+double medianExperiencePerTrip(const std::vector<std::vector<CampaignStats>>& results) {
+    std::vector<double> experience;
+    for (const std::vector<CampaignStats>& campaigns : results) {
+        for (const CampaignStats& c : campaigns) {
+            if (c.trips > 0) {
+                experience.push_back(static_cast<double>(c.experience) / c.trips);
+            }
+        }
+    }
+    return medianOf(experience);
+}
+
 void printThirds(std::ostream& out, const BalanceRun& run, const std::vector<std::vector<CampaignStats>>& results) {
     const std::array<ThirdSummary, kThirds> summary = summarize(results);
     out << "\nSteady pilot by thirds of the campaign (all starting ships)\n\n";
@@ -303,7 +317,8 @@ void printExploits(std::ostream& out, const std::vector<ExploitRow>& rows) {
     }
 }
 
-std::vector<Target> exploitTargets(const std::vector<ExploitRow>& rows, double steadyMedian) {
+std::vector<Target> exploitTargets(const std::vector<ExploitRow>& rows, double steadyMedian,
+                                   double steadyExperience) {
     std::vector<Target> targets;
     for (const ExploitRow& row : rows) {
         const std::string figure = fixed(row.worthPerTrip, 0) + " Xarn, " + fixed(row.experiencePerTrip, 0) + " EXP";
@@ -311,10 +326,99 @@ std::vector<Target> exploitTargets(const std::vector<ExploitRow>& rows, double s
             targets.push_back({"no gain without risk: " + row.loop, figure,
                                row.worthPerTrip <= 0 && row.experiencePerTrip <= 0});
         }
-        targets.push_back({"at most the steady pilot's median of " + fixed(steadyMedian, 0) + " a trip: " + row.loop,
-                           fixed(row.worthPerTrip, 0), row.worthPerTrip <= steadyMedian});
+        targets.push_back({"at most the steady pilot's median of " + fixed(steadyMedian, 0) + " Xarn and " +
+                               fixed(steadyExperience, 0) + " EXP a trip: " + row.loop,
+                           figure, row.worthPerTrip <= steadyMedian && row.experiencePerTrip <= steadyExperience});
     }
     return targets;
+}
+
+}  // namespace kv::balance
+
+namespace kv::balance {
+
+namespace {
+
+struct Totals {
+    std::int64_t trips = 0, deaths = 0, battles = 0, wins = 0, trades = 0, tradeProfit = 0;
+};
+
+Totals totalsOf(const std::vector<std::vector<CampaignStats>>& results) {
+    Totals t;
+    for (const std::vector<CampaignStats>& campaigns : results) {
+        for (const CampaignStats& c : campaigns) {
+            t.trips += c.trips;
+            t.deaths += c.deaths;
+            for (std::size_t k = 1; k <= 3; ++k) {
+                t.battles += c.battles[k];
+                t.wins += c.wins[k];
+            }
+            t.trades += c.trades;
+            t.tradeProfit += c.tradeProfit;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+void printTrader(std::ostream& out, const std::vector<std::vector<CampaignStats>>& steady,
+                 const std::vector<std::vector<CampaignStats>>& trader) {
+    out << "\nThe trader beside the steady pilot (all starting ships, whole campaigns)\n\n";
+    out << "| pilot | campaigns | deaths per 60 trips | battles won | median income per trip | trade profit per trip | "
+           "trades per campaign |\n";
+    out << "|---|---|---|---|---|---|---|\n";
+    const auto row = [&out](const char* name, const std::vector<std::vector<CampaignStats>>& results) {
+        const Totals t = totalsOf(results);
+        std::size_t campaigns = 0;
+        for (const auto& list : results) {
+            campaigns += list.size();
+        }
+        const double trips = t.trips > 0 ? static_cast<double>(t.trips) : 1.0;
+        out << "| " << name << " | " << campaigns << " | " << fixed(static_cast<double>(t.deaths) * 60.0 / trips, 2)
+            << " | " << percent(t.wins, t.battles) << " | " << fixed(medianIncomePerTrip(results), 0) << " | "
+            << fixed(static_cast<double>(t.tradeProfit) / trips, 0) << " | "
+            << fixed(campaigns > 0 ? static_cast<double>(t.trades) / static_cast<double>(campaigns) : 0.0, 1)
+            << " |\n";
+    };
+    row("steady", steady);
+    row("trader", trader);
+}
+
+Target traderTarget(const std::vector<std::vector<CampaignStats>>& steady,
+                    const std::vector<std::vector<CampaignStats>>& trader) {
+    const double s = medianIncomePerTrip(steady);
+    const double t = medianIncomePerTrip(trader);
+    const double ratio = s > 0 ? t / s : 0;
+    return {"trader: median income per trip at most 1.5x the steady pilot's",
+            fixed(t, 0) + " / " + fixed(s, 0) + " = " + fixed(ratio, 2) + "x", ratio <= 1.5};
+}
+
+ExploitRow undefendedRow(const std::vector<std::vector<CampaignStats>>& results) {
+    ExploitRow row;
+    row.loop = "an undefended conquest";
+    double trips = 0, income = 0, experience = 0, battles = 0, hull = 0, assaults = 0, won = 0;
+    for (const std::vector<CampaignStats>& campaigns : results) {
+        for (const CampaignStats& c : campaigns) {
+            trips += c.trips;
+            income += static_cast<double>(c.income);
+            experience += static_cast<double>(c.experience);
+            battles += c.battles[1] + c.battles[2] + c.battles[3];
+            hull += c.hullLost;
+            assaults += c.planetAssaults;
+            won += c.planetsConquered;
+        }
+    }
+    if (trips <= 0) {
+        return row;
+    }
+    row.worthPerTrip = income / trips;
+    row.experiencePerTrip = experience / trips;
+    row.encountersPerTrip = battles / trips;
+    row.hullLostPerTrip = hull / trips;
+    row.note = "undefended worlds first: " + fixed(assaults, 0) + " assaults, " + fixed(won, 0) + " won, in " +
+               fixed(trips, 0) + " trips (salvage on the way included)";
+    return row;
 }
 
 }  // namespace kv::balance

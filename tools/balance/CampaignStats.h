@@ -45,6 +45,7 @@ struct CampaignStats {
     // What the trader's buying and selling of resources came to (Xarn-equivalent).
     std::int64_t tradeProfit = 0;
     int trades = 0;
+    float hullLost = 0;  // hull points lost in fights (a lost ship loses all it had)
     bool aborted = false;  // the pilot met a screen it could not answer
     Resources end;
     std::int64_t incomeSalvage = 0;

@@ -324,7 +324,12 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
     lastTotal_ = total;
     ThirdStats& third = stats_.thirds[static_cast<std::size_t>(thirdOf(std::max(stats_.trips, 1), settings_.trips))];
     const std::int64_t worth = xarnWorth(p.Cargo);
-    if (started_ && worth > lastWorth_ && mode_ != Mode::None) {
+    if (started_ && trading_) {
+        // A trade counts both ways: what the goods cost and what they fetched.
+        third.income += worth - lastWorth_;
+        stats_.income += worth - lastWorth_;
+        stats_.tradeProfit += worth - lastWorth_;
+    } else if (started_ && worth > lastWorth_ && mode_ != Mode::None) {
         third.income += worth - lastWorth_;
         stats_.income += worth - lastWorth_;
     }
@@ -360,6 +365,7 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
 
 void SteadyPilot::closeFight(bool lost) {
     const Player& p = game_.player;
+    stats_.hullLost += lost ? startHull_ : std::max(0.0f, startHull_ - p.HPoints);
     bool won = false;
     if (mode_ == Mode::Battle) {
         const int count = std::clamp(enemyCount_, 1, 3);
@@ -439,6 +445,17 @@ std::string SteadyPilot::respond(const std::string& screen, int screenKind) {
     const Screen at = static_cast<Screen>(screenKind);
     if (at != Screen::MissionList) {
         inMissionList_ = false;
+    }
+    if (!queued_.empty()) {
+        std::string line = queued_.front();  // the trade desk's lines, typed as planned
+        queued_.pop_front();
+        return line;
+    }
+    trading_ = false;
+    // A trip that takes thousands of answers is a loop the pilot cannot leave.
+    if (++answersThisTrip_ > 3000) {
+        stats_.aborted = true;
+        return {};
     }
     if (at == Screen::Unknown) {
         if (++unknownScreens_ > 20) {
@@ -543,12 +560,13 @@ std::string SteadyPilot::tripChoice() {
         return {};  // the campaign is over
     }
     ++stats_.trips;
+    answersThisTrip_ = 0;
     ++stats_.thirds[static_cast<std::size_t>(thirdOf(stats_.trips, settings_.trips))].trips;
     ++tripsSinceSave;
     // To a station when the ship needs repairs or every fourth trip; else to a planet.
     const Player& p = game_.player;
     const bool needsDocks = p.HPoints < p.MHPoints * 0.8f || p.APoints < p.MAPoints * 0.5f;
-    if (needsDocks || stats_.trips % 4 == 0) {
+    if (needsDocks || stats_.trips % (settings_.trader ? 2 : 4) == 0) {
         trip_ = Trip::ToStation;
         return "2";
     }
@@ -572,7 +590,8 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
             }
             float strength = planetStrength(planet);
             if (planet.Defenses.empty() && planet.Shields.empty()) {
-                strength += 1e6f;  // an undefended world brings home next to nothing
+                // An undefended world brings home next to nothing, unless that is the loop played.
+                strength += settings_.undefendedFirst ? -1e6f : 1e6f;
             }
             if (planet.Player_Owned) {
                 strength += 1e9f;
@@ -588,14 +607,100 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
     return std::to_string(best);
 }
 
-// The first station of the list.
+bool SteadyPilot::tradingStation(const Station& station) const {
+    return station.Affiliation != "Juslorth Empire" && station.Affiliation != "Sluikan Imperium";
+}
+
+// The first station of the list. The trader picks, among the trading stations, the
+// one that pays most for what it holds, or, holding nothing, the cheapest.
 std::string SteadyPilot::stationChoice(const std::string& screen) {
+    int chosen = 0;
+    float best = 0;
     for (const auto& [number, label] : numberedLines(screen)) {
-        if (number > 0) {
-            return std::to_string(number);
+        if (number <= 0) {
+            continue;
+        }
+        if (chosen == 0) {
+            chosen = number;
+        }
+        if (!settings_.trader) {
+            break;
+        }
+        for (const Station& station : game_.universe.Nearby_Stations) {
+            if (station.Name.empty() || label.rfind(station.Name, 0) != 0 || !tradingStation(station)) {
+                continue;
+            }
+            const float score = tradeGood_ ? static_cast<float>(resourceRate(*tradeGood_, station.Cost_Multiplier))
+                                           : -station.Cost_Multiplier;
+            if (best == 0 || score > best) {
+                best = score == 0 ? 1e-6f : score;
+                chosen = number;
+            }
+            break;
         }
     }
-    return "0";
+    return chosen == 0 ? "0" : std::to_string(chosen);
+}
+
+// The trade desk of this visit: sell what was bought for trade, then buy the
+// resource that the other stations in reach pay most for compared with this
+// one's rate, with half the Xarn above a reserve for repairs.
+void SteadyPilot::planTrades() {
+    const Station& here = game_.universe.Current_Station;
+    if (!tradingStation(here)) {
+        return;
+    }
+    const Player& p = game_.player;
+    const auto trade = [this](Resource give, Resource take, int amount) {
+        const auto number = [](Resource which) {
+            return std::to_string(std::find(kResourceOrder.begin(), kResourceOrder.end(), which) -
+                                  kResourceOrder.begin() + 1);
+        };
+        for (const std::string& line : {std::string("1"), std::string("8"), number(give), number(take),
+                                        std::to_string(amount), std::to_string(kResourceOrder.size() + 1),
+                                        std::string("4")}) {
+            queued_.push_back(line);
+        }
+    };
+    if (tradeGood_) {
+        const int held = std::min(tradeHeld_, resourceAmount(p.Cargo, *tradeGood_));
+        if (held > 0) {
+            trade(*tradeGood_, Resource::Xarn, held);
+            ++stats_.trades;
+        }
+        tradeGood_.reset();
+        tradeHeld_ = 0;
+    }
+    constexpr int kReserve = 1500;
+    const int spare = (p.Cargo.Xarn - kReserve) / 2;
+    double bestRatio = 1.0;
+    std::optional<Resource> good;
+    for (const Resource which : kResourceOrder) {
+        if (which == Resource::Xarn) {
+            continue;
+        }
+        const int rateHere = resourceRate(which, here.Cost_Multiplier);
+        for (const Station& other : game_.universe.Nearby_Stations) {
+            if (other.Name == here.Name || !tradingStation(other)) {
+                continue;
+            }
+            const double ratio = static_cast<double>(resourceRate(which, other.Cost_Multiplier)) / rateHere;
+            if (ratio > bestRatio) {
+                bestRatio = ratio;
+                good = which;
+            }
+        }
+    }
+    if (good && spare > 0) {
+        const int rate = resourceRate(*good, here.Cost_Multiplier);
+        const int units = spare / rate;
+        if (units > 0) {
+            trade(Resource::Xarn, *good, units * rate);
+            tradeGood_ = good;
+            tradeHeld_ = units;
+        }
+    }
+    trading_ = !queued_.empty();
 }
 
 std::string SteadyPilot::stationService(const std::string& screen) {
@@ -608,6 +713,14 @@ std::string SteadyPilot::stationService(const std::string& screen) {
         marketDone_ = false;
         evaluationsLeft_ = -1;
         purchaseTries_ = 0;
+        if (settings_.trader) {
+            planTrades();
+            if (!queued_.empty()) {
+                std::string line = queued_.front();
+                queued_.pop_front();
+                return line;
+            }
+        }
     }
     if (damaged() && repairsTried_ == 0) {
         ++repairsTried_;

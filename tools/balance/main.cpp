@@ -46,12 +46,31 @@ int main(int argc, char** argv) {
     kv::balance::printTable(std::cout, run, results);
     kv::balance::printThirds(std::cout, run, results);
     std::vector<kv::balance::Target> targets = kv::balance::thirdTargets(run, results);
+
+    // The trader: a fifth of the steady pilot's campaigns, all starting ships.
+    kv::balance::BalanceRun traderRun = run;
+    traderRun.trader = true;
+    traderRun.campaigns = std::max(1, run.campaigns / 5);
+    traderRun.folder = run.folder / "trader";
+    const auto traders = kv::balance::runCampaigns(traderRun);
+    kv::balance::printTrader(std::cout, results, traders);
+    targets.push_back(kv::balance::traderTarget(results, traders));
+
+    // The undefended conquest, over the first 30 trips of new pilots.
+    kv::balance::BalanceRun conquestRun = run;
+    conquestRun.undefendedFirst = true;
+    conquestRun.campaigns = std::max(1, run.campaigns / 10);
+    conquestRun.trips = std::min(run.trips, 30);
+    conquestRun.folder = run.folder / "undefended";
+
     const std::filesystem::path exploitFolder = run.folder / "exploits";
     kv::balance::prepareFolder(exploitFolder);
-    const std::vector<kv::balance::ExploitRow> exploits = kv::balance::playExploits(exploitFolder, run.seed);
+    std::vector<kv::balance::ExploitRow> exploits = kv::balance::playExploits(exploitFolder, run.seed);
+    exploits.push_back(kv::balance::undefendedRow(kv::balance::runCampaigns(conquestRun)));
     kv::balance::printExploits(std::cout, exploits);
     const std::vector<kv::balance::Target> more =
-        kv::balance::exploitTargets(exploits, kv::balance::medianIncomePerTrip(results));
+        kv::balance::exploitTargets(exploits, kv::balance::medianIncomePerTrip(results),
+                                     kv::balance::medianExperiencePerTrip(results));
     targets.insert(targets.end(), more.begin(), more.end());
     kv::balance::printTargets(std::cout, targets);
     const double seconds =

@@ -65,7 +65,10 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    execute(folder.save(),
+            "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; ALTER TABLE Player_Data DROP COLUMN Trips;"
+            "ALTER TABLE Mission_Data DROP COLUMN Closed_Trip; DROP TABLE Station_Markets;"
+            "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket'; PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");

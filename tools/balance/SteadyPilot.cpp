@@ -15,6 +15,7 @@
 #include "stations/Pricing.h"
 #include "stations/RepairDocks.h"
 #include "stations/ResourceTrade.h"
+#include "stations/StationMarket.h"
 
 namespace kv::balance {
 
@@ -611,11 +612,30 @@ bool SteadyPilot::tradingStation(const Station& station) const {
     return station.Affiliation != "Juslorth Empire" && station.Affiliation != "Sluikan Imperium";
 }
 
+namespace {
+
+// What the pilot has seen of `name`'s market: the lasting station once docked at.
+const Station* knownMarket(const Game& game, const std::string& name) {
+    for (const Station& station : game.universe.Stations) {
+        if (station.Name == name && station.Has_Market) {
+            return &station;
+        }
+    }
+    return nullptr;
+}
+
+long long bidAt(const Station& station, Resource which) {
+    return bidPrice(marketLine(station, which), middlePrice(which, station.Cost_Multiplier));
+}
+
+}  // namespace
+
 // The first station of the list. The trader picks, among the trading stations, the
-// one that pays most for what it holds, or, holding nothing, the cheapest.
+// one whose market it has seen bid most for what it holds, or, holding nothing, the
+// cheapest.
 std::string SteadyPilot::stationChoice(const std::string& screen) {
     int chosen = 0;
-    float best = 0;
+    double best = -1e18;
     for (const auto& [number, label] : numberedLines(screen)) {
         if (number <= 0) {
             continue;
@@ -630,10 +650,13 @@ std::string SteadyPilot::stationChoice(const std::string& screen) {
             if (station.Name.empty() || label.rfind(station.Name, 0) != 0 || !tradingStation(station)) {
                 continue;
             }
-            const float score = tradeGood_ ? static_cast<float>(resourceRate(*tradeGood_, station.Cost_Multiplier))
-                                           : -station.Cost_Multiplier;
-            if (best == 0 || score > best) {
-                best = score == 0 ? 1e-6f : score;
+            double score = -station.Cost_Multiplier;
+            if (tradeGood_) {
+                const Station* known = knownMarket(game_, station.Name);
+                score = known != nullptr ? static_cast<double>(bidAt(*known, *tradeGood_)) : 0.0;
+            }
+            if (score > best) {
+                best = score;
                 chosen = number;
             }
             break;
@@ -642,16 +665,17 @@ std::string SteadyPilot::stationChoice(const std::string& screen) {
     return chosen == 0 ? "0" : std::to_string(chosen);
 }
 
-// The trade desk of this visit: sell what was bought for trade, then buy the
-// resource that the other stations in reach pay most for compared with this
-// one's rate, with half the Xarn above a reserve for repairs.
+// The trade desk of this visit: sell what was bought for trade (as much as this
+// market still buys), then buy the resource whose ask here is lowest against the
+// best bid seen at another station in reach, with half the Xarn above a reserve
+// for repairs, as much as that station still buys.
 void SteadyPilot::planTrades() {
     const Station& here = game_.universe.Current_Station;
-    if (!tradingStation(here)) {
+    if (!tradingStation(here) || !here.Has_Market) {
         return;
     }
     const Player& p = game_.player;
-    const auto trade = [this](Resource give, Resource take, int amount) {
+    const auto trade = [this](Resource give, Resource take, long long amount) {
         const auto number = [](Resource which) {
             return std::to_string(std::find(kResourceOrder.begin(), kResourceOrder.end(), which) -
                                   kResourceOrder.begin() + 1);
@@ -663,8 +687,9 @@ void SteadyPilot::planTrades() {
         }
     };
     if (tradeGood_) {
-        const int held = std::min(tradeHeld_, resourceAmount(p.Cargo, *tradeGood_));
-        if (held > 0) {
+        const int held = std::min({tradeHeld_, resourceAmount(p.Cargo, *tradeGood_),
+                                   marketLine(here, *tradeGood_).Demand});
+        if (held > 0 && bidAt(here, *tradeGood_) > 0) {
             trade(*tradeGood_, Resource::Xarn, held);
             ++stats_.trades;
         }
@@ -675,27 +700,34 @@ void SteadyPilot::planTrades() {
     const int spare = (p.Cargo.Xarn - kReserve) / 2;
     double bestRatio = 1.0;
     std::optional<Resource> good;
+    int wanted = 0;
     for (const Resource which : kResourceOrder) {
-        if (which == Resource::Xarn) {
+        if (!isMarketResource(which)) {
             continue;
         }
-        const int rateHere = resourceRate(which, here.Cost_Multiplier);
+        const long long ask = askPrice(marketLine(here, which), middlePrice(which, here.Cost_Multiplier));
+        if (ask <= 0) {
+            continue;
+        }
         for (const Station& other : game_.universe.Nearby_Stations) {
-            if (other.Name == here.Name || !tradingStation(other)) {
+            const Station* known = knownMarket(game_, other.Name);
+            if (other.Name == here.Name || !tradingStation(other) || known == nullptr) {
                 continue;
             }
-            const double ratio = static_cast<double>(resourceRate(which, other.Cost_Multiplier)) / rateHere;
+            const double ratio = static_cast<double>(bidAt(*known, which)) / static_cast<double>(ask);
             if (ratio > bestRatio) {
                 bestRatio = ratio;
                 good = which;
+                wanted = marketLine(*known, which).Demand;
             }
         }
     }
     if (good && spare > 0) {
-        const int rate = resourceRate(*good, here.Cost_Multiplier);
-        const int units = spare / rate;
+        const MarketLine& line = marketLine(here, *good);
+        const long long middle = middlePrice(*good, here.Cost_Multiplier);
+        const int units = std::min(unitsWithin(line, middle, static_cast<long long>(spare) * 100), wanted);
         if (units > 0) {
-            trade(Resource::Xarn, *good, units * rate);
+            trade(Resource::Xarn, *good, xarnToPay(buyCost(line, middle, units)));
             tradeGood_ = good;
             tradeHeld_ = units;
         }

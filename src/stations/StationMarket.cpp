@@ -82,6 +82,10 @@ long long middlePrice(Resource which, float multiplier) {
     return std::max<long long>(1, resourceValue(which) * (100 + percent));
 }
 
+long long bestBid(Resource which, float multiplier) {
+    return bidAt(1, 1, middlePrice(which, multiplier));
+}
+
 long long askPrice(const MarketLine& line, long long middle) {
     if (line.Stock <= 0 || line.Capacity <= 0) {
         return 0;

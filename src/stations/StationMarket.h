@@ -35,6 +35,10 @@ bool isMarketResource(Resource which);
 MarketLine& marketLine(Station& station, Resource which);
 const MarketLine& marketLine(const Station& station, Resource which);
 
+// The highest bid a station with `multiplier` makes for a unit of `which`, in
+// hundredths: its bid while it wants a full store.
+long long bestBid(Resource which, float multiplier);
+
 // The middle price in hundredths of Xarn: worth x (100 + the multiplier in whole
 // percent), never below 1.
 long long middlePrice(Resource which, float multiplier);

@@ -111,7 +111,8 @@ TEST(ExploitTargets, ALoopWithoutRiskMayGainNothingAndNoneMoreThanTheSteadyPilot
 
 // The exploit rows played through the console on the game's own content: each
 // loop is played (none finds its station missing), the loops inside one station
-// meet no encounter, and the casino and the bar only take.
+// meet no encounter (the arbitrage and the mining contract take trips), and the
+// casino and the bar only take.
 TEST(ExploitTable, EveryLoopIsPlayedThroughTheConsole) {
     test::TempDir folder;
     prepareFolder(folder.path());
@@ -119,7 +120,8 @@ TEST(ExploitTable, EveryLoopIsPlayedThroughTheConsole) {
     ASSERT_GE(rows.size(), 5u);
     for (const ExploitRow& row : rows) {
         EXPECT_EQ(row.note.find("no "), std::string::npos) << row.loop << ": " << row.note;
-        if (row.loop != "arbitrage between the best pair of stations in reach") {
+        if (row.loop != "arbitrage between the best pair of stations in reach" &&
+            row.loop != "the mining cycle inside one visit") {
             EXPECT_FALSE(row.risky()) << row.loop;
         }
     }

@@ -628,11 +628,21 @@ long long bidAt(const Station& station, Resource which) {
     return bidPrice(marketLine(station, which), middlePrice(which, station.Cost_Multiplier));
 }
 
+// The bid the pilot expects at `station` of the list: the one seen at its market, or,
+// for a station not docked at yet, the bid of a market that wants a full store (94%
+// of the middle price its card's multiplier gives).
+long long expectedBid(const Game& game, const Station& station, Resource which) {
+    if (const Station* known = knownMarket(game, station.Name)) {
+        return bidAt(*known, which);
+    }
+    return middlePrice(which, station.Cost_Multiplier) * 94 / 100;
+}
+
 }  // namespace
 
 // The first station of the list. The trader picks, among the trading stations, the
-// one whose market it has seen bid most for what it holds, or, holding nothing, the
-// cheapest.
+// one it expects to bid most for what it holds (expectedBid), or, holding nothing,
+// the cheapest.
 std::string SteadyPilot::stationChoice(const std::string& screen) {
     int chosen = 0;
     double best = -1e18;
@@ -652,8 +662,7 @@ std::string SteadyPilot::stationChoice(const std::string& screen) {
             }
             double score = -station.Cost_Multiplier;
             if (tradeGood_) {
-                const Station* known = knownMarket(game_, station.Name);
-                score = known != nullptr ? static_cast<double>(bidAt(*known, *tradeGood_)) : 0.0;
+                score = static_cast<double>(expectedBid(game_, station, *tradeGood_));
             }
             if (score > best) {
                 best = score;
@@ -667,8 +676,8 @@ std::string SteadyPilot::stationChoice(const std::string& screen) {
 
 // The trade desk of this visit: sell what was bought for trade (as much as this
 // market still buys), then buy the resource whose ask here is lowest against the
-// best bid seen at another station in reach, with half the Xarn above a reserve
-// for repairs, as much as that station still buys.
+// best bid expected at another station in reach, with half the Xarn above a
+// reserve for repairs, as much as that station is expected to buy.
 void SteadyPilot::planTrades() {
     const Station& here = game_.universe.Current_Station;
     if (!tradingStation(here) || !here.Has_Market) {
@@ -710,15 +719,15 @@ void SteadyPilot::planTrades() {
             continue;
         }
         for (const Station& other : game_.universe.Nearby_Stations) {
-            const Station* known = knownMarket(game_, other.Name);
-            if (other.Name == here.Name || !tradingStation(other) || known == nullptr) {
+            if (other.Name == here.Name || !tradingStation(other)) {
                 continue;
             }
-            const double ratio = static_cast<double>(bidAt(*known, which)) / static_cast<double>(ask);
+            const double ratio = static_cast<double>(expectedBid(game_, other, which)) / static_cast<double>(ask);
             if (ratio > bestRatio) {
                 bestRatio = ratio;
                 good = which;
-                wanted = marketLine(*known, which).Demand;
+                const Station* known = knownMarket(game_, other.Name);
+                wanted = known != nullptr ? marketLine(*known, which).Demand : kMarketStoreWorth / resourceValue(which);
             }
         }
     }

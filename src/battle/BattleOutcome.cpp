@@ -68,7 +68,8 @@ void awardShipBattleSpoils(Game& game) {
 }
 
 // Each defense paid its experience as it fell; a beaten planet yields its riches
-// and the experience of its conquest. An assault the player lost by surrender or
+// and the experience of its conquest, both by the defenses and shields that stood
+// when the assault began. An assault the player lost by surrender or
 // capture pays nothing.
 void awardAssaultSpoils(Game& game, const Planet& planet) {
     if (game.battle.escaped) {
@@ -76,8 +77,8 @@ void awardAssaultSpoils(Game& game, const Planet& planet) {
     }
     Spoils spoils;
     if (planetBeaten(planet)) {
-        spoils.experience = conquestExperience(planet);
-        spoils.resources = conquestYield(planet, planetYield(game, planet));
+        spoils.experience = conquestExperience(planet, game.battle.guardAtAssault);
+        spoils.resources = conquestYield(game.battle.guardAtAssault, planetYield(game, planet));
     }
     paySpoils(game, spoils);
 }

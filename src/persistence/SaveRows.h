@@ -21,7 +21,7 @@ struct PlayerRow {
     int Xarn = 0, Rubies = 0, Diamonds = 0, Draconic = 0, Lithium = 0, Platinum = 0, Uranium = 0,
         Plutonium = 0, Nuclear_Waste = 0;
     std::string Affiliated;
-    int Trips = 0;  // added by save version 2
+    int Trips = 0;  // added by the station markets step
 };
 
 // The ship columns shared by PShip_Data (after ID) and PWShip_Data (after TID, WID).

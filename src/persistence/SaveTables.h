@@ -83,7 +83,7 @@ struct Player_Data {
         c("Plutonium", r.Plutonium);
         c("Nuclear_Waste", r.Nuclear_Waste);
         c("Affiliated", r.Affiliated);
-        c("Trips", r.Trips);  // added by save version 2
+        c("Trips", r.Trips);  // added by the station markets step
     }
 };
 
@@ -183,7 +183,7 @@ struct Mission_Data {
         c("Type", r.Type);
         missionTermColumns(r, c);
         c("Mission_State", r.Mission_State);
-        c("Closed_Trip", r.Closed_Trip);  // added by save version 2
+        c("Closed_Trip", r.Closed_Trip);  // added by the station markets step
     }
 };
 
@@ -232,7 +232,7 @@ struct Player_Station_Inv {
     }
 };
 
-// Added by save version 2: one row per resource of each station with a market.
+// Added by the station markets step: one row per resource of each station with a market.
 struct Station_Markets {
     using Row = StationMarketRow;
     static constexpr std::string_view name = "Station_Markets", tag = "GSMarket",

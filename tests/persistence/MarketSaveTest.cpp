@@ -32,7 +32,7 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     ASSERT_TRUE(saveGame(game));
     const int before = versionBeforeMarkets();
     ASSERT_EQ(before, currentSaveVersion() - 1) << "a later step must be undone here as well";
-    execute(folder.save(), "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
+    editSave(folder.save(), "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
                            "Closed_Trip; DROP TABLE Station_Markets; DELETE FROM Save_Flags WHERE Flag_Name = "
                            "'GSMarket'; PRAGMA user_version = " +
                                std::to_string(before));
@@ -86,7 +86,7 @@ TEST(MarketSave, MarketRowsThatCannotBeRightAreReported) {
         SaveFolder folder;
         buildSampleWorld(folder.harness().game());
         ASSERT_TRUE(saveGame(folder.harness().game()));
-        execute(folder.save(), sql);
+        editSave(folder.save(), sql);
         GameHarness& h = folder.start();
         loadGameFromMenu(h.game());
         EXPECT_NE(h.output().find("A problem occurred while loading station market data"), std::string::npos);

@@ -1,4 +1,4 @@
--- Version 2: station markets (drawn when a station is next visited), the pilot's
+-- Version 3: station markets (drawn when a station is next visited), the pilot's
 -- trip count, and the trip a mission was closed on (0 for missions closed before).
 ALTER TABLE Player_Data ADD COLUMN Trips INTEGER DEFAULT 0;
 ALTER TABLE Mission_Data ADD COLUMN Closed_Trip INTEGER DEFAULT 0;

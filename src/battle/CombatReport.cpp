@@ -93,8 +93,8 @@ void lastingLine(std::ostream& out, const std::string& targetName, const VolleyR
         return;
     }
     const char* separator = "";
-    for (const auto& [amount, pool] : {std::pair{report.lastingShield, "shield"}, std::pair{report.lastingArmor, "armor"},
-                                       std::pair{report.lastingHull, "hull"}}) {
+    for (const auto& [amount, pool] : {std::pair{report.lastingShield, "shield"},
+                                       std::pair{report.lastingArmor, "armor"}, std::pair{report.lastingHull, "hull"}}) {
         if (amount > 0) {
             out << separator << amount << ' ' << pool;
             separator = ", ";
@@ -241,7 +241,8 @@ StateSnapshot takeStates(Game& game) {
 }
 
 void reportStateChanges(Game& game, const StateSnapshot& before) {
-    stateLine(game, game.player, before.player, before.playerName.empty() ? combatantName(game.player) : before.playerName);
+    const std::string playerName = before.playerName.empty() ? combatantName(game.player) : before.playerName;
+    stateLine(game, game.player, before.player, playerName);
     for (std::size_t i = 0; i < game.player.Wingmen.size() && i < before.wingmen.size(); ++i) {
         const Ship& wingman = game.player.Wingmen[i];
         stateLine(game, wingman, before.wingmen[i], combatantName(wingman));

@@ -1,5 +1,6 @@
 #include "SteadyPilot.h"
 
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,6 +8,9 @@
 #include <iostream>
 #include <sstream>
 #include <string_view>
+
+#include "PilotScreens.h"
+#include "ScreenLines.h"
 
 #include "battle/CombatReport.h"
 #include "battle/FireControl.h"
@@ -21,162 +25,7 @@ namespace kv::balance {
 
 namespace {
 
-// The screens the pilot knows, each by a text that ends or heads it.
-enum class Screen {
-    Unknown,
-    Title,
-    Name,
-    StartShip,
-    StartLaser,
-    StartMissile,
-    StartBomb,
-    GameMenu,
-    Planets,
-    Stations,
-    ConfirmTravel,
-    ShipOpening,
-    PlanetOpening,
-    BattleMenu,
-    ShieldMenu,
-    PlanetMenu,
-    FireMode,
-    TargetCard,
-    IncomingHail,
-    Terms,
-    Retransmit,
-    StationMenu,
-    RepairMenu,
-    RepairConfirm,
-    Market,
-    WeaponsMenu,
-    ListPage,
-    BuyQuestion,
-    Install,
-    Assemble,
-    Transfer,
-    BountyOffice,
-    FieldOffice,
-    MissionConfirm,
-    Evaluate,
-    MissionList,
-    StorageDialog,
-    SaveOnQuit,
-    OptionPrompt,
-    AllyQuestion,
-};
-
-struct Key {
-    std::string_view text;
-    Screen screen;
-};
-
-constexpr std::array<Key, 39> kKeys = {{
-    {"2) Continue Game\n3) Quit\n> ", Screen::Title},
-    {"Please enter your name:", Screen::Name},
-    {"5) Morgul\n>", Screen::StartShip},
-    {"6) Lightron Blaster\n> ", Screen::StartLaser},
-    {"36) Serpent Lite\n>", Screen::StartMissile},
-    {"105) Nako Advanced\n>", Screen::StartBomb},
-    {"6) Load Game\n7) Quit\n> ", Screen::GameMenu},
-    {"Please choose one of the following planets to travel to:", Screen::Planets},
-    {"Please choose one of the following stations to travel to:", Screen::Stations},
-    {"Are you sure you wish to travel to this", Screen::ConfirmTravel},
-    {"1) Hail the ship\n", Screen::ShipOpening},
-    {"1) Hail the planet\n2) Prepare to Fire", Screen::PlanetOpening},
-    {"3) Move the Ship\n4) Retreat\n> ", Screen::BattleMenu},
-    {"1) Attack\n2) Move the Ship\n3) Retreat\n> ", Screen::ShieldMenu},
-    {"2) Launch bombs\n3) Retreat\n> ", Screen::PlanetMenu},
-    {"1) Fire all weapons", Screen::FireMode},
-    {"Do you wish to target this", Screen::TargetCard},
-    {"2) Answer the hail", Screen::IncomingHail},
-    {"2) Accept their terms...", Screen::Terms},
-    {"1) Ask them to retransmit their message", Screen::Retransmit},
-    {"8) Depart\n\n>", Screen::StationMenu},
-    {"Please choose how you want to proceed:", Screen::RepairMenu},
-    {"Continue with Repair?", Screen::RepairConfirm},
-    {"4) Back to station menu", Screen::Market},
-    {"6) Back to market menu", Screen::WeaponsMenu},
-    {"Return to weapons menu\n> ", Screen::ListPage},
-    {"Do you want to purchase this", Screen::BuyQuestion},
-    {"1) Install purchase", Screen::Install},
-    {"1) Assemble and Board Ship", Screen::Assemble},
-    {"1) Transfer equipment to new ship", Screen::Transfer},
-    {"3) Leave the bounty office", Screen::BountyOffice},
-    {"3) Leave the Earth Alliance Field office", Screen::FieldOffice},
-    {"Are you sure you want to undertake this mission?", Screen::MissionConfirm},
-    {"Please choose one of the following missions to evaluate:", Screen::Evaluate},
-    {"0) Cancel\n", Screen::MissionList},
-    {"Enter 0 to buy none.", Screen::StorageDialog},
-    {"Save before quitting?", Screen::SaveOnQuit},
-    {"Please choose one of the following options:", Screen::OptionPrompt},
-    {"Attack anyway?", Screen::AllyQuestion},
-}};
-
-// The key found last in `screen` (the one listed first when two start at the
-// same place). One backward pass: only keys whose first letter matches are compared.
-// The first letters of the keys.
-constexpr std::array<bool, 256> kLeads = [] {
-    std::array<bool, 256> leads{};
-    for (const Key& key : kKeys) {
-        leads[static_cast<unsigned char>(key.text.front())] = true;
-    }
-    return leads;
-}();
-
-Screen lastKey(std::string_view screen, bool missionListOpen) {
-    for (std::size_t at = screen.size(); at-- > 0;) {
-        if (!kLeads[static_cast<unsigned char>(screen[at])]) {
-            continue;
-        }
-        const std::string_view rest = screen.substr(at);
-        for (const Key& key : kKeys) {
-            if (key.screen == Screen::MissionList && !missionListOpen) {
-                continue;
-            }
-            if (rest.starts_with(key.text)) {
-                return key.screen;
-            }
-        }
-    }
-    return Screen::Unknown;
-}
-
-// The screen the player is asked about: the key found last in the text. Most
-// prompts sit in the last lines; a list may push its heading further up.
-Screen identify(const std::string& whole, bool missionListOpen) {
-    const std::string_view all(whole);
-    for (const std::size_t tail : {std::size_t{300}, std::size_t{1500}}) {
-        const std::string_view part = all.size() > tail ? all.substr(all.size() - tail) : all;
-        const Screen found = lastKey(part, missionListOpen);
-        if (found != Screen::Unknown || part.size() == all.size()) {
-            return found;
-        }
-    }
-    return Screen::Unknown;
-}
-
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-// The "N) text" lines of a screen, in order.
-std::vector<std::pair<int, std::string>> numberedLines(const std::string& screen) {
-    std::vector<std::pair<int, std::string>> lines;
-    std::istringstream in(screen);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t close = line.find(") ");
-        if (close == std::string::npos || close == 0 || close > 4) {
-            continue;
-        }
-        bool digits = true;
-        for (std::size_t i = 0; i < close; ++i) {
-            digits = digits && line[i] >= '0' && line[i] <= '9';
-        }
-        if (digits) {
-            lines.emplace_back(std::atoi(line.c_str()), line.substr(close + 2));
-        }
-    }
-    return lines;
-}
 
 float weaponPower(const Ship& ship) {
     float power = 0;
@@ -230,24 +79,6 @@ float planetStrength(const Planet& planet) {
 const char* kindWord(int kind) { return kind == 1 ? "Laser" : kind == 2 ? "Missile" : "Bomb"; }
 
 }  // namespace
-
-std::int64_t xarnWorth(const Resources& r) {
-    std::int64_t worth = 0;
-    for (const Resource which : kResourceOrder) {
-        worth += static_cast<std::int64_t>(resourceAmount(r, which)) * resourceValue(which);
-    }
-    return worth;
-}
-
-int thirdOf(int trip, int trips) {
-    const int per = std::max(1, (trips + kThirds - 1) / kThirds);
-    return std::clamp((trip - 1) / per, 0, kThirds - 1);
-}
-
-std::int64_t resourceTotal(const Resources& r) {
-    return static_cast<std::int64_t>(r.Xarn) + r.Rubies + r.Diamonds + r.Draconic + r.Lithium + r.Platinum +
-           r.Uranium + r.Plutonium + r.Nuclear_Waste;
-}
 
 SteadyPilot::SteadyPilot(Game& game, PilotSettings settings, std::vector<WeaponDefinition> weapons,
                          std::vector<ShipDefinition> ships)
@@ -609,142 +440,6 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
         }
     }
     return std::to_string(best);
-}
-
-bool SteadyPilot::tradingStation(const Station& station) const {
-    return station.Affiliation != "Juslorth Empire" && station.Affiliation != "Sluikan Imperium";
-}
-
-namespace {
-
-// What the pilot has seen of `name`'s market: the lasting station once docked at.
-const Station* knownMarket(const Game& game, const std::string& name) {
-    for (const Station& station : game.universe.Stations) {
-        if (station.Name == name && station.Has_Market) {
-            return &station;
-        }
-    }
-    return nullptr;
-}
-
-long long bidAt(const Station& station, Resource which) {
-    return bidPrice(marketLine(station, which), middlePrice(which, station.Cost_Multiplier));
-}
-
-// The bid the pilot expects at `station` of the list: the one seen at its market, or,
-// for a station not docked at yet, the bid of a market that wants a full store (94%
-// of the middle price its card's multiplier gives).
-long long expectedBid(const Game& game, const Station& station, Resource which) {
-    if (const Station* known = knownMarket(game, station.Name)) {
-        return bidAt(*known, which);
-    }
-    return middlePrice(which, station.Cost_Multiplier) * 94 / 100;
-}
-
-}  // namespace
-
-// The first station of the list. The trader picks, among the trading stations, the
-// one it expects to bid most for what it holds (expectedBid), or, holding nothing,
-// the cheapest.
-std::string SteadyPilot::stationChoice(const std::string& screen) {
-    int chosen = 0;
-    double best = -1e18;
-    for (const auto& [number, label] : numberedLines(screen)) {
-        if (number <= 0) {
-            continue;
-        }
-        if (chosen == 0) {
-            chosen = number;
-        }
-        if (!settings_.trader) {
-            break;
-        }
-        for (const Station& station : game_.universe.Nearby_Stations) {
-            if (station.Name.empty() || label.rfind(station.Name, 0) != 0 || !tradingStation(station)) {
-                continue;
-            }
-            double score = -station.Cost_Multiplier;
-            if (tradeGood_) {
-                score = static_cast<double>(expectedBid(game_, station, *tradeGood_));
-            }
-            if (score > best) {
-                best = score;
-                chosen = number;
-            }
-            break;
-        }
-    }
-    return chosen == 0 ? "0" : std::to_string(chosen);
-}
-
-// The trade desk of this visit: sell what was bought for trade (as much as this
-// market still buys), then buy the resource whose ask here is lowest against the
-// best bid expected at another station in reach, with half the Xarn above a
-// reserve for repairs, as much as that station is expected to buy.
-void SteadyPilot::planTrades() {
-    const Station& here = game_.universe.Current_Station;
-    if (!tradingStation(here) || !here.Has_Market) {
-        return;
-    }
-    const Player& p = game_.player;
-    const auto trade = [this](Resource give, Resource take, long long amount) {
-        const auto number = [](Resource which) {
-            return std::to_string(std::find(kResourceOrder.begin(), kResourceOrder.end(), which) -
-                                  kResourceOrder.begin() + 1);
-        };
-        for (const std::string& line : {std::string("1"), std::string("8"), number(give), number(take),
-                                        std::to_string(amount), std::to_string(kResourceOrder.size() + 1),
-                                        std::string("4")}) {
-            queued_.push_back(line);
-        }
-    };
-    if (tradeGood_) {
-        const int held = std::min({tradeHeld_, resourceAmount(p.Cargo, *tradeGood_),
-                                   marketLine(here, *tradeGood_).Demand});
-        if (held > 0 && bidAt(here, *tradeGood_) > 0) {
-            trade(*tradeGood_, Resource::Xarn, held);
-            ++stats_.trades;
-        }
-        tradeGood_.reset();
-        tradeHeld_ = 0;
-    }
-    constexpr int kReserve = 1500;
-    const int spare = (p.Cargo.Xarn - kReserve) / 2;
-    double bestRatio = 1.0;
-    std::optional<Resource> good;
-    int wanted = 0;
-    for (const Resource which : kResourceOrder) {
-        if (!isMarketResource(which)) {
-            continue;
-        }
-        const long long ask = askPrice(marketLine(here, which), middlePrice(which, here.Cost_Multiplier));
-        if (ask <= 0) {
-            continue;
-        }
-        for (const Station& other : game_.universe.Nearby_Stations) {
-            if (other.Name == here.Name || !tradingStation(other)) {
-                continue;
-            }
-            const double ratio = static_cast<double>(expectedBid(game_, other, which)) / static_cast<double>(ask);
-            if (ratio > bestRatio) {
-                bestRatio = ratio;
-                good = which;
-                const Station* known = knownMarket(game_, other.Name);
-                wanted = known != nullptr ? marketLine(*known, which).Demand : kMarketStoreWorth / resourceValue(which);
-            }
-        }
-    }
-    if (good && spare > 0) {
-        const MarketLine& line = marketLine(here, *good);
-        const long long middle = middlePrice(*good, here.Cost_Multiplier);
-        const int units = std::min(unitsWithin(line, middle, static_cast<long long>(spare) * 100), wanted);
-        if (units > 0) {
-            trade(Resource::Xarn, *good, xarnToPay(buyCost(line, middle, units)));
-            tradeGood_ = good;
-            tradeHeld_ = units;
-        }
-    }
-    trading_ = !queued_.empty();
 }
 
 std::string SteadyPilot::stationService(const std::string& screen) {

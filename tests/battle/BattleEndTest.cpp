@@ -161,8 +161,8 @@ void expectShipRestored(BattleFixture& fx, const std::string& out) {
     EXPECT_EQ(out.find("destroyed"), std::string::npos) << out;
 }
 
-// The planet that gave up is paid for and conquered once, at that moment (Vesta had
-// no defense or shield standing: a tenth of its conquest experience).
+// The planet that gave up is paid for and conquered once, at that moment (40: an
+// undefended world pays a tenth of its conquest's 400).
 void expectConqueredOnce(BattleFixture& fx, const std::string& out) {
     Planet& planet = fx.game().universe.Planets.at(0);
     EXPECT_NE(out.find("will not let the ship go"), std::string::npos) << out;

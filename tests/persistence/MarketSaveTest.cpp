@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "PersistenceFixture.h"
@@ -63,12 +64,13 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     }
     EXPECT_FALSE(universe.Stations[0].Has_Market);
 
+    const std::array<MarketLine, kMarketResources> drawn = beta.Market;
     ASSERT_TRUE(saveGame(h.game()));
     EXPECT_EQ(query(folder.save(), "Select count(*), min(SID), max(SID), min(Market_Trip) From Station_Markets"),
               (std::vector<std::vector<std::string>>{{"8", "2", "2", "5"}}));
     GameHarness& again = folder.start();
     ASSERT_TRUE(loadGame(again.game()));
-    EXPECT_EQ(again.game().universe.Stations[1].Market, beta.Market);
+    EXPECT_EQ(again.game().universe.Stations[1].Market, drawn);
     EXPECT_FALSE(again.game().universe.Stations[0].Has_Market);
 }
 

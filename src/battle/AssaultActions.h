@@ -57,6 +57,11 @@ void showPlanetStatus(Game& game, const Planet& planet);
 // integrity and damage.
 void showPlanetArmament(Game& game, const Planet& planet);
 
+// The question before the first shot at a Friendly or allied world: "<planet> is
+// an ally. Attacking it will make enemies of <faction>. Attack anyway?"; true for
+// yes, false for no; any other answer is met with message 5 and the question again.
+bool confirmAttackOnAlly(Game& game, const Planet& planet);
+
 // "Move the Ship" in orbit: the player's position and that the ship holds its orbit.
 void holdOrbit(Game& game, const Planet& planet);
 

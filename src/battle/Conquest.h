@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "universe/Planet.h"
@@ -19,6 +20,8 @@ inline constexpr std::int64_t kShareDivisor = 500;     // share of the people st
 inline constexpr int kRunsUntilSurrender = 10;         // the player's bombing runs a world endures
 inline constexpr int kConquestExperiencePerBand = 400;  // experience of a conquest, per EKS band
 inline constexpr int kConquestAffinityLoss = 10;        // the former owners' standing falls by this
+inline constexpr int kAllyAttackAffinityLoss = 30;      // attacking a Friendly or allied world costs this
+inline constexpr int kAllyConquestAffinityLoss = 30;    // and conquering it this, in place of the usual loss
 
 // The people struck by a bombing that dealt `dealt` points to a world of
 // `population` left: population x min(dealt, 150) / 500, never more than there are.
@@ -44,18 +47,33 @@ void payFallenDefenses(Game& game, const Planet& planet, const std::vector<bool>
 
 // The EKS band of a planet, 1 (below 1) to 6 (5 and above).
 int eksBand(float eks);
-// The experience a conquest of `planet` pays.
-int conquestExperience(const Planet& planet);
 
-// The share of a planet's yield (what of its riches the conquest brings home):
-// (1 + its defenses + its shields) / 200, at most all of it, so that a world that
-// was never defended pays little and a fortress pays well.
+// The defenses and shields of `planet` standing now.
+int standingGuard(const Planet& planet);
+
+// The experience a conquest of `planet` pays when `guard` defenses and shields
+// stood as the assault began: 400 per EKS band for a world held by six or more,
+// and for fewer 10% of that and 15% more for each one that stood, so that a world
+// taken without a fight pays a tenth.
+inline constexpr int kConquestGuardForFullExperience = 6;
+int conquestExperience(const Planet& planet, int guard);
+
+// The share of a planet's yield (what of its riches the conquest brings home) when
+// `guard` defenses and shields stood as the assault began: (1 + guard) / 200, at
+// most all of it, so that a world taken without a fight pays little and a fortress
+// pays well.
 inline constexpr int kYieldDivisor = 200;
-Resources conquestYield(const Planet& planet, const Resources& yield);
+Resources conquestYield(int guard, const Resources& yield);
+
+// Lowers the player's standing with `faction` by `amount` (a faction not met yet
+// gets its standing first).
+void loseStanding(Game& game, const std::string& faction, int amount);
 
 // A beaten planet becomes the player's: Player_Owned set, its Battle_State
 // cleared, its Affiliation the player's own, and the standing of the faction that
-// lost it falls by 10. One line tells the player.
+// lost it falls by 10. A world the player attacked as an ally (battle.allyAttacked)
+// costs 30 instead, even when it was of the player's own faction. One line tells
+// the player.
 void conquerPlanet(Game& game, Planet& planet);
 
 // The arrival at a planet the player holds: one line, nothing else happens.

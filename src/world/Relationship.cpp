@@ -20,4 +20,6 @@ int clampAffinity(int affinity) {
     return affinity;
 }
 
+bool friendlyOrBetter(int affinity) { return affinity >= 52; }
+
 }  // namespace kv

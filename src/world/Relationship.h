@@ -20,4 +20,7 @@ inline constexpr int kHighestAffinity = 100;
 // `affinity` brought into the range above.
 int clampAffinity(int affinity);
 
+// "Friendly" (52 and above) or "Allies".
+bool friendlyOrBetter(int affinity);
+
 }  // namespace kv

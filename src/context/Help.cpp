@@ -189,6 +189,19 @@ bool isHelpRequest(std::string_view typed) {
     return word == "?" || word == "h" || word == "help";
 }
 
+namespace {
+
+// A heading asks or introduces ("...options:", "...this weapon?"); a line that
+// reports something ("Combat experience gained: 460", "Promoted to combat level
+// 2!") only happens to stand above a menu that has none, and is not shown again
+// with it.
+bool isHeading(std::string_view line) {
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    return last != std::string_view::npos && (line[last] == ':' || line[last] == '?');
+}
+
+}  // namespace
+
 std::string menuToShowAgain(const std::string& written) {
     // A screen cleared before the menu must not be cleared again over its help.
     const std::size_t cleared = written.rfind(kClearScreen);
@@ -206,7 +219,7 @@ std::string menuToShowAgain(const std::string& written) {
     std::size_t start = 0;
     if (first < lines.size()) {
         start = first;
-        if (start > 0 && !trimmed(lines[start - 1]).empty()) {
+        if (start > 0 && isHeading(lines[start - 1])) {
             --start;  // the heading
         }
     } else {

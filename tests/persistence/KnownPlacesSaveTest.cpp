@@ -29,8 +29,9 @@ TEST(KnownPlacesAfterLoading, SavedStationsAreListedAndTheNamelessPlanetNeverIs)
     h.run();
     const std::string out = h.output();
 
-    // Nine fresh names of Tarsis and Vek, then the entry of the two known stations.
-    EXPECT_EQ(countOf(out, "\n10) Known stations (2)\n>"), 3) << out;
+    // Nine fresh names of Tarsis and Vek, then the entry of the two known stations
+    // (shown again on the way back from them).
+    EXPECT_EQ(countOf(out, "\n10) Known stations (2)\n>"), 6) << out;
     EXPECT_EQ(countOf(out, "0) Back to the station list\n1) O'Neil Alpha (storage)\n2) Vek Beta (storage)\n"), 3)
         << out;
     // The only standing named planet: offered fresh, so not again as the mission's target.

@@ -1,5 +1,7 @@
 #include "data/FileCheck.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -100,14 +102,8 @@ SaveCheck checkSnapshot(GameDatabase& database) {
         }
         return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
-    std::vector<std::string_view> tables;
-    for (const TableShape& table : found) {
-        tables.push_back(table.name);
-    }
-    database.checkTables(failed, tables);
-    if (failed) {
-        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
-    }
+    // The file holds exactly the expected tables: reading each of them whole for
+    // the kinds of its values is also the read that finds a truncated table.
     for (const TableShape& table : expected) {
         const int odd = database.countOddValues(failed, table);
         if (failed || odd > 0) {
@@ -124,12 +120,63 @@ SaveCheck checkSnapshot(GameDatabase& database) {
 
 }  // namespace
 
+std::optional<FileStamp> stampOf(const std::string& file) {
+    struct stat status {};
+    if (file.empty() || stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.size = static_cast<std::uintmax_t>(status.st_size);
+    stamp.modifiedNanoseconds =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+    stamp.device = static_cast<std::uint64_t>(status.st_dev);
+    return stamp;
+}
+
+std::optional<SaveCheck> CheckedFiles::verdict(const std::string& file, const FileStamp& now) const {
+    const auto found = files_.find(file);
+    if (found == files_.end() || !(found->second.first == now)) {
+        return std::nullopt;
+    }
+    return found->second.second;
+}
+
+void CheckedFiles::remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Busy) {
+        files_.erase(file);
+        return;
+    }
+    files_[file] = {stamp, check};
+}
+
+void CheckedFiles::rememberWritten(const std::string& file, int version) {
+    if (const std::optional<FileStamp> stamp = stampOf(file)) {
+        remember(file, *stamp, SaveCheck{SaveVerdict::Whole, version, ""});
+    } else {
+        files_.erase(file);
+    }
+}
+
 SaveCheck checkOpenSave(GameDatabase& database) {
+    // A file unchanged since this process checked it is not read again; one that
+    // changed while it was checked is not remembered.
+    CheckedFiles* checked = database.checkedFiles();
+    const std::string file = checked != nullptr ? database.openFileName() : std::string();
+    const std::optional<FileStamp> before = stampOf(file);
+    if (before) {
+        if (const std::optional<SaveCheck> known = checked->verdict(file, *before)) {
+            return *known;
+        }
+    }
     // The whole check reads one snapshot of the file.
     const bool snapshot = database.beginReadSnapshot();
     const SaveCheck check = checkSnapshot(database);
     if (snapshot) {
         database.endReadSnapshot();
+    }
+    if (before && stampOf(file) == before) {
+        checked->remember(file, *before, check);
     }
     return check;
 }

@@ -10,6 +10,7 @@
 
 #include "data/FileCheck.h"
 #include "persistence/SaveFingerprint.h"
+#include "stations/Bar.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -137,6 +138,10 @@ private:
              [&](const HardpointRow& r) { return restoreSlot(player, r.ID, r.Weap_ID, r.Weap_Type); });
         load(LoadTable<t::Player_W_Data>{false},
              [&](const WingmanRow& r) {
+                 // No more fly with the ship than play lets join; the rest are dropped.
+                 if (player.Wingmen.size() >= static_cast<std::size_t>(kMaxWingmen)) {
+                     return false;
+                 }
                  WingmanRow row = r;
                  const bool fits = fitInto(row.CEXPLvl, 1, kMaxCombatLevel);
                  player.Wingmen.push_back(wingmanFromRow(row));

@@ -56,7 +56,10 @@ private:
 }  // namespace
 
 std::uint64_t saveFingerprint(const Player& player, const Universe& universe) {
-    const SaveRowSet rows = gatherSaveRows(player, universe);
+    return saveFingerprint(gatherSaveRows(player, universe));
+}
+
+std::uint64_t saveFingerprint(const SaveRowSet& rows) {
     Hash hash;
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);
@@ -68,6 +71,8 @@ std::uint64_t saveFingerprint(const Player& player, const Universe& universe) {
 }
 
 void markWorldSaved(Game& game) { game.shell.savedFingerprint = saveFingerprint(game.player, game.universe); }
+
+void markWorldSaved(Game& game, const SaveRowSet& rows) { game.shell.savedFingerprint = saveFingerprint(rows); }
 
 bool worldChangedSinceSave(Game& game) {
     return saveFingerprint(game.player, game.universe) != game.shell.savedFingerprint;

@@ -226,7 +226,11 @@ bool saveGame(Game& game) {
     database.closeDatabase(ignored);
 
     if (saved) {
-        markWorldSaved(game);
+        markWorldSaved(game, rows);
+        // What the game just committed is whole: the next check need not read it.
+        if (CheckedFiles* checked = database.checkedFiles()) {
+            checked->rememberWritten(game.paths.saveDatabase(), currentSaveVersion(database.saveVersions()));
+        }
     }
     if (saved && replacesPrevious) {
         if (!rotateSaveBackups(database, game.paths)) {

@@ -214,7 +214,7 @@ int choosePlanet(Game& game, std::vector<Planet> nearby) {
     return askYesNo(game, "Are you sure you wish to travel to this planet?", "(Y/y)es|(N/n)o", ">") ? index : -1;
 }
 
-int chooseStation(Game& game, std::vector<Station> nearby) {
+int chooseStation(Game& game, const std::vector<Station>& nearby) {
     // The fresh entries come first; the known stations wait behind one more line.
     std::vector<std::size_t> known;
     std::size_t fresh = 0;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "persistence/ClosedMissions.h"
 #include "persistence/SaveFingerprint.h"
 #include "stations/Bar.h"
 #include "persistence/SaveTables.h"
@@ -169,7 +170,9 @@ private:
              });
         load(LoadTable<t::Mission_Data>{false},
              [&](const MissionRow& r) {
-                 applyMissionRow(player, r);
+                 MissionRow row = r;
+                 restoreContentTexts(row, database_, game_.worldData);
+                 applyMissionRow(player, row);
                  return true;
              });
         load(LoadTable<t::Relationship_Data>{false},

@@ -72,8 +72,6 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
 
 void markWorldSaved(Game& game) { game.shell.savedFingerprint = saveFingerprint(game.player, game.universe); }
 
-void markWorldSaved(Game& game, const SaveRowSet& rows) { game.shell.savedFingerprint = saveFingerprint(rows); }
-
 bool worldChangedSinceSave(Game& game) {
     return saveFingerprint(game.player, game.universe) != game.shell.savedFingerprint;
 }

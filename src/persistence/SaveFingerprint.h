@@ -21,8 +21,7 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows);
 // Takes the running world as the saved one: called after a save or load completes
 // and when a game starts.
 void markWorldSaved(Game& game);
-// The same, for a save that wrote `rows`.
-void markWorldSaved(Game& game, const SaveRowSet& rows);
+
 // True when a save now would write something else than the last save or load did.
 bool worldChangedSinceSave(Game& game);
 

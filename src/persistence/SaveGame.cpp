@@ -10,6 +10,7 @@
 #include "data/FileCheck.h"
 #include "diagnostics/ErrorLog.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/ClosedMissions.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
@@ -192,7 +193,11 @@ bool saveGame(Game& game) {
     }
 
     settleInterruptedSave(database, game.paths);
-    const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
+    SaveRowSet rows = gatherSaveRows(game.player, game.universe);
+    const std::uint64_t fingerprint = saveFingerprint(rows);
+    for (MissionRow& mission : rows.of<save_tables::Mission_Data>()) {
+        leaveOutContentTexts(mission, database, game.worldData);
+    }
 
     // A file that already holds a pilot is copied aside before it is replaced; when
     // that cannot be told, nothing is replaced.
@@ -226,7 +231,7 @@ bool saveGame(Game& game) {
     database.closeDatabase(ignored);
 
     if (saved) {
-        markWorldSaved(game, rows);
+        game.shell.savedFingerprint = fingerprint;
         // What the game just committed is whole: the next check need not read it.
         if (CheckedFiles* checked = database.checkedFiles()) {
             checked->rememberWritten(game.paths.saveDatabase(), currentSaveVersion(database.saveVersions()));

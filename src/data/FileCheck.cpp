@@ -29,6 +29,8 @@ bool contentReadable(GameDatabase& database) {
     return !failed && !tablesFailed;
 }
 
+SaveCheck checkOpen(GameDatabase& database, bool pages);
+
 SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) {
     bool failed = false;
     if (which == Opened::Save) {
@@ -38,7 +40,9 @@ SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) 
     }
     SaveCheck check{SaveVerdict::Damaged, 0, ""};
     if (!failed) {
-        check = checkOpenSave(database);
+        // A backup is read once: it can be restored when every row of it reads
+        // whole, which SQLite's check of its pages would read a second time.
+        check = checkOpen(database, which == Opened::Save);
     }
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
@@ -68,8 +72,9 @@ SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(databas
 
 namespace {
 
-// checkOpenSave's work, on a snapshot of the open file.
-SaveCheck checkSnapshot(GameDatabase& database) {
+// checkOpenSave's work, on a snapshot of the open file; `pages`: SQLite's own
+// check of every page too.
+SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     bool failed = false;
     const int version = database.userVersion(failed);
     SchemaShape found;
@@ -95,10 +100,10 @@ SaveCheck checkSnapshot(GameDatabase& database) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
         return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
     }
-    const std::string pages = database.quickCheck(failed);
-    if (failed || pages != "ok") {
+    const std::string verdict = pages ? database.quickCheck(failed) : "ok";
+    if (failed || verdict != "ok") {
         if (!failed) {
-            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + pages);
+            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + verdict);
         }
         return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
@@ -158,7 +163,11 @@ void CheckedFiles::rememberWritten(const std::string& file, int version) {
     }
 }
 
-SaveCheck checkOpenSave(GameDatabase& database) {
+SaveCheck checkOpenSave(GameDatabase& database) { return checkOpen(database, true); }
+
+namespace {
+
+SaveCheck checkOpen(GameDatabase& database, bool pages) {
     // A file unchanged since this process checked it is not read again; one that
     // changed while it was checked is not remembered.
     CheckedFiles* checked = database.checkedFiles();
@@ -171,7 +180,7 @@ SaveCheck checkOpenSave(GameDatabase& database) {
     }
     // The whole check reads one snapshot of the file.
     const bool snapshot = database.beginReadSnapshot();
-    const SaveCheck check = checkSnapshot(database);
+    const SaveCheck check = checkSnapshot(database, pages);
     if (snapshot) {
         database.endReadSnapshot();
     }
@@ -180,6 +189,8 @@ SaveCheck checkOpenSave(GameDatabase& database) {
     }
     return check;
 }
+
+}  // namespace
 
 void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
     if (check.verdict == SaveVerdict::Busy) {

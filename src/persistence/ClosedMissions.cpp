@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "data/ContentCache.h"
 #include "data/DataManager.h"
@@ -14,32 +15,36 @@ namespace {
 constexpr int kFirstFinishedState = 2;
 
 // Every text a held mission copies from its content row.
-std::array<std::string*, 11> textsOf(Mission& mission) {
-    return {&mission.Name,          &mission.Description,  &mission.Type,          &mission.Ship_Class_Req,
-            &mission.Item_Req,      &mission.Difficulty,   &mission.Locale_Sector, &mission.Locale_System,
-            &mission.Target_Name,   &mission.Target_Ship_Class, &mission.Item_Reward};
-}
-
-// The mission as its content row makes it, when that row is in the content read
-// at start-up (so the look-up reads no file and reports nothing).
-bool fromContent(int id, GameDatabase& database, DataManager& data, Mission& made) {
-    const CachedTable<MissionDataTable>& missions = database.content().table<MissionDataTable>();
-    if (!missions.whole || missions.find(id) < 0) {
-        return false;
-    }
-    made.fillMission(id, data);
-    return true;
+template <class M>
+auto textsOf(M& mission) {
+    using Text = std::conditional_t<std::is_const_v<M>, const std::string, std::string>;
+    return std::array<Text*, 11>{&mission.Name,          &mission.Description,   &mission.Type,
+                                 &mission.Ship_Class_Req, &mission.Item_Req,     &mission.Difficulty,
+                                 &mission.Locale_Sector,  &mission.Locale_System, &mission.Target_Name,
+                                 &mission.Target_Ship_Class, &mission.Item_Reward};
 }
 
 }  // namespace
 
-bool leaveOutContentTexts(Mission& mission, GameDatabase& database, DataManager& data) {
-    Mission content;
-    if (mission.Mission_State < kFirstFinishedState || !fromContent(mission.ID, database, data, content)) {
+const Mission* ContentMissions::find(int id) {
+    const auto [entry, first] = made_.try_emplace(id);
+    if (first) {
+        const CachedTable<MissionDataTable>& missions = database_.content().table<MissionDataTable>();
+        if (missions.whole && missions.find(id) >= 0) {
+            entry->second.emplace();
+            entry->second->fillMission(id, data_);
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {
+    const Mission* made = mission.Mission_State >= kFirstFinishedState ? content.find(mission.ID) : nullptr;
+    if (made == nullptr) {
         return false;
     }
     const auto own = textsOf(mission);
-    const auto given = textsOf(content);
+    const auto given = textsOf(*made);
     bool anyText = false;
     for (std::size_t i = 0; i < own.size(); ++i) {
         if (*own[i] != *given[i]) {
@@ -56,7 +61,7 @@ bool leaveOutContentTexts(Mission& mission, GameDatabase& database, DataManager&
     return true;
 }
 
-void restoreContentTexts(Mission& mission, GameDatabase& database, DataManager& data) {
+void restoreContentTexts(Mission& mission, ContentMissions& content) {
     if (mission.Mission_State < kFirstFinishedState) {
         return;
     }
@@ -65,12 +70,12 @@ void restoreContentTexts(Mission& mission, GameDatabase& database, DataManager& 
             return;
         }
     }
-    Mission content;
-    if (!fromContent(mission.ID, database, data, content)) {
+    const Mission* made = content.find(mission.ID);
+    if (made == nullptr) {
         return;
     }
     const auto own = textsOf(mission);
-    const auto given = textsOf(content);
+    const auto given = textsOf(*made);
     for (std::size_t i = 0; i < own.size(); ++i) {
         *own[i] = *given[i];
     }

@@ -168,10 +168,11 @@ private:
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && restoreSlot(*wingman, r.ID, r.Weap_ID, r.Weap_Type);
              });
+        ContentMissions contentMissions(database_, game_.worldData);
         load(LoadTable<t::Mission_Data>{false},
              [&](const MissionRow& r) {
                  MissionRow row = r;
-                 restoreContentTexts(row, database_, game_.worldData);
+                 restoreContentTexts(row, contentMissions);
                  applyMissionRow(player, row);
                  return true;
              });

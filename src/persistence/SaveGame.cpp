@@ -195,8 +195,9 @@ bool saveGame(Game& game) {
     settleInterruptedSave(database, game.paths);
     SaveRowSet rows = gatherSaveRows(game.player, game.universe);
     const std::uint64_t fingerprint = saveFingerprint(rows);
+    ContentMissions content(database, game.worldData);
     for (MissionRow& mission : rows.of<save_tables::Mission_Data>()) {
-        leaveOutContentTexts(mission, database, game.worldData);
+        leaveOutContentTexts(mission, content);
     }
 
     // A file that already holds a pilot is copied aside before it is replaced; when

@@ -229,13 +229,14 @@ bool saveGame(Game& game) {
     if (!saved && database.inTransaction()) {
         database.execute(ignored, "ROLLBACK");
     }
+    const std::string savedFile = database.openFileName();  // as the checks name it
     database.closeDatabase(ignored);
 
     if (saved) {
         game.shell.savedFingerprint = fingerprint;
         // What the game just committed is whole: the next check need not read it.
         if (CheckedFiles* checked = database.checkedFiles()) {
-            checked->rememberWritten(game.paths.saveDatabase(), currentSaveVersion(database.saveVersions()));
+            checked->rememberWritten(savedFile, currentSaveVersion(database.saveVersions()));
         }
     }
     if (saved && replacesPrevious) {

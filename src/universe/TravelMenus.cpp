@@ -15,15 +15,11 @@ namespace kv {
 
 namespace {
 
-// What the list tells beside a destination's name: the marks of the places the
-// player knows or is sent to. Fresh entries carry none.
+// What the list tells beside a destination's name: the mark of a planet the
+// player is sent to. The station list shows fresh stations only (the known ones
+// have a list of their own), which carry none.
 std::string marks(const Planet& planet) { return planet.Mission_Target ? " (mission)" : ""; }
-std::string marks(const Station& station) {
-    if (!station.Known) {
-        return "";
-    }
-    return station.holdsGoods() ? " (visited) (storage)" : " (visited)";
-}
+std::string marks(const Station&) { return ""; }
 
 // On a terminal, how far an entry of a list lies: " (23 LY)". Through a pipe
 // the lists stay as they are; the card tells the distance there.
@@ -219,12 +215,10 @@ int chooseStation(Game& game, const std::vector<Station>& nearby) {
     std::vector<std::size_t> known;
     std::size_t fresh = 0;
     for (std::size_t i = 0; i < nearby.size(); ++i) {
-        if (nearby[i].Known) {
-            known.push_back(i);
-        } else if (known.empty()) {
-            fresh = i + 1;
+        if (nearby[i].Known || !known.empty()) {
+            known.push_back(i);  // from the first known station on (buildNearbyStations puts them last)
         } else {
-            known.push_back(i);  // a fresh entry below a known one is listed with them
+            fresh = i + 1;
         }
     }
     const std::string knownLine = known.empty() ? "" : "Known stations (" + std::to_string(known.size()) + ")";

@@ -98,7 +98,14 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+        // Tables of other shapes in a file whose pages are damaged tell of the
+        // damage (a damaged page of the schema), not of another program.
+        bool checkFailed = false;
+        const bool damaged = missingTable || database.quickCheck(checkFailed) != "ok" || checkFailed;
+        if (checkFailed && database.lastFailureWasBusy()) {
+            return {SaveVerdict::Busy, version, ""};
+        }
+        return {damaged ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
     }
     const std::string verdict = pages ? database.quickCheck(failed) : "ok";
     if (failed || verdict != "ok") {

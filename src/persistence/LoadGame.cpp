@@ -233,6 +233,18 @@ private:
                  }
                  return planet != nullptr;
              });
+        load(LoadTable<t::Offered_Stations>{false},
+             [&](const OfferedStationRow& r) {
+                 OfferedTraits traits{r.TLevel, r.SLevel, r.Cost_Multiplier, r.Affiliation, r.Disposition};
+                 // Levels only a damaged or edited save holds are brought into range
+                 // (and the prices with them); a name is offered with one station.
+                 const bool levels = fitInto(traits.TLevel, 1, 10) && fitInto(traits.SLevel, 1, 20);
+                 if (!levels) {
+                     traits.Cost_Multiplier = stationCostMultiplier(traits.TLevel, traits.SLevel);
+                 }
+                 const bool named = !r.Name.empty() && universe.Offered_Stations.try_emplace(r.Name, traits).second;
+                 return levels && named;
+             });
     }
 
     static bool addSpreadMember(Ship& ship, int spread, int slot, const std::string& type) {

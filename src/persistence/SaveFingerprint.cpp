@@ -63,7 +63,10 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
     Hash hash;
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);
-        if constexpr (!std::is_same_v<Table, save_tables::Save_Flags>) {
+        // What the station list offered is kept, but looking at a list is no
+        // change worth asking to save.
+        if constexpr (!std::is_same_v<Table, save_tables::Save_Flags> &&
+                      !std::is_same_v<Table, save_tables::Offered_Stations>) {
             hash.table<Table>(rows.of<Table>());
         }
     });

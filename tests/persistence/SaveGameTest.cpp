@@ -17,7 +17,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZero) {
+TEST(SaveGame, NewGameWritesFourteenFlagsWithTheWingmanFlagsAtZero) {
     SaveFolder folder;
     GameHarness& h = folder.start("Rook\n1\n1\n31\n102\n");
     startNewGame(h.game());
@@ -28,7 +28,7 @@ TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZero) {
                            {"4", "PWSData", "0"},    {"5", "PWSWSpreads", "0"}, {"6", "PWSWHPVect", "0"},
                            {"7", "PMData", "1"},     {"8", "PRData", "1"},      {"9", "GStats", "0"},
                            {"10", "GSInv", "0"},     {"11", "GPlanets", "0"},   {"12", "GPDef", "0"},
-                           {"13", "GPShd", "0"}};
+                           {"13", "GPShd", "0"},     {"14", "OStats", "0"}};
     EXPECT_EQ(query(folder.save(), "Select * From Save_Flags"), expected);
     EXPECT_EQ(query(folder.save(), "Select Name, Rank, CEXPLvl, CEXP, CEXPTNL From Player_Data"),
               (Rows{{"Rook", "Private", "1", "0", "4599"}}));
@@ -85,7 +85,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
           {"3", "Vek", "0", "1", "0", "70000"}}},
         {"Select * From Planetary_Defenses", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "2", "3"}}},
         {"Select * From Planetary_Shields", {{"1", "2", "1"}, {"2", "2", "2"}, {"3", "3", "2"}}},
-        {"Select count(*), sum(Flag_Value) From Save_Flags", {{"13", "13"}}},
+        {"Select count(*), sum(Flag_Value) From Save_Flags", {{"14", "13"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(query(file, c.sql), c.rows) << c.sql;
@@ -124,7 +124,7 @@ TEST(SaveGame, PrintsTheProgressOfEachTableThatReceivesRows) {
               "Saving ship data.Done\n\n"
               "Saving ship weapon data.Done\n\n"
               "Saving player relationship data..Done\n\n"
-              "Saving save flags.............Done\n\n"
+              "Saving save flags..............Done\n\n"
               "Player data saved successfully!\n"
               "Press Enter to continue . . .\n");
     EXPECT_EQ(query(folder.save(), "Select count(*) From Mission_Data"), (Rows{{"0"}}));

@@ -65,7 +65,8 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; DROP TABLE Offered_Stations;"
+                           "PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");

@@ -68,10 +68,13 @@ bool Universe::isStationInReach(std::size_t position) const {
 void Universe::buildNearbyStations(Random& random) {
     // Every named planet lends its name to five stations; the names the player
     // already knows are offered below, so a small universe offers what is left.
+    // One pass over the lasting stations: their names, and which of them is the
+    // first of its name (the one offered).
     std::unordered_set<std::string_view> lasting;
     lasting.reserve(Stations.size());
-    for (const Station& station : Stations) {
-        lasting.insert(station.Name);
+    std::vector<bool> reach(Stations.size(), false);
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        reach[i] = lasting.insert(Stations[i].Name).second && !Stations[i].Name.empty();
     }
     std::set<std::string> names;
     for (const Planet& planet : Planets) {
@@ -115,7 +118,7 @@ void Universe::buildNearbyStations(Random& random) {
         entry.Distance = random.next() % 200 + 1;
     }
 
-    const std::vector<bool> reach = stationsInReach();
+    Nearby_Stations.reserve(slots + Stations.size());
     for (std::size_t i = 0; i < Stations.size(); ++i) {
         if (!reach[i]) {
             continue;

@@ -91,6 +91,16 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
         return {SaveVerdict::Foreign, version, ""};
     }
+    // Pages are checked before the tables are compared: damage to the pages that
+    // hold the table definitions makes a damaged save, not a foreign one.
+    // (A backup is not given this check: see checkClosedSave.)
+    const std::string verdict = pages ? database.quickCheck(failed) : "ok";
+    if (failed || verdict != "ok") {
+        if (!failed) {
+            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + verdict);
+        }
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
+    }
     // A save of the current version is written and read through the tables'
     // descriptions (persistence/SaveTables.h): it is compared with them.
     static const SchemaShape described = describedSaveShape();
@@ -99,21 +109,14 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        // Tables of other shapes in a file whose pages are damaged tell of the
-        // damage (a damaged page of the schema), not of another program.
+        // Tables of other shapes in a backup whose pages are damaged tell of the
+        // damage too (the save's pages were checked above).
         bool checkFailed = false;
-        const bool damaged = missingTable || database.quickCheck(checkFailed) != "ok" || checkFailed;
+        const bool damaged = missingTable || (!pages && (database.quickCheck(checkFailed) != "ok" || checkFailed));
         if (checkFailed && database.lastFailureWasBusy()) {
             return {SaveVerdict::Busy, version, ""};
         }
         return {damaged ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
-    }
-    const std::string verdict = pages ? database.quickCheck(failed) : "ok";
-    if (failed || verdict != "ok") {
-        if (!failed) {
-            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + verdict);
-        }
-        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
     // The file holds exactly the expected tables: reading each of them whole for
     // the kinds of its values is also the read that finds a truncated table.

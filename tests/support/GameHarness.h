@@ -23,6 +23,9 @@ public:
     GameHarness(const std::string& input, std::uint32_t seed, const std::filesystem::path& folder,
                 TerminalFlags terminal);
     GameHarness(const std::string& input, std::uint32_t seed, TerminalFlags terminal);
+    // A game whose console is `terminal` (a terminal of a fixed size, say), in a
+    // fresh temporary folder.
+    GameHarness(const std::string& input, TerminalFlags terminal);
 
     Game& game() { return *game_; }
     Player& player() { return game_->player; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -52,6 +53,19 @@ bool fitInto(int& value, int low, int high) {
 
 // A saved ship's counts that size or loop anything, brought into their range.
 bool fitShipColumns(ShipColumns& ship) { return fitInto(ship.Max_Weapon_Spreads, 0, kMaxSpreads); }
+
+// A saved pool (a defense's integrity, a shield's strength) put back on one built
+// at full strength `full`: -1, the value of saves that did not keep it, leaves it
+// full; anything else outside 0 to `full` comes from an edited save and is brought
+// into that range (false).
+bool restoreDamage(float& pool, float saved, float full) {
+    if (saved == -1.0f) {
+        return true;
+    }
+    const bool fits = std::isfinite(saved) && saved >= 0 && saved <= full;
+    pool = std::isfinite(saved) ? std::clamp(saved, 0.0f, full) : full;
+    return fits;
+}
 
 bool parseCount(const std::string& text, int& count) {
     const char* end = text.data() + text.size();
@@ -211,18 +225,30 @@ private:
         load(LoadTable<t::Planetary_Defenses>{true},
              [&](const PlanetDefenseRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
-                 if (planet != nullptr) {
-                     planet->addDefense(r.PDID, data);
+                 if (planet == nullptr) {
+                     return false;
                  }
-                 return planet != nullptr;
+                 const std::size_t before = planet->Defenses.size();
+                 planet->addDefense(r.PDID, data);
+                 if (planet->Defenses.size() == before) {
+                     return true;  // a model the content lacks: the lookup has reported it
+                 }
+                 PlanetaryDefense& defense = planet->Defenses.back();
+                 return restoreDamage(defense.Integrity, r.Integrity, defense.Max_Integrity);
              });
         load(LoadTable<t::Planetary_Shields>{true},
              [&](const PlanetShieldRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
-                 if (planet != nullptr) {
-                     planet->addShield(r.MID, data);
+                 if (planet == nullptr) {
+                     return false;
                  }
-                 return planet != nullptr;
+                 const std::size_t before = planet->Shields.size();
+                 planet->addShield(r.MID, data);
+                 if (planet->Shields.size() == before) {
+                     return true;
+                 }
+                 PlanetaryShield& shield = planet->Shields.back();
+                 return restoreDamage(shield.Shield_Strength, r.Shield_Strength, shield.Shield_Strength);
              });
     }
 

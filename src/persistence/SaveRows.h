@@ -131,12 +131,14 @@ struct PlanetDefenseRow {
     int TID = 0;
     int PID = 0;  // 1-based position of the planet
     int PDID = 0;
+    float Integrity = -1;  // -1: as built (saves before this was kept)
 };
 
 struct PlanetShieldRow {
     int TID = 0;
     int PID = 0;
     int MID = 0;
+    float Shield_Strength = -1;  // -1: as built
 };
 
 struct SaveFlagRow {

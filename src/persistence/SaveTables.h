@@ -258,6 +258,7 @@ struct Planetary_Defenses {
         c("TID", r.TID);
         c("PID", r.PID);
         c("PDID", r.PDID);
+        c("Integrity", r.Integrity);  // added by save version 2
     }
 };
 
@@ -269,6 +270,7 @@ struct Planetary_Shields {
         c("TID", r.TID);
         c("PID", r.PID);
         c("MID", r.MID);
+        c("Shield_Strength", r.Shield_Strength);  // added by save version 2
     }
 };
 

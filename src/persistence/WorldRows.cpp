@@ -176,11 +176,11 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
         rows.of<t::Generated_Planets>().push_back(r);
         for (const PlanetaryDefense& defense : planet.Defenses) {
             const int tid = static_cast<int>(rows.of<t::Planetary_Defenses>().size()) + 1;
-            rows.of<t::Planetary_Defenses>().push_back(PlanetDefenseRow{tid, pid, defense.ID});
+            rows.of<t::Planetary_Defenses>().push_back(PlanetDefenseRow{tid, pid, defense.ID, defense.Integrity});
         }
         for (const PlanetaryShield& shield : planet.Shields) {
             const int tid = static_cast<int>(rows.of<t::Planetary_Shields>().size()) + 1;
-            rows.of<t::Planetary_Shields>().push_back(PlanetShieldRow{tid, pid, shield.ID});
+            rows.of<t::Planetary_Shields>().push_back(PlanetShieldRow{tid, pid, shield.ID, shield.Shield_Strength});
         }
     }
 }

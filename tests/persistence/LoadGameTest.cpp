@@ -273,7 +273,9 @@ TEST(LoadGame, LoadingDuringPlayReplacesTheWorldWithoutDoubling) {
     }
 }
 
-TEST(LoadGame, DefensesAndShieldsComeBackFromTheStaticTablesAtFullIntegrity) {
+// A planet left damaged meets its next assault as it was left: each defense and
+// shield is built from its model and given the integrity or strength it was saved with.
+TEST(LoadGame, DefensesAndShieldsComeBackFromTheirModelsAsDamagedAsTheyWereLeft) {
     SaveFolder folder;
     saveSampleWorld(folder);
 
@@ -293,9 +295,13 @@ TEST(LoadGame, DefensesAndShieldsComeBackFromTheStaticTablesAtFullIntegrity) {
     EXPECT_EQ(ids(planets[1].Shields), (std::vector<int>{1, 2}));
     EXPECT_EQ(ids(planets[2].Shields), (std::vector<int>{2}));
     const PlanetaryDefense& ion = planets[1].Defenses[0];
-    EXPECT_EQ(ion.Integrity, 275.5f);  // saved damaged at 100
+    EXPECT_EQ(ion.Name, "Ion Cannon");
+    EXPECT_EQ(ion.Integrity, 100.0f);  // saved damaged at 100
     EXPECT_EQ(ion.Max_Integrity, 275.5f);
-    EXPECT_EQ(planets[1].Shields[1].Shield_Strength, 900.0f);
+    EXPECT_EQ(planets[1].Defenses[1].Integrity, 400.0f);
+    EXPECT_EQ(planets[1].Shields[0].Shield_Strength, 10.0f);
+    EXPECT_EQ(planets[1].Shields[1].Shield_Strength, 20.0f);
+    EXPECT_EQ(planets[1].Shields[1].Name, "Aegis Dome");
 }
 
 TEST(LoadGame, ContinuingFromTheTitleAndSavingAgainKeepsTheSameRows) {

@@ -514,6 +514,16 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(a.Planet_Size, b.Planet_Size);
         EXPECT_EQ(a.Current_Pop, b.Current_Pop);
         EXPECT_EQ(a.Max_Pop, b.Max_Pop);
+        ASSERT_EQ(a.Defenses.size(), b.Defenses.size());
+        for (std::size_t d = 0; d < a.Defenses.size(); ++d) {
+            EXPECT_EQ(a.Defenses[d].ID, b.Defenses[d].ID) << "defense " << d;
+            EXPECT_EQ(a.Defenses[d].Integrity, b.Defenses[d].Integrity) << "defense " << d;
+        }
+        ASSERT_EQ(a.Shields.size(), b.Shields.size());
+        for (std::size_t d = 0; d < a.Shields.size(); ++d) {
+            EXPECT_EQ(a.Shields[d].ID, b.Shields[d].ID) << "shield " << d;
+            EXPECT_EQ(a.Shields[d].Shield_Strength, b.Shields[d].Shield_Strength) << "shield " << d;
+        }
     }
 }
 

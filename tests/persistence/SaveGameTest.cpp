@@ -83,8 +83,9 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
          {{"1", "", "0", "0", "1000", "2000"},
           {"2", "Tarsis", "1", "0", "3000000000", "5000000001"},
           {"3", "Vek", "0", "1", "0", "70000"}}},
-        {"Select * From Planetary_Defenses", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "2", "3"}}},
-        {"Select * From Planetary_Shields", {{"1", "2", "1"}, {"2", "2", "2"}, {"3", "3", "2"}}},
+        {"Select * From Planetary_Defenses",
+         {{"1", "1", "1", "150.0"}, {"2", "2", "2", "100.0"}, {"3", "2", "3", "400.0"}}},
+        {"Select * From Planetary_Shields", {{"1", "2", "1", "10.0"}, {"2", "2", "2", "20.0"}, {"3", "3", "2", "20.0"}}},
         {"Select count(*), sum(Flag_Value) From Save_Flags", {{"13", "13"}}},
     };
     for (const Case& c : cases) {

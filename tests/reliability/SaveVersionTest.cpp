@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,28 @@ namespace kv::test {
 namespace {
 
 int userVersion(const std::string& file) { return std::stoi(query(file, "PRAGMA user_version")[0][0]); }
+
+// Turns a save of the current version into one of `version`: every column the
+// later steps added is dropped.
+void downgradeSave(const std::string& file, int version) {
+    const SchemaShape old = saveVersionShape(version);
+    std::string sql;
+    for (const TableShape& table : currentSchemaShape()) {
+        const auto kept = std::find_if(old.begin(), old.end(), [&](const TableShape& t) { return t.name == table.name; });
+        if (kept == old.end()) {
+            sql += "DROP TABLE " + table.name + ";";
+            continue;
+        }
+        for (const ColumnShape& column : table.columns) {
+            const bool wasThere = std::any_of(kept->columns.begin(), kept->columns.end(),
+                                              [&](const ColumnShape& c) { return c.name == column.name; });
+            if (!wasThere) {
+                sql += "ALTER TABLE " + table.name + " DROP COLUMN " + column.name + ";";
+            }
+        }
+    }
+    execute(file, sql + "PRAGMA user_version = " + std::to_string(version));
+}
 
 // A save whose tables are not those of any version of the game's saves (edited by
 // hand, written by another program or by a newer version) is said to be made by
@@ -65,7 +88,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    downgradeSave(folder.save(), 0);
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");

@@ -91,7 +91,10 @@ SaveCheck checkSnapshot(GameDatabase& database) {
     const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+        // Tables garbled by a damaged page are damage, not another program's file.
+        bool checkFailed = false;
+        const bool pagesWhole = database.quickCheck(checkFailed) == "ok" && !checkFailed;
+        return {missingTable || !pagesWhole ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
     }
     const std::string pages = database.quickCheck(failed);
     if (failed || pages != "ok") {

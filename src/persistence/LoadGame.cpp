@@ -43,6 +43,7 @@ T* atPosition(std::vector<T>& list, int number) {
 constexpr int kMaxCombatLevel = 1000;
 constexpr int kMaxSpreads = 9;
 constexpr int kMaxSlotNumber = 99;
+constexpr float kMaxShipPool = 1.0e9f;  // far above any ship's; boarding caps a pool at its maximum
 
 // Brings `value` into [low, high]; false when it was outside.
 bool fitInto(int& value, int low, int high) {
@@ -208,8 +209,17 @@ private:
                      !station->hasEmptySlot()) {
                      return false;
                  }
-                 station->storeItem(r.IID, count, r.Item_Type);
-                 return true;
+                 const int position = station->storeItem(r.IID, count, r.Item_Type);
+                 ShipCondition condition{r.Ship_SPoints, r.Ship_APoints, r.Ship_HPoints};
+                 bool fits = true;
+                 for (float* pool : {&condition.SPoints, &condition.APoints, &condition.HPoints}) {
+                     if (*pool != -1.0f && !(*pool >= 0 && *pool <= kMaxShipPool)) {
+                         *pool = -1;  // from an edited save: the pool as built
+                         fits = false;
+                     }
+                 }
+                 station->Storage_Slots[static_cast<std::size_t>(position)].Condition = condition;
+                 return fits;
              });
         load(LoadTable<t::Generated_Planets>{false},
              [&](const PlanetRow& r) {

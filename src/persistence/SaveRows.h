@@ -111,6 +111,7 @@ struct StationInventoryRow {
     int IID = 0;
     std::string Number_Of_Items;  // stored as text
     std::string Item_Type;
+    float Ship_SPoints = -1, Ship_APoints = -1, Ship_HPoints = -1;  // a stored ship's pools; -1: as built
 };
 
 struct PlanetRow {

@@ -227,6 +227,9 @@ struct Player_Station_Inv {
         c("IID", r.IID);
         c("Number_Of_Items", r.Number_Of_Items);
         c("Item_Type", r.Item_Type);
+        c("Ship_SPoints", r.Ship_SPoints);  // added by save version 3
+        c("Ship_APoints", r.Ship_APoints);
+        c("Ship_HPoints", r.Ship_HPoints);
     }
 };
 

@@ -152,7 +152,8 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
             }
             const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
             rows.of<t::Player_Station_Inv>().push_back(
-                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type});
+                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
+                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints});
         }
     }
 }

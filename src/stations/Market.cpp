@@ -13,6 +13,7 @@
 #include "stations/Selling.h"
 #include "stations/Storage.h"
 #include "stations/StorageServices.h"
+#include "universe/Station.h"
 
 namespace kv {
 
@@ -30,6 +31,19 @@ Menu marketMenu(Game& game, std::vector<MenuOption> options) {
     menu.options = std::move(options);
     menu.prompt = ">";
     return menu;
+}
+
+// A pool kept from storage, never above its maximum; -1 leaves it as built.
+void restorePool(float& pool, float kept, float maximum) {
+    if (kept >= 0) {
+        pool = std::min(kept, maximum);
+    }
+}
+
+void applyCondition(Ship& vessel, const ShipCondition& condition) {
+    restorePool(vessel.SPoints, condition.SPoints, vessel.MSPoints);
+    restorePool(vessel.APoints, condition.APoints, vessel.MAPoints);
+    restorePool(vessel.HPoints, condition.HPoints, vessel.MHPoints);
 }
 
 // Asks the two-option question of a purchase until 1 or 2 is entered.
@@ -273,7 +287,7 @@ void purchaseItem(Game& game, const std::string& kind, int id, std::string_view 
     }
 }
 
-void boardShip(Game& game, int shipId, bool transferEquipment) {
+void boardShip(Game& game, int shipId, bool transferEquipment, const ShipCondition& condition) {
     Player& player = game.player;
     struct Carried {
         int id;
@@ -296,6 +310,7 @@ void boardShip(Game& game, int shipId, bool transferEquipment) {
     if (game.stationData.ships.empty()) {
         return;  // no such class: the old ship stays
     }
+    applyCondition(vessel, condition);
     // The pilot, the cargo and the pilot's spread settings move over; the old hull
     // with everything else stays behind as scrap.
     vessel.Max_Weapon_Spreads = player.Max_Weapon_Spreads;

@@ -135,7 +135,7 @@ bool boardStoredShip(Game& game, int position) {
     }
     const Station before = station;
     takeFromSlot(station, position);
-    if (!storeAtStation(game, currentId, "Ship")) {
+    if (!storeFlownShip(game, currentId, game.player)) {
         station = before;
         out << "There is no room to store your " << game.player.Name << ", so you stay aboard." << '\n' << '\n';
         return false;
@@ -147,7 +147,7 @@ bool boardStoredShip(Game& game, int position) {
                     {2, "Store all equipment"}};
     menu.prompt = ">";
     const bool transfer = askMenu(game, game.choices.menuChoice, menu) == 1;
-    boardShip(game, slot.IID, transfer);
+    boardShip(game, slot.IID, transfer, slot.Condition);
     out << "Your " << oldName << " is in storage here; you are aboard the " << game.player.Name << "." << '\n'
         << '\n';
     return true;

@@ -15,15 +15,18 @@ float Station::usedStorageSpace() {
     return used;
 }
 
-void Station::storeItem(int itemId, int count, std::string kindWord) {
-    for (StationStorageSlot& slot : Storage_Slots) {
+int Station::storeItem(int itemId, int count, std::string kindWord) {
+    for (std::size_t i = 0; i < Storage_Slots.size(); ++i) {
+        StationStorageSlot& slot = Storage_Slots[i];
         if (slot.isEmpty()) {
+            slot.Condition = ShipCondition{};
             slot.IID = itemId;
             slot.Number_Of_Items = count;
             slot.Item_Type = std::move(kindWord);
-            return;
+            return static_cast<int>(i);
         }
     }
+    return -1;
 }
 
 void Station::removeOneItem(int position) {

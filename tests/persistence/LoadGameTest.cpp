@@ -202,7 +202,8 @@ TEST(LoadGame, StationsComeBackWithTheirSlotsAndStoredItems) {
         return items;
     };
     EXPECT_EQ(stations[0].Storage_Slots.size(), 12u);
-    EXPECT_EQ(stored(stations[0]), (std::vector<Stored>{{2, 1, "Weapon"}, {1, 3, "Ship"}, {5, 2, "Item"}}));
+    EXPECT_EQ(stored(stations[0]),
+              (std::vector<Stored>{{2, 1, "Weapon"}, {1, 3, "Ship"}, {5, 2, "Item"}, {1, 1, "Ship"}}));
     EXPECT_EQ(stations[1].Storage_Slots.size(), 10u);
     EXPECT_EQ(stored(stations[1]), (std::vector<Stored>{{31, 1, "Weapon"}}));
 }

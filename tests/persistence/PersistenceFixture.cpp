@@ -330,6 +330,8 @@ void buildSampleWorld(Game& game) {
     alpha.storeItem(2, 1, "Weapon");
     alpha.storeItem(1, 3, "Ship");
     alpha.storeItem(5, 2, "Item");
+    const int flownIn = alpha.storeItem(1, 1, "Ship");  // an Arcon flown in damaged
+    alpha.Storage_Slots[static_cast<std::size_t>(flownIn)].Condition = ShipCondition{100, 12.5f, 250.25f};
     Station beta;
     beta.ID = 1;
     beta.Name = "Vek Beta";
@@ -496,6 +498,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
             EXPECT_EQ(a.Storage_Slots[s].IID, b.Storage_Slots[s].IID) << s;
             EXPECT_EQ(a.Storage_Slots[s].Number_Of_Items, b.Storage_Slots[s].Number_Of_Items) << s;
             EXPECT_EQ(a.Storage_Slots[s].Item_Type, b.Storage_Slots[s].Item_Type) << s;
+            EXPECT_EQ(a.Storage_Slots[s].Condition, b.Storage_Slots[s].Condition) << s;
         }
     }
     ASSERT_EQ(lu.Planets.size(), ou.Planets.size());

@@ -33,6 +33,8 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update Planetary_Shields Set Shield_Strength = 1e9", "loading planet shield data"},
         {"Update Player_Station_Inv Set SID = 2147483647", "loading station inventory data"},
         {"Update Player_Station_Inv Set Number_Of_Items = '-5'", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Ship_HPoints = -20", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Ship_SPoints = 1e30", "loading station inventory data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = 2147483647", "loading station data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = -3", "loading station data"},
         {"Update PShip_Data Set Max_Weapon_Spreads = 2147483647", "loading player ship data"},

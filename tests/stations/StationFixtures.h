@@ -220,7 +220,7 @@ inline Station stationNamed(const std::string& name, float multiplier = 0, const
 // Fills every storage slot of `station` with weapon 99.
 inline void fillStorage(Station& station) {
     for (StationStorageSlot& slot : station.Storage_Slots) {
-        slot = {99, 1, 0, "Weapon"};
+        slot = {99, 1, 0, "Weapon", {}};
     }
 }
 

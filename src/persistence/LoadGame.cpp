@@ -68,6 +68,17 @@ bool restoreDamage(float& pool, float saved, float full) {
     return fits;
 }
 
+// A saved weapon-system selection the fire control knows; anything else (an
+// edited save) selects none.
+std::string knownSystem(const std::string& saved) {
+    for (std::string_view kind : {"Laser", "Missile", "Bomb", "Rail", "Heavy"}) {
+        if (saved == kind) {
+            return saved;
+        }
+    }
+    return "";
+}
+
 bool parseCount(const std::string& text, int& count) {
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, count);
@@ -128,6 +139,7 @@ public:
                 problem("loading player ship data");
             }
             player_.Selected_Spread = selected;
+            player_.Selected_System = knownSystem(shipRows.front().Selected_System);
         }
 
         loadFlaggedTables();
@@ -161,9 +173,12 @@ private:
              [&](const WingmanShipRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  ShipColumns ship = r.Ship;
-                 const bool fits = fitShipColumns(ship);
+                 bool fits = fitShipColumns(ship);
+                 int selected = r.Selected_Spread;
+                 fits = fitInto(selected, 0, std::min(ship.Max_Weapon_Spreads, kMaxSpreads)) && fits;
                  if (wingman != nullptr) {
                      applyShipColumns(*wingman, ship);
+                     wingman->Selected_Spread = selected;
                  }
                  return wingman != nullptr && fits;
              });

@@ -41,6 +41,7 @@ struct ShipRow {
     int ID = 1;
     ShipColumns Ship;
     int Selected_Spread = 0;  // the spread "Fire weapon spread" offers first; 0 for none
+    std::string Selected_System;  // the kind "Fire weapon system" fires; empty for none
 };
 
 struct SpreadRow {
@@ -60,12 +61,14 @@ struct WingmanRow {
     std::string Name;
     std::string Rank;
     int CEXPLvl = 0;
+    std::string Race;  // empty in saves that did not keep it
 };
 
 struct WingmanShipRow {
     int TID = 0;
     int WID = 0;
     ShipColumns Ship;
+    int Selected_Spread = 0;
 };
 
 struct WingmanSpreadRow {

@@ -94,6 +94,7 @@ struct PShip_Data {
         c("ID", r.ID);
         shipColumns(r.Ship, c);
         c("Selected_Spread", r.Selected_Spread);  // added by save version 1
+        c("Selected_System", r.Selected_System);  // added by save version 4
     }
 };
 
@@ -130,6 +131,7 @@ struct Player_W_Data {
         c("Name", r.Name);
         c("Rank", r.Rank);
         c("CEXPLvl", r.CEXPLvl);
+        c("Race", r.Race);  // added by save version 4
     }
 };
 
@@ -142,6 +144,7 @@ struct PWShip_Data {
         c("TID", r.TID);
         c("WID", r.WID);
         shipColumns(r.Ship, c);
+        c("Selected_Spread", r.Selected_Spread);  // added by save version 4
     }
 };
 

@@ -79,11 +79,17 @@ ShipColumns shipColumns(const Ship& s) {
     return c;
 }
 
+constexpr int kSingleWeaponSpread = 9;
+
 // Calls `emit(slotNumber, typeWord, spreadNumber)` for each member of spreads
-// 1 to Max_Weapon_Spreads, in order.
+// 1 to Max_Weapon_Spreads and of spread 9, in order.
 template <class Emit>
 void forEachSpreadMember(const Ship& ship, Emit emit) {
-    for (int spread = 1; spread <= ship.Max_Weapon_Spreads && spread <= 9; ++spread) {
+    // Spread 9 is the single-weapon selection, kept whatever the number of spreads.
+    for (int spread = 1; spread <= 9; ++spread) {
+        if (spread > ship.Max_Weapon_Spreads && spread != kSingleWeaponSpread) {
+            continue;
+        }
         for (const SpreadMember& member : ship.copySpread(spread)) {
             emit(member.Slot_Number, member.HPWeapType, spread);
         }
@@ -104,7 +110,7 @@ void gatherPlayer(const Player& p, SaveRowSet& rows) {
     PlayerRow r;
     playerFieldPairs(p, r, kIntoRow);
     rows.of<t::Player_Data>().push_back(r);
-    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p), p.Selected_Spread});
+    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p), p.Selected_Spread, p.Selected_System});
     forEachSpreadMember(p, [&](int slot, const std::string& type, int spread) {
         rows.of<t::PShip_WSpreads>().push_back(SpreadRow{slot, type, spread});
     });
@@ -117,8 +123,8 @@ void gatherWingmen(const Player& p, SaveRowSet& rows) {
     int wid = 0;
     for (const Player& wingman : p.Wingmen) {
         ++wid;
-        rows.of<t::Player_W_Data>().push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
-        rows.of<t::PWShip_Data>().push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
+        rows.of<t::Player_W_Data>().push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl, wingman.Race});
+        rows.of<t::PWShip_Data>().push_back(WingmanShipRow{wid, wid, shipColumns(wingman), wingman.Selected_Spread});
         forEachSpreadMember(wingman, [&](int slot, const std::string& type, int spread) {
             rows.of<t::PWShip_WSpreads>().push_back(WingmanSpreadRow{slot, type, wid, spread});
         });
@@ -219,6 +225,7 @@ Player wingmanFromRow(const WingmanRow& r) {
     Player wingman;
     wingman.Pilot_Name = r.Name;
     wingman.Rank = r.Rank;
+    wingman.Race = r.Race;
     wingman.changeCEXPLvl(r.CEXPLvl, "set");
     return wingman;
 }

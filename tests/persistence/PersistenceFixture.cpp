@@ -149,6 +149,7 @@ void expectSameShip(const Ship& loaded, const Ship& original, const std::string&
     EXPECT_EQ(loaded.URM, original.URM);
     EXPECT_EQ(loaded.UHWB, original.UHWB);
     EXPECT_EQ(loaded.Max_Weapon_Spreads, original.Max_Weapon_Spreads);
+    EXPECT_EQ(loaded.Selected_Spread, original.Selected_Spread);
     for (const char* kind : {"Laser", "Missile", "Bomb", "Rail", "Heavy"}) {
         const auto& a = *loaded.hardpoints(kind);
         const auto& b = *original.hardpoints(kind);
@@ -268,9 +269,13 @@ void buildSampleWorld(Game& game) {
     p.addSpreadMember(1, 0, "missile");
     p.addSpreadMember(2, 0, "bomb");
     p.addSpreadMember(2, 0, "laser");
+    p.Selected_Spread = 2;
+    p.Selected_System = "Missile";
+    p.selectSingleWeapon(1, "bomb");  // spread 9, beyond the two spreads
 
     Player first;
     first.Pilot_Name = "Vasquez";
+    first.Race = "Human";
     first.Rank = "Lieutenant";
     first.CEXPLvl = 2;
     first.Name = "Osprey";
@@ -287,9 +292,11 @@ void buildSampleWorld(Game& game) {
     first.restoreSlot(0, 2, "Laser", data);
     first.restoreSlot(0, 7, "Rail", data);
     first.addSpreadMember(1, 0, "rail");
+    first.Selected_Spread = 1;
 
     Player second;
     second.Pilot_Name = "Hiro";
+    second.Race = "Groz";
     second.Rank = "Sub-Lieutenant";
     second.CEXPLvl = 1;
     second.Name = "Rifter";
@@ -307,6 +314,7 @@ void buildSampleWorld(Game& game) {
     second.addSpreadMember(1, 0, "laser");
     second.addSpreadMember(2, 0, "laser");
     second.addSpreadMember(2, 0, "laser");
+    second.Selected_Spread = 2;
     p.Wingmen = {first, second};
 
     p.Missions = {mission(3, "First Steps", 0, "No Reward"), mission(8, "Convoy Run", 1, "Rail Driver")};
@@ -456,6 +464,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(resourceAmount(loaded.Cargo, r), resourceAmount(original.Cargo, r)) << resourceLabel(r);
     }
     expectSameShip(loaded, original, "player");
+    EXPECT_EQ(loaded.Selected_System, original.Selected_System);
     ASSERT_EQ(loaded.Wingmen.size(), original.Wingmen.size());
     for (std::size_t w = 0; w < loaded.Wingmen.size(); ++w) {
         const Player& a = loaded.Wingmen[w];
@@ -463,6 +472,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(a.Pilot_Name, b.Pilot_Name);
         EXPECT_EQ(a.Rank, b.Rank);
         EXPECT_EQ(a.CEXPLvl, b.CEXPLvl);
+        EXPECT_EQ(a.Race, b.Race);
         expectSameShip(a, b, "wingman " + b.Pilot_Name);
     }
     {

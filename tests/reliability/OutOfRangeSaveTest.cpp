@@ -47,6 +47,8 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update PWShip_WSpreads Set WID = -1", "loading wingmen weapon spreads"},
         {"Update PWShip_WHPVect Set WID = 0", "loading wingmen weapon hardpoints"},
         {"Update PWShip_Data Set Max_Weapon_Spreads = 100000", "loading wingmen ship data"},
+        {"Update PWShip_Data Set Selected_Spread = 100000", "loading wingmen ship data"},
+        {"Update PShip_Data Set Selected_System = 'Plasma'", nullptr},  // a kind the game lacks selects none
         {"Update Mission_Data Set ID = 100000", nullptr},  // a mission the content lacks is shown blank
         {"Update Mission_Data Set Mission_State = 99", nullptr},
         {"Update Player_Data Set CEXPLvl = 2147483647", "loading player data"},

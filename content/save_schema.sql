@@ -52,10 +52,11 @@ CREATE TABLE Generated_Stations (
     Cost_Multiplier REAL);
 
 -- One row per stored entry: the station (1-based SID), the item, the count and its
--- kind; a ship flown in keeps its pools (-1: as built).
+-- kind; a ship flown in keeps its pools (-1: as built); the compartment it is in.
 CREATE TABLE Player_Station_Inv (
     TID INTEGER, SID INTEGER, IID INTEGER, Number_Of_Items TEXT, Item_Type TEXT,
-    Ship_SPoints REAL DEFAULT -1, Ship_APoints REAL DEFAULT -1, Ship_HPoints REAL DEFAULT -1);
+    Ship_SPoints REAL DEFAULT -1, Ship_APoints REAL DEFAULT -1, Ship_HPoints REAL DEFAULT -1,
+    Compartment INTEGER DEFAULT -1);
 
 CREATE TABLE Generated_Planets (
     ID INTEGER, Name TEXT, Affiliation TEXT, Disposition TEXT, Race TEXT,

@@ -224,9 +224,12 @@ private:
                      !station->hasEmptySlot()) {
                      return false;
                  }
-                 const int position = station->storeItem(r.IID, count, r.Item_Type);
+                 // In its own compartment; older saves (-1) and a compartment the
+                 // station lacks or already filled (an edited save) take the first free one.
+                 bool fits = r.Compartment == -1 || station->storeItemAt(r.Compartment, r.IID, count, r.Item_Type);
+                 const int position =
+                     fits && r.Compartment >= 0 ? r.Compartment : station->storeItem(r.IID, count, r.Item_Type);
                  ShipCondition condition{r.Ship_SPoints, r.Ship_APoints, r.Ship_HPoints};
-                 bool fits = true;
                  for (float* pool : {&condition.SPoints, &condition.APoints, &condition.HPoints}) {
                      if (*pool != -1.0f && !(*pool >= 0 && *pool <= kMaxShipPool)) {
                          *pool = -1;  // from an edited save: the pool as built

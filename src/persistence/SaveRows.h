@@ -115,6 +115,7 @@ struct StationInventoryRow {
     std::string Number_Of_Items;  // stored as text
     std::string Item_Type;
     float Ship_SPoints = -1, Ship_APoints = -1, Ship_HPoints = -1;  // a stored ship's pools; -1: as built
+    int Compartment = -1;  // 0-based; -1: the first free one
 };
 
 struct PlanetRow {

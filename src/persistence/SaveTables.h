@@ -233,6 +233,7 @@ struct Player_Station_Inv {
         c("Ship_SPoints", r.Ship_SPoints);  // added by save version 3
         c("Ship_APoints", r.Ship_APoints);
         c("Ship_HPoints", r.Ship_HPoints);
+        c("Compartment", r.Compartment);  // added by save version 5
     }
 };
 

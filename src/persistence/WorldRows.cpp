@@ -152,14 +152,16 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
         r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
         r.Cost_Multiplier = station.Cost_Multiplier;
         rows.of<t::Generated_Stations>().push_back(r);
-        for (const StationStorageSlot& slot : station.Storage_Slots) {
+        for (std::size_t position = 0; position < station.Storage_Slots.size(); ++position) {
+            const StationStorageSlot& slot = station.Storage_Slots[position];
             if (slot.isEmpty()) {
                 continue;
             }
             const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
             rows.of<t::Player_Station_Inv>().push_back(
                 StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
-                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints});
+                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints,
+                                    static_cast<int>(position)});
         }
     }
 }

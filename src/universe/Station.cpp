@@ -29,6 +29,19 @@ int Station::storeItem(int itemId, int count, std::string kindWord) {
     return -1;
 }
 
+bool Station::storeItemAt(int position, int itemId, int count, std::string kindWord) {
+    if (position < 0 || position >= static_cast<int>(Storage_Slots.size()) ||
+        !Storage_Slots[static_cast<std::size_t>(position)].isEmpty()) {
+        return false;
+    }
+    StationStorageSlot& slot = Storage_Slots[static_cast<std::size_t>(position)];
+    slot.Condition = ShipCondition{};
+    slot.IID = itemId;
+    slot.Number_Of_Items = count;
+    slot.Item_Type = std::move(kindWord);
+    return true;
+}
+
 void Station::removeOneItem(int position) {
     if (position < 0 || position >= static_cast<int>(Storage_Slots.size())) {
         return;

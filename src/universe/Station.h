@@ -59,6 +59,9 @@ struct Station {
     // Fills the first empty slot and returns its position; -1 (nothing stored)
     // when every slot is taken.
     int storeItem(int itemId, int count, std::string kindWord);
+    // Fills slot `position` when the station has it and it is empty; false (nothing
+    // stored) otherwise.
+    bool storeItemAt(int position, int itemId, int count, std::string kindWord);
     // One item out of slot `position`; a slot holding a single item is removed.
     void removeOneItem(int position);
     // "add" appends `count` empty slots; "set" makes exactly `count` slots; else nothing.

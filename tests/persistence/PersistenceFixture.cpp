@@ -345,7 +345,7 @@ void buildSampleWorld(Game& game) {
     beta.Name = "Vek Beta";
     beta.TLevel = 2;
     beta.SLevel = 3;
-    beta.storeItem(31, 1, "Weapon");
+    beta.storeItemAt(4, 31, 1, "Weapon");  // behind four empty compartments
     u.Stations = {alpha, beta};
 
     Planet nameless;

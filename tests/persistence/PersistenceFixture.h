@@ -38,7 +38,7 @@ private:
 // Fills the game's player and universe with a world that gives every save table
 // rows: pilot "O'Neil", exact experience past its threshold, a shield of 0.5, a
 // selected spread, weapon system and single weapon, two wingmen of two races, missions in several states, two stations with stored items (one with
-// 12 slots and a damaged stored ship), three planets (one of more than 2^31 people) with defenses and shields.
+// 12 slots and a damaged stored ship, one with goods behind empty compartments), three planets (one of more than 2^31 people) with defenses and shields.
 void buildSampleWorld(Game& game);
 
 // Every row of every save table of `file`, each row as "col|col|...".

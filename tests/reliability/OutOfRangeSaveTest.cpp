@@ -34,6 +34,8 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update Player_Station_Inv Set SID = 2147483647", "loading station inventory data"},
         {"Update Player_Station_Inv Set Number_Of_Items = '-5'", "loading station inventory data"},
         {"Update Player_Station_Inv Set Ship_HPoints = -20", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Compartment = 2147483647", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Compartment = 0", "loading station inventory data"},  // all in one
         {"Update Player_Station_Inv Set Ship_SPoints = 1e30", "loading station inventory data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = 2147483647", "loading station data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = -3", "loading station data"},

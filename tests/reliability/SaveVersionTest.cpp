@@ -7,6 +7,7 @@
 #include "PersistenceFixture.h"
 #include "SavedGame.h"
 #include "data/SaveSchema.h"
+#include "support/GameHarness.h"
 
 namespace kv::test {
 namespace {
@@ -98,6 +99,65 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     EXPECT_EQ(query(folder.save(), "Select Selected_Spread From PShip_Data")[0][0], "0");
     EXPECT_EQ(dumpSave(folder.file("kvSave.1.sqlite")), original);
     EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), 0);
+}
+
+// Every row of every table of `file`, reading only the columns save version
+// `version` has: what a save of that version held.
+TableDump dumpColumnsOf(const std::string& file, int version) {
+    TableDump dump;
+    for (const TableShape& table : saveVersionShape(version)) {
+        std::string columns;
+        for (const ColumnShape& column : table.columns) {
+            columns += (columns.empty() ? "" : ", ") + column.name;
+        }
+        for (const auto& row : query(file, "Select " + columns + " From " + table.name)) {
+            std::string line;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                line += (i > 0 ? "|" : "") + row[i];
+            }
+            dump[table.name].push_back(line);
+        }
+    }
+    return dump;
+}
+
+// A save that version 1 of the game wrote in play (tests/persistence/saves): it is
+// upgraded after its backup, continues with the whole pilot and world, and saving
+// it again keeps every row it held.
+TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
+    SavedGameFolder folder;
+    const std::string kept = readFile(std::string(KV_KEPT_SAVES) + "/v1-rich-save.sqlite");
+    writeFile(folder.save(), kept);
+    ASSERT_EQ(userVersion(folder.save()), 1);
+    const TableDump original = dumpColumnsOf(folder.save(), 1);
+
+    GameHarness harness("2\n5\n", 1, folder.file(""));
+    EXPECT_EQ(harness.run(), 0);
+    const std::string out = harness.output();
+    EXPECT_EQ(out.find("A problem occurred"), std::string::npos) << out;
+    EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos) << out;
+
+    const Player& pilot = harness.game().player;
+    EXPECT_EQ(pilot.Pilot_Name, "Vesna");
+    EXPECT_EQ(pilot.CEXP, 990);
+    ASSERT_EQ(pilot.Wingmen.size(), 2u);
+    EXPECT_EQ(pilot.Wingmen[1].Pilot_Name, "Vesna Karr");
+    EXPECT_EQ(pilot.Wingmen[1].Laser_Banks[1].Weapon.Weap_ID, 10);
+    EXPECT_EQ(pilot.Missions.size() + pilot.Other_Missions.size(), 4u);
+    const std::vector<Station>& stations = harness.game().universe.Stations;
+    ASSERT_EQ(stations.size(), 2u);
+    const StationStorageSlot& rifter = stations[0].Storage_Slots[0];
+    EXPECT_EQ(rifter.Item_Type, "Ship");
+    EXPECT_EQ(rifter.IID, 3);
+    EXPECT_TRUE(rifter.Condition.asBuilt());  // that version kept no damage of a stored ship
+    EXPECT_EQ(stations[1].Storage_Slots[0].IID, 102);
+    EXPECT_EQ(harness.game().universe.Planets.size(), original.at("Generated_Planets").size());
+
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    // The backup taken before the upgrade, moved on by the save after it.
+    EXPECT_EQ(userVersion(folder.file("kvSave.2.sqlite")), 1);
+    EXPECT_EQ(dumpColumnsOf(folder.file("kvSave.2.sqlite"), 1), original);
+    EXPECT_EQ(dumpColumnsOf(folder.save(), 1), original);
 }
 
 // The game of the next version: one step more than this build's, adding a column

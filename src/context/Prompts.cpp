@@ -62,6 +62,11 @@ bool askYesNo(Game& game, const std::string& question, const std::string& legend
     return readYes(game);
 }
 
+bool askGuardQuestion(Game& game, const std::string& question, const std::string& legend,
+                      const std::string& prompt) {
+    return askYesNo(game, question, legend, prompt);
+}
+
 void pauseThenClear(Game& game, bool pause) {
     if (pause) {
         game.console.pause();

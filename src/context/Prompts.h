@@ -43,6 +43,11 @@ void printMessage(Game& game, int id);
 // Prints the question, the legend and the prompt, and reads one answer character.
 bool askYesNo(Game& game, const std::string& question, const std::string& legend,
               const std::string& prompt = "> ");
+// A question that guards against losing something of the player's (saving over
+// another pilot's game, quitting or loading over unsaved progress): every one is
+// asked through here, so that they answer alike. True for yes.
+bool askGuardQuestion(Game& game, const std::string& question, const std::string& legend,
+                      const std::string& prompt = "> ");
 // Reads one answer character (after a prompt the caller printed): true for Y or y.
 bool readYes(Game& game);
 

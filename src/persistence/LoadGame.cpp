@@ -4,13 +4,16 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "diagnostics/ErrorLog.h"
 #include "persistence/SaveFingerprint.h"
+#include "persistence/SaveGame.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -377,6 +380,24 @@ private:
     std::vector<SaveFlagRow> flags_;
 };
 
+// True when the save file is whole and holds no pilot (an empty save). Looks on a
+// connection of its own and logs nothing: a damaged file is told by the load.
+bool holdsNoPilot(Game& game) {
+    ErrorLog quiet(game.out(), "");
+    quiet.keepRecordsOnly();
+    GameDatabase check(game.paths, quiet);
+    check.useSaveVersions(game.database.saveVersions());
+    bool failed = false;
+    check.openSaveDatabase(failed);
+    bool empty = false;
+    if (!failed && checkOpenSave(check).whole()) {
+        empty = check.countRows(failed, "Player_Data") == 0 && !failed;
+    }
+    bool ignored = false;
+    check.closeDatabase(ignored);
+    return empty;
+}
+
 }  // namespace
 
 int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag) {
@@ -389,10 +410,24 @@ int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag) {
 }
 
 void loadGameFromMenu(Game& game) {
+    // Progress since the last save, load or start is only thrown away when the
+    // player says so.
+    if (const std::optional<std::string> saved = savedPilotName(game); saved && worldChangedSinceSave(game)) {
+        const bool load = askGuardQuestion(
+            game, "Load the saved game of " + *saved + "? Your progress since the last save will be lost.",
+            "(Y/y)es|(N/n)o");
+        game.out() << '\n';
+        if (!load) {
+            game.out() << "Nothing was loaded; your game goes on." << '\n';
+            game.console.pause();
+            game.console.clearScreen();
+            return;
+        }
+    }
     game.out() << "Beginning loading process...\n"
                << "Opening the save database...\n";
     std::error_code error;
-    if (!std::filesystem::exists(game.paths.saveDatabase(), error)) {
+    if (!std::filesystem::exists(game.paths.saveDatabase(), error) || holdsNoPilot(game)) {
         printMessage(game, 2017);  // no saved game: the running one goes on as it is
         game.console.pause();
         game.console.clearScreen();

@@ -139,17 +139,23 @@ void travelToStation(Game& game) {
 }
 
 // "7) Quit": true when the game is to end. With changes since the last save or
-// load the player is asked to save first; a save that fails keeps the game going.
+// load the player is asked to save first (and, as every save does, before saving
+// over another pilot's game); a save refused or failed keeps the game going.
 bool confirmQuit(Game& game) {
     if (!worldChangedSinceSave(game)) {
         return true;
     }
-    if (!askYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
+    if (!askGuardQuestion(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
         game.out() << '\n';
         return true;
     }
-    game.out() << '\n'
-               << "Beginning saving process...\n"
+    game.out() << '\n';
+    if (!confirmReplacingSave(game)) {
+        game.console.pause();  // the game goes on: the player may quit without saving
+        game.console.clearScreen();
+        return false;
+    }
+    game.out() << "Beginning saving process...\n"
                << "Opening save database...\n";
     if (saveGame(game)) {
         game.out() << "Player data saved successfully!\n";

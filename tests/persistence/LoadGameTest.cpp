@@ -213,16 +213,18 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
         const char* name;
         void (*prepare)(const std::string& save);
         std::string notice;
+        bool loadFailed;
     };
     const Case cases[] = {
+        // A save of no pilot is told as Continue tells it (message 2017), not as a failure.
         {"no player row", [](const std::string& save) { execute(save, "Delete From Player_Data"); },
-         kNotice + "loading player data."},
+         "No saved pilot\n", false},
         {"file without tables",
          [](const std::string& save) {
              std::filesystem::remove(save);
              std::ofstream{save};
          },
-         "The save file kvSave.sqlite is damaged or incomplete"},
+         "The save file kvSave.sqlite is damaged or incomplete", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,8 +242,9 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
         loadGameFromMenu(game);
 
         const std::string out = h.output();
-        EXPECT_NE(out.find(c.notice), std::string::npos);
-        EXPECT_NE(out.find("Loading did not complete successfully."), std::string::npos);
+        EXPECT_NE(out.find(c.notice), std::string::npos) << out;
+        EXPECT_EQ(out.find("Loading did not complete successfully.") != std::string::npos, c.loadFailed);
+        EXPECT_EQ(out.find(kNotice), std::string::npos) << out;
         EXPECT_EQ(game.player.Pilot_Name, "Running");
         EXPECT_EQ(game.player.Race, before.Race);
         EXPECT_EQ(game.player.Laser_Banks.size(), before.Laser_Banks.size());

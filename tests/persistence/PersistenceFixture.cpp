@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "data/Bootstrap.h"
+#include "persistence/SaveFingerprint.h"
 
 namespace kv::test {
 
@@ -222,6 +223,7 @@ SaveFolder::SaveFolder() {
 GameHarness& SaveFolder::start(const std::string& input) {
     harness_.reset();
     harness_ = std::make_unique<GameHarness>(input, 1, temp_.path());
+    markWorldSaved(harness_->game());  // as a game just started: nothing new to lose
     return *harness_;
 }
 

@@ -134,7 +134,16 @@ void purchaseShip(Game& game, const Purchase& purchase) {
     }
     const int equipment = askTwoOptions(
         game, "Transfer equipment to new ship (non-class compliant equipment will be stored)", "Store all equipment");
+    // The old ship is never lost without a word: it goes into storage here with its
+    // damage, as when a stored ship is boarded, or the station buys it.
+    const Ship old = game.player;
+    const int oldId = currentShipId(game);
     boardShip(game, purchase.id, equipment == 1);
+    if (oldId != 0 && storeFlownShip(game, oldId, old)) {
+        game.out() << "Your " << old.Name << " is in storage here." << '\n';
+    } else if (oldId == 0 || !sellShipFlownIn(game, oldId, old)) {
+        game.out() << "The docks cannot take in your old " << old.Name << "; it is left behind as scrap." << '\n';
+    }
 }
 
 }  // namespace

@@ -119,6 +119,22 @@ Resources storedSalePrice(Game& game, const StationStorageSlot& slot, const Purc
     return offer;
 }
 
+bool sellShipFlownIn(Game& game, int shipId, const Ship& ship) {
+    const Purchase item = pricePurchase(game, "Ship", shipId);
+    if (!item.found) {
+        return false;
+    }
+    StationStorageSlot slot;
+    slot.IID = shipId;
+    slot.Number_Of_Items = 1;
+    slot.Item_Type = "Ship";
+    slot.Condition = ShipCondition{ship.SPoints, ship.APoints, ship.HPoints};
+    const Resources price = storedSalePrice(game, slot, item);
+    payOut(game.player, price);
+    game.out() << "The station buys your old " << ship.Name << " for " << describeAmounts(price) << "." << '\n';
+    return true;
+}
+
 bool sellFittedWeapon(Game& game, const FittedWeapon& weapon) {
     const Purchase item = pricePurchase(game, "Weapon", weapon.id);
     const Resources price = sellPrice(item);

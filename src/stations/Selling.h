@@ -41,6 +41,11 @@ Resources sellPrice(const Purchase& purchase);
 // station's owner), never below nothing.
 Resources storedSalePrice(Game& game, const StationStorageSlot& slot, const Purchase& item);
 
+// Sells the ship of Ship_Data row `shipId` that `ship` is (just left for another)
+// to the station at storedSalePrice(), with a line saying what it fetched. False
+// when the station has no price for it.
+bool sellShipFlownIn(Game& game, int shipId, const Ship& ship);
+
 // "450 Xarn, 125 Rubies": the non-zero amounts in the usual resource order, or
 // "nothing".
 std::string describeAmounts(const Resources& amounts);

@@ -23,7 +23,8 @@ int usedCompartments(const Station& station) {
     return used;
 }
 
-// The Ship_Data row of the ship the player flies, found by its name; 0 when none.
+}  // namespace
+
 int currentShipId(Game& game) {
     DataManager& data = game.stationData;
     bool failed = false;
@@ -37,6 +38,8 @@ int currentShipId(Game& game) {
     }
     return 0;
 }
+
+namespace {
 
 // What to do with the item of slot `position`.
 void slotMenu(Game& game, int position) {

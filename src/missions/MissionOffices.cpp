@@ -144,9 +144,11 @@ void payFulfilledMission(Game& game, int position, const MissionDefinition& row,
     if (row.CEXP_Reward != 0) {
         line += (line.empty() ? "" : ", ") + std::to_string(row.CEXP_Reward) + " EXP";
     }
+    const int levelBefore = player.CEXPLvl;
     player.changeCEXP(row.CEXP_Reward, "add");
     game.out() << "Paid for \"" << row.Name << "\": " << (line.empty() ? std::string("nothing") : line) << "."
                << '\n';
+    announcePromotions(game.out(), levelBefore, player.CEXPLvl);
     completeMission(player, position);
     storeRewardItem(game, row.Item_Reward);
 }

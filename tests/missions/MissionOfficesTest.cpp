@@ -190,6 +190,22 @@ TEST(MissionOffices, ChoosingAMissionToEvaluate) {
     EXPECT_NE(scene.output().find("0) Cancel\n1) Pirate Hunt\n2) Ore Run\n>"), std::string::npos);
 }
 
+// Experience from a mission payment that raises the level says so, once.
+TEST(MissionEvaluation, APaymentThatRaisesTheLevelAnnouncesIt) {
+    MissionScene scene;
+    Player& player = scene.player();
+    player.changeCEXP(4590, "add");  // level 1, 9 short of level 2: the 25 EXP pass it
+    acceptMission(scene.game(), player, 3);
+    player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
+    scene.random().script({4});
+    evaluateMission(scene.game(), 0);
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("Paid for \"Ore Run\": 30 Xarn, 25 EXP.\nPromoted to combat level 2!\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(countOf(out, "Promoted"), 1);
+    EXPECT_EQ(player.CEXPLvl, 2);
+}
+
 TEST(MissionEvaluation, MiningPaysTheOreTimesTheMultiplier) {
     MissionScene scene;
     Player& player = scene.player();

@@ -113,6 +113,20 @@ TEST(MissionOffices, EachOfficeOffersWhatCanBeFulfilled) {
     }
 }
 
+// A mission the pilot holds, under way or waiting to be paid, is not offered as new.
+TEST(MissionOffices, AMissionAlreadyHeldIsNotOffered) {
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        MissionScene scene;
+        scene.player().Missions = {closed(1, state)};
+        scene.input("0\n");
+        EXPECT_EQ(offerList(scene.game(), MissionOffice::Bounty), 0);
+        const std::string out = scene.output();
+        EXPECT_NE(out.find("0) Cancel\n3) Ore Run\n>"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Pirate"), std::string::npos);
+    }
+}
+
 TEST(MissionOffices, ANumberThatWasNotListedOpensNoBriefing) {
     MissionScene scene;
     scene.input("1\n5\n");  // undertake, then a Main mission the Bounty Office does not offer

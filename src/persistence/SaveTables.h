@@ -94,7 +94,7 @@ struct PShip_Data {
         c("ID", r.ID);
         shipColumns(r.Ship, c);
         c("Selected_Spread", r.Selected_Spread);  // added by save version 1
-        c("Selected_System", r.Selected_System);  // added by save version 4
+        c("Selected_System", r.Selected_System);  // added by save version 5
     }
 };
 
@@ -131,7 +131,7 @@ struct Player_W_Data {
         c("Name", r.Name);
         c("Rank", r.Rank);
         c("CEXPLvl", r.CEXPLvl);
-        c("Race", r.Race);  // added by save version 4
+        c("Race", r.Race);  // added by save version 5
     }
 };
 
@@ -144,7 +144,7 @@ struct PWShip_Data {
         c("TID", r.TID);
         c("WID", r.WID);
         shipColumns(r.Ship, c);
-        c("Selected_Spread", r.Selected_Spread);  // added by save version 4
+        c("Selected_Spread", r.Selected_Spread);  // added by save version 5
     }
 };
 
@@ -230,10 +230,10 @@ struct Player_Station_Inv {
         c("IID", r.IID);
         c("Number_Of_Items", r.Number_Of_Items);
         c("Item_Type", r.Item_Type);
-        c("Ship_SPoints", r.Ship_SPoints);  // added by save version 3
+        c("Ship_SPoints", r.Ship_SPoints);  // added by save version 4
         c("Ship_APoints", r.Ship_APoints);
         c("Ship_HPoints", r.Ship_HPoints);
-        c("Compartment", r.Compartment);  // added by save version 5
+        c("Compartment", r.Compartment);  // added by save version 6
     }
 };
 
@@ -265,7 +265,7 @@ struct Planetary_Defenses {
         c("TID", r.TID);
         c("PID", r.PID);
         c("PDID", r.PDID);
-        c("Integrity", r.Integrity);  // added by save version 2
+        c("Integrity", r.Integrity);  // added by save version 3
     }
 };
 
@@ -277,7 +277,7 @@ struct Planetary_Shields {
         c("TID", r.TID);
         c("PID", r.PID);
         c("MID", r.MID);
-        c("Shield_Strength", r.Shield_Strength);  // added by save version 2
+        c("Shield_Strength", r.Shield_Strength);  // added by save version 3
     }
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZero) {
+TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAndChecksum) {
     SaveFolder folder;
     GameHarness& h = folder.start("Rook\n1\n1\n31\n102\n");
     startNewGame(h.game());
@@ -29,7 +29,11 @@ TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZero) {
                            {"7", "PMData", "1"},     {"8", "PRData", "1"},      {"9", "GStats", "0"},
                            {"10", "GSInv", "0"},     {"11", "GPlanets", "0"},   {"12", "GPDef", "0"},
                            {"13", "GPShd", "0"}};
-    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags"), expected);
+    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 13"), expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 13"),
+              (Rows{{"14", "Save_Count"}, {"15", "Rows_Checksum"}}));
+    EXPECT_EQ(query(folder.save(), "Select Flag_Value From Save_Flags Where Flag_Name = 'Save_Count'"),
+              (Rows{{"1"}}));
     EXPECT_EQ(query(folder.save(), "Select Name, Rank, CEXPLvl, CEXP, CEXPTNL From Player_Data"),
               (Rows{{"Rook", "Private", "1", "0", "4599"}}));
 }
@@ -91,7 +95,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
         {"Select * From Planetary_Defenses",
          {{"1", "1", "1", "150.0"}, {"2", "2", "2", "100.0"}, {"3", "2", "3", "400.0"}}},
         {"Select * From Planetary_Shields", {{"1", "2", "1", "10.0"}, {"2", "2", "2", "20.0"}, {"3", "3", "2", "20.0"}}},
-        {"Select count(*), sum(Flag_Value) From Save_Flags", {{"13", "13"}}},
+        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 13", {{"13", "13"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(query(file, c.sql), c.rows) << c.sql;

@@ -7,6 +7,7 @@
 #include "PersistenceFixture.h"
 #include "SavedGame.h"
 #include "data/SaveSchema.h"
+#include "persistence/SaveSeal.h"
 #include "support/GameHarness.h"
 
 namespace kv::test {
@@ -14,9 +15,9 @@ namespace {
 
 int userVersion(const std::string& file) { return std::stoi(query(file, "PRAGMA user_version")[0][0]); }
 
-// Turns a save of the current version into one of `version`: every column the
-// later steps added is dropped.
-void downgradeSave(const std::string& file, int version) {
+// The statements that turn a save of the current version into one of `version`:
+// every column and table the later steps added is dropped.
+std::string downgradeSql(int version) {
     const SchemaShape old = saveVersionShape(version);
     std::string sql;
     for (const TableShape& table : currentSchemaShape()) {
@@ -33,7 +34,31 @@ void downgradeSave(const std::string& file, int version) {
             }
         }
     }
-    execute(file, sql + "PRAGMA user_version = " + std::to_string(version));
+    return sql + "PRAGMA user_version = " + std::to_string(version);
+}
+
+// Every row of every table of `file`, reading only the columns save version
+// `version` has (and no seal of a later one): what a save of that version held.
+TableDump dumpColumnsOf(const std::string& file, int version) {
+    TableDump dump;
+    for (const TableShape& table : saveVersionShape(version)) {
+        std::string columns;
+        for (const ColumnShape& column : table.columns) {
+            columns += (columns.empty() ? "" : ", ") + column.name;
+        }
+        const std::string seal = table.name == "Save_Flags" ? " Where Flag_Name Not In ('" +
+                                                                  std::string(kSaveCountFlag) + "', '" +
+                                                                  std::string(kRowsChecksumFlag) + "')"
+                                                            : "";
+        for (const auto& row : query(file, "Select " + columns + " From " + table.name + seal)) {
+            std::string line;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                line += (i > 0 ? "|" : "") + row[i];
+            }
+            dump[table.name].push_back(line);
+        }
+    }
+    return dump;
 }
 
 // A save whose tables are not those of any version of the game's saves (edited by
@@ -56,7 +81,7 @@ TEST(SaveVersion, AFileOfNoVersionOfOursIsNamedAndLeftAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavedGameFolder folder;
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
         const std::string before = readFile(folder.save());
 
         const std::string continued = folder.play("2\n3\n");
@@ -89,7 +114,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    downgradeSave(folder.save(), 0);
+    editSave(folder.save(), downgradeSql(0));
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -99,26 +124,6 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     EXPECT_EQ(query(folder.save(), "Select Selected_Spread From PShip_Data")[0][0], "0");
     EXPECT_EQ(dumpSave(folder.file("kvSave.1.sqlite")), original);
     EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), 0);
-}
-
-// Every row of every table of `file`, reading only the columns save version
-// `version` has: what a save of that version held.
-TableDump dumpColumnsOf(const std::string& file, int version) {
-    TableDump dump;
-    for (const TableShape& table : saveVersionShape(version)) {
-        std::string columns;
-        for (const ColumnShape& column : table.columns) {
-            columns += (columns.empty() ? "" : ", ") + column.name;
-        }
-        for (const auto& row : query(file, "Select " + columns + " From " + table.name)) {
-            std::string line;
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                line += (i > 0 ? "|" : "") + row[i];
-            }
-            dump[table.name].push_back(line);
-        }
-    }
-    return dump;
 }
 
 // A save that version 1 of the game wrote in play (tests/persistence/saves): it is
@@ -158,6 +163,30 @@ TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
     EXPECT_EQ(userVersion(folder.file("kvSave.2.sqlite")), 1);
     EXPECT_EQ(dumpColumnsOf(folder.file("kvSave.2.sqlite"), 1), original);
     EXPECT_EQ(dumpColumnsOf(folder.save(), 1), original);
+}
+
+// A save from before the checksum of its rows (today's saves of the version
+// before it) is upgraded with one made of the rows it holds, loses nothing, and is
+// checked from then on.
+TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter) {
+    SavedGameFolder folder;
+    const int before = checksumVersion(saveVersionSql()) - 1;
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum');" +
+                                downgradeSql(before));
+    const TableDump original = dumpColumnsOf(folder.save(), before);
+
+    const std::string continued = folder.play("2\n7\n");
+    EXPECT_EQ(continued.find("damaged"), std::string::npos) << continued;
+    EXPECT_EQ(continued.find("A problem occurred"), std::string::npos) << continued;
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    EXPECT_EQ(dumpColumnsOf(folder.save(), before), original);
+    EXPECT_EQ(query(folder.save(), "Select Count(*) From Save_Flags Where Flag_Name = 'Rows_Checksum'")[0][0], "1");
+    EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), before);
+    EXPECT_EQ(folder.play("2\n7\n").find("damaged"), std::string::npos);
+
+    execute(folder.save(), "Update Player_Data Set Xarn = Xarn + 1");
+    const std::string changed = folder.play("2\n3\n");
+    EXPECT_NE(changed.find("The save file kvSave.sqlite is damaged or incomplete"), std::string::npos) << changed;
 }
 
 // The game of the next version: one step more than this build's, adding a column

@@ -245,6 +245,11 @@ private:
                  station->Storage_Slots[static_cast<std::size_t>(position)].Condition = condition;
                  return fits;
              });
+        load(LoadTable<t::Station_Markets>{false},
+             [&](const StationMarketRow& r) {
+                 Station* station = atPosition(universe.Stations, r.SID);
+                 return station != nullptr && applyMarketRow(*station, r);
+             });
         load(LoadTable<t::Generated_Planets>{false},
              [&](const PlanetRow& r) {
                  // A planet's ID is its place in the list, counted from 1: travel

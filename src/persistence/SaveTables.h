@@ -1,4 +1,4 @@
-// The sixteen tables of kvSave.sqlite, each described once (see
+// The seventeen tables of kvSave.sqlite, each described once (see
 // data/TableDescription.h): its columns in column order and the field of its row
 // record each fills, its flag tag in Save_Flags and its progress texts. The save
 // writes, the load reads and the save-file check (data/FileCheck.h) compares a
@@ -83,6 +83,7 @@ struct Player_Data {
         c("Plutonium", r.Plutonium);
         c("Nuclear_Waste", r.Nuclear_Waste);
         c("Affiliated", r.Affiliated);
+        c("Trips", r.Trips);  // added by the station markets step
     }
 };
 
@@ -94,7 +95,7 @@ struct PShip_Data {
         c("ID", r.ID);
         shipColumns(r.Ship, c);
         c("Selected_Spread", r.Selected_Spread);  // added by save version 1
-        c("Selected_System", r.Selected_System);  // added by save version 5
+        c("Selected_System", r.Selected_System);  // added by the selections and wing step
     }
 };
 
@@ -131,7 +132,7 @@ struct Player_W_Data {
         c("Name", r.Name);
         c("Rank", r.Rank);
         c("CEXPLvl", r.CEXPLvl);
-        c("Race", r.Race);  // added by save version 5
+        c("Race", r.Race);  // added by the selections and wing step
     }
 };
 
@@ -144,7 +145,7 @@ struct PWShip_Data {
         c("TID", r.TID);
         c("WID", r.WID);
         shipColumns(r.Ship, c);
-        c("Selected_Spread", r.Selected_Spread);  // added by save version 5
+        c("Selected_Spread", r.Selected_Spread);  // added by the selections and wing step
     }
 };
 
@@ -185,6 +186,7 @@ struct Mission_Data {
         c("Type", r.Type);
         missionTermColumns(r, c);
         c("Mission_State", r.Mission_State);
+        c("Closed_Trip", r.Closed_Trip);  // added by the station markets step
     }
 };
 
@@ -230,10 +232,27 @@ struct Player_Station_Inv {
         c("IID", r.IID);
         c("Number_Of_Items", r.Number_Of_Items);
         c("Item_Type", r.Item_Type);
-        c("Ship_SPoints", r.Ship_SPoints);  // added by save version 4
+        c("Ship_SPoints", r.Ship_SPoints);  // added by the stored ship condition step
         c("Ship_APoints", r.Ship_APoints);
         c("Ship_HPoints", r.Ship_HPoints);
-        c("Compartment", r.Compartment);  // added by save version 6
+        c("Compartment", r.Compartment);  // added by the compartment positions step
+    }
+};
+
+// Added by the station markets step: one row per resource of each station with a market.
+struct Station_Markets {
+    using Row = StationMarketRow;
+    static constexpr std::string_view name = "Station_Markets", tag = "GSMarket",
+                                      saving = "Saving station market data", loading = "loading station market data";
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
+        c("SID", r.SID);
+        c("Resource_Name", r.Resource_Name);
+        c("Capacity", r.Capacity);
+        c("Stock_Level", r.Stock_Level);
+        c("Stock", r.Stock);
+        c("Demand_Level", r.Demand_Level);
+        c("Demand", r.Demand);
+        c("Market_Trip", r.Market_Trip);
     }
 };
 
@@ -265,7 +284,7 @@ struct Planetary_Defenses {
         c("TID", r.TID);
         c("PID", r.PID);
         c("PDID", r.PDID);
-        c("Integrity", r.Integrity);  // added by save version 3
+        c("Integrity", r.Integrity);  // added by the planetary damage step
     }
 };
 
@@ -277,7 +296,7 @@ struct Planetary_Shields {
         c("TID", r.TID);
         c("PID", r.PID);
         c("MID", r.MID);
-        c("Shield_Strength", r.Shield_Strength);  // added by save version 3
+        c("Shield_Strength", r.Shield_Strength);  // added by the planetary damage step
     }
 };
 
@@ -300,7 +319,7 @@ using SaveTableList =
               save_tables::PShip_WHPVect, save_tables::Player_W_Data, save_tables::PWShip_Data,
               save_tables::PWShip_WSpreads, save_tables::PWShip_WHPVect, save_tables::Mission_Data,
               save_tables::Relationship_Data, save_tables::Generated_Stations, save_tables::Player_Station_Inv,
-              save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
+              save_tables::Station_Markets, save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
               save_tables::Save_Flags>;
 
 // The described tables as a schema, in name order, without defaults: what a save

@@ -46,6 +46,10 @@ void buildSampleWorld(Game& game);
 // edit did is then found by the other checks of the save, or by the loader.
 void editSave(const std::string& file, const std::string& sql);
 
+// The statements that turn a save of the current version into one of `version`
+// (before editSave seals it): every column and table a later step added is dropped.
+std::string downgradeSql(int version);
+
 // Every row of every save table of `file`, each row as "col|col|..."; Save_Flags
 // without the save's own count and checksum, which change with every save.
 using TableDump = std::map<std::string, std::vector<std::string>>;

@@ -15,28 +15,6 @@ namespace {
 
 int userVersion(const std::string& file) { return std::stoi(query(file, "PRAGMA user_version")[0][0]); }
 
-// The statements that turn a save of the current version into one of `version`:
-// every column and table the later steps added is dropped.
-std::string downgradeSql(int version) {
-    const SchemaShape old = saveVersionShape(version);
-    std::string sql;
-    for (const TableShape& table : currentSchemaShape()) {
-        const auto kept = std::find_if(old.begin(), old.end(), [&](const TableShape& t) { return t.name == table.name; });
-        if (kept == old.end()) {
-            sql += "DROP TABLE " + table.name + ";";
-            continue;
-        }
-        for (const ColumnShape& column : table.columns) {
-            const bool wasThere = std::any_of(kept->columns.begin(), kept->columns.end(),
-                                              [&](const ColumnShape& c) { return c.name == column.name; });
-            if (!wasThere) {
-                sql += "ALTER TABLE " + table.name + " DROP COLUMN " + column.name + ";";
-            }
-        }
-    }
-    return sql + "PRAGMA user_version = " + std::to_string(version);
-}
-
 // Every row of every table of `file`, reading only the columns save version
 // `version` has (and no seal of a later one): what a save of that version held.
 TableDump dumpColumnsOf(const std::string& file, int version) {
@@ -114,7 +92,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    editSave(folder.save(), downgradeSql(0));
+    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket';" + downgradeSql(0));
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -162,7 +140,17 @@ TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
     // The backup taken before the upgrade, moved on by the save after it.
     EXPECT_EQ(userVersion(folder.file("kvSave.2.sqlite")), 1);
     EXPECT_EQ(dumpColumnsOf(folder.file("kvSave.2.sqlite"), 1), original);
-    EXPECT_EQ(dumpColumnsOf(folder.save(), 1), original);
+    // Every row kept as it was; the flags, which later versions add to and number
+    // anew, each kept with its value.
+    TableDump saved = dumpColumnsOf(folder.save(), 1);
+    TableDump expected = original;
+    saved.erase("Save_Flags");
+    expected.erase("Save_Flags");
+    EXPECT_EQ(saved, expected);
+    const auto flags = query(folder.save(), "Select Flag_Name, Flag_Value From Save_Flags");
+    for (const auto& flag : query(folder.file("kvSave.2.sqlite"), "Select Flag_Name, Flag_Value From Save_Flags")) {
+        EXPECT_NE(std::find(flags.begin(), flags.end(), flag), flags.end()) << flag[0];
+    }
 }
 
 // A save from before the checksum of its rows (today's saves of the version
@@ -171,7 +159,8 @@ TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
 TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter) {
     SavedGameFolder folder;
     const int before = checksumVersion(saveVersionSql()) - 1;
-    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum');" +
+    // The steps after the checksum's are undone too.
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket');" +
                                 downgradeSql(before));
     const TableDump original = dumpColumnsOf(folder.save(), before);
 

@@ -1,4 +1,4 @@
--- Version 5: the player's selected weapon system, each wingman's race and each
+-- The player's selected weapon system, each wingman's race and each
 -- wingman's selected weapon spread are kept (none for older saves).
 ALTER TABLE PShip_Data ADD COLUMN Selected_System TEXT DEFAULT '';
 ALTER TABLE Player_W_Data ADD COLUMN Race TEXT DEFAULT '';

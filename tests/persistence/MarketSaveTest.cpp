@@ -34,7 +34,7 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     const int before = versionBeforeMarkets();
     ASSERT_GT(before, 0);
     // The steps after the markets' are undone too.
-    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket';" + downgradeSql(before));
+    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats');" + downgradeSql(before));
 
     GameHarness& h = folder.start("8\n");
     loadGameFromMenu(h.game());

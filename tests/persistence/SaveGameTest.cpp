@@ -28,10 +28,10 @@ TEST(SaveGame, NewGameWritesFourteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAn
                            {"4", "PWSData", "0"},    {"5", "PWSWSpreads", "0"}, {"6", "PWSWHPVect", "0"},
                            {"7", "PMData", "1"},     {"8", "PRData", "1"},      {"9", "GStats", "0"},
                            {"10", "GSInv", "0"},     {"11", "GSMarket", "0"},   {"12", "GPlanets", "0"},
-                           {"13", "GPDef", "0"},     {"14", "GPShd", "0"}};
-    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 14"), expected);
-    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 14"),
-              (Rows{{"15", "Save_Count"}, {"16", "Rows_Checksum"}}));
+                           {"13", "GPDef", "0"},     {"14", "GPShd", "0"},      {"15", "OStats", "0"}};
+    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 15"), expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 15"),
+              (Rows{{"16", "Save_Count"}, {"17", "Rows_Checksum"}}));
     EXPECT_EQ(query(folder.save(), "Select Flag_Value From Save_Flags Where Flag_Name = 'Save_Count'"),
               (Rows{{"1"}}));
     EXPECT_EQ(query(folder.save(), "Select Name, Rank, CEXPLvl, CEXP, CEXPTNL From Player_Data"),
@@ -99,7 +99,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
         {"Select * From Planetary_Defenses",
          {{"1", "1", "1", "150.0"}, {"2", "2", "2", "100.0"}, {"3", "2", "3", "400.0"}}},
         {"Select * From Planetary_Shields", {{"1", "2", "1", "10.0"}, {"2", "2", "2", "20.0"}, {"3", "3", "2", "20.0"}}},
-        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 14", {{"14", "14"}}},
+        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 15", {{"15", "14"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(query(file, c.sql), c.rows) << c.sql;
@@ -138,7 +138,7 @@ TEST(SaveGame, PrintsTheProgressOfEachTableThatReceivesRows) {
               "Saving ship data.Done\n\n"
               "Saving ship weapon data.Done\n\n"
               "Saving player relationship data..Done\n\n"
-              "Saving save flags..............Done\n\n"
+              "Saving save flags...............Done\n\n"
               "Player data saved successfully!\n"
               "Press Enter to continue . . .\n");
     EXPECT_EQ(query(folder.save(), "Select count(*) From Mission_Data"), (Rows{{"0"}}));

@@ -92,7 +92,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket';" + downgradeSql(0));
+    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats');" + downgradeSql(0));
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -141,12 +141,19 @@ TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
     EXPECT_EQ(userVersion(folder.file("kvSave.2.sqlite")), 1);
     EXPECT_EQ(dumpColumnsOf(folder.file("kvSave.2.sqlite"), 1), original);
     // Every row kept as it was; the flags, which later versions add to and number
-    // anew, each kept with its value.
+    // anew, each kept with its value; a finished mission by its ID, state and
+    // figures (its texts come from the content), open missions whole.
     TableDump saved = dumpColumnsOf(folder.save(), 1);
     TableDump expected = original;
-    saved.erase("Save_Flags");
-    expected.erase("Save_Flags");
+    for (TableDump* dump : {&saved, &expected}) {
+        dump->erase("Save_Flags");
+        std::vector<std::string>& missions = (*dump)["Mission_Data"];
+        std::erase_if(missions, [](const std::string& row) { return !row.ends_with("|0") && !row.ends_with("|1"); });
+    }
+    EXPECT_EQ(saved.at("Mission_Data").size(), 3u);
     EXPECT_EQ(saved, expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Mission_State, Bounty, CEXP_Reward From Mission_Data Where ID = 1"),
+              (std::vector<std::vector<std::string>>{{"1", "2", "150", "300"}}));
     const auto flags = query(folder.save(), "Select Flag_Name, Flag_Value From Save_Flags");
     for (const auto& flag : query(folder.file("kvSave.2.sqlite"), "Select Flag_Name, Flag_Value From Save_Flags")) {
         EXPECT_NE(std::find(flags.begin(), flags.end(), flag), flags.end()) << flag[0];
@@ -160,7 +167,7 @@ TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter
     SavedGameFolder folder;
     const int before = checksumVersion(saveVersionSql()) - 1;
     // The steps after the checksum's are undone too.
-    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket');" +
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket', 'OStats');" +
                                 downgradeSql(before));
     const TableDump original = dumpColumnsOf(folder.save(), before);
 

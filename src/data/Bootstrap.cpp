@@ -9,6 +9,7 @@
 
 #include "data/SaveSchema.h"
 #include "data/StaticContent.h"
+#include "diagnostics/OwnFiles.h"
 
 namespace kv {
 
@@ -21,8 +22,8 @@ bool writeDatabase(const std::string& target, std::string_view sql, int version 
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
+    bool ok = sqlite3_open_v2(temporary.c_str(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
     if (ok) {
         const std::string script = "BEGIN;\n" + std::string(sql) + "\nPRAGMA user_version = " +
                                    std::to_string(version) + ";\nCOMMIT;";
@@ -42,14 +43,14 @@ bool writeDatabase(const std::string& target, std::string_view sql, int version 
 }  // namespace
 
 bool createMissingSaveFile(const GamePaths& paths) {
-    std::error_code error;
-    return std::filesystem::exists(paths.saveDatabase(), error) ||
+    // A link (dangling or not) or a pipe in the save's place is not missing: it
+    // is left alone, and the check of the save says why.
+    return ownFileKind(paths.saveDatabase()) != FileKind::Missing ||
            writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion());
 }
 
 void prepareGameFiles(const GamePaths& paths, std::ostream& out) {
-    std::error_code error;
-    if (!std::filesystem::exists(paths.staticDatabase(), error) &&
+    if (ownFileKind(paths.staticDatabase()) == FileKind::Missing &&
         !writeDatabase(paths.staticDatabase(), staticContentSql())) {
         out << "The game content file kvDatabase.sqlite could not be written here; check that this folder "
                "is writable.\n";

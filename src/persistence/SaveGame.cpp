@@ -177,6 +177,10 @@ bool saveGame(Game& game) {
     }
     bool failed = false;
     database.openSaveDatabase(failed);
+    if (const std::optional<SaveCheck> refused = failed ? refusedOpen(database) : std::nullopt) {
+        tellSaveRefused(game.out(), *refused);
+        return false;
+    }
     if (failed) {
         game.errorLog.reportProblem("saving data", data.problemCount);
         return false;

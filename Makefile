@@ -1,4 +1,5 @@
-# The two commands of the README: `make play` and `make test` (and `make bench`).
+# The two commands of the README: `make play` and `make test` (and `make bench`,
+# `make balance`, `make install` and `make package`).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -7,8 +8,13 @@ CMAKE_ARGS ?=
 # whatever of it is missing (or says which command to run).
 PLAY_PACKAGES = cmake g++ make libsqlite3-dev
 TEST_PACKAGES = $(PLAY_PACKAGES) libgtest-dev
+PACKAGE_PACKAGES = $(PLAY_PACKAGES) dpkg-dev
 
-.PHONY: play test bench balance configure clean play-packages test-packages
+# `make install` puts the game under PREFIX (and DESTDIR, for a packager).
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: play test bench balance install package configure clean play-packages test-packages package-packages
 # The packages are in place before anything is configured.
 .NOTPARALLEL:
 
@@ -17,6 +23,9 @@ play-packages:
 
 test-packages:
 	@sh tools/ensure-packages $(TEST_PACKAGES)
+
+package-packages:
+	@sh tools/ensure-packages $(PACKAGE_PACKAGES)
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -37,6 +46,16 @@ bench: configure
 balance: configure
 	cmake --build $(BUILD) --target kv_balance -j $(JOBS)
 	./$(BUILD)/tools/balance/kv_balance
+
+# The game and its manual page into PREFIX (under DESTDIR when set).
+install: play-packages configure
+	cmake --build $(BUILD) --target korvanthellis manual -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package: $(BUILD)/package/korvanthellis_<version>_<arch>.deb
+package: package-packages configure
+	cmake --build $(BUILD) --target korvanthellis manual -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

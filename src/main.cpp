@@ -1,4 +1,5 @@
-// Korvanthellis: the console game, played in the working directory.
+// Korvanthellis: the console game, played in the working directory or in the
+// folder the command line names.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,8 +10,14 @@
 #include "shell/GameLoop.h"
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> exitCode = kv::handleArguments(argc, argv, std::cout, std::cerr)) {
-        return *exitCode;
+    const kv::CommandLine command =
+        kv::readCommandLine(argc, argv, std::getenv(kv::kFolderVariable), std::cout, std::cerr);
+    if (command.exitCode) {
+        return *command.exitCode;
+    }
+    if (const std::string problem = kv::playFolderProblem(command.folder); !problem.empty()) {
+        std::cerr << "korvanthellis: " << problem << '\n';
+        return 2;
     }
     kv::TerminalFlags terminal;
     terminal.inputIsTerminal = isatty(STDIN_FILENO) != 0;
@@ -20,6 +27,8 @@ int main(int argc, char** argv) {
     const char* noColour = std::getenv("NO_COLOR");
     terminal.escapeCodes = kv::terminalTakesEscapeCodes(std::getenv("TERM"));
     terminal.colour = terminal.outputIsTerminal && terminal.escapeCodes && (noColour == nullptr || noColour[0] == '\0');
-    kv::Game game(std::cin, std::cout, terminal, kv::Random::seededFromClock(), kv::GamePaths{});
+    kv::GamePaths paths;
+    paths.folder = command.folder;
+    kv::Game game(std::cin, std::cout, terminal, kv::Random::seededFromClock(), paths);
     return kv::runGame(game);
 }

@@ -1,6 +1,7 @@
 #include "shell/GameLoop.h"
 
 #include <filesystem>
+#include <string>
 
 #include "battle/BattleTypes.h"
 #include "battle/PlanetAssault.h"
@@ -15,6 +16,7 @@
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
+#include "shell/CommandLine.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
 #include "universe/EncounterRoll.h"
@@ -254,7 +256,9 @@ void runGameLoop(Game& game) {
 
 int titleMenu(Game& game) {
     Menu menu;
-    game.out() << "||===================||\n||KORVANTHELLIS V0.5A||\n||===================||\n";
+    const std::string title = std::string("||KORVANTHELLIS V") + kGameVersion + "||";
+    const std::string frame = "||" + std::string(title.size() - 4, '=') + "||";
+    game.out() << frame << '\n' << title << '\n' << frame << '\n';
     menu.options = {{1, "New Game"}, {2, "Continue Game"}, {3, "Quit"}};
     return askMenu(game, game.choices.menuChoice, menu);
 }

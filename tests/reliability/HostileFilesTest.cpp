@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+#include <algorithm>
+#include <cstring>
+
+#include "HostileContent.h"
 #include "PersistenceFixture.h"
 #include "SavedGame.h"
 #include "data/ContentTables.h"
@@ -222,6 +226,35 @@ TEST(HostileContent, ARowWithANumberOutOfRangeIsLeftOutAndNamed) {
         EXPECT_LT(c.leftOut(content), 0);
         EXPECT_GE(c.kept(content), 0);
     }
+}
+
+// The game fuzzer's inputs on hostile content (fuzz/seeds/hostile-*: the numbers
+// of the known faults, texts with escape codes, wide and infinite values, rows
+// removed or doubled) play through as the fuzzer plays them; under the
+// sanitizer build any overflow or oversized allocation fails here.
+TEST(HostileContent, TheFuzzersHostileSeedsPlayThrough) {
+    int played = 0;
+    for (const auto& entry : fs::directory_iterator(KV_GAME_SEEDS)) {
+        if (entry.path().filename().string().rfind("hostile-", 0) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string bytes = readFile(entry.path().string());
+        ASSERT_GE(bytes.size(), 6u);
+        ASSERT_EQ(static_cast<std::uint8_t>(bytes[4]), fuzz::kContentEdits);
+        std::uint32_t seed = 0;
+        std::memcpy(&seed, bytes.data(), sizeof seed);
+        const auto* edits = reinterpret_cast<const std::uint8_t*>(bytes.data()) + 6;
+        const std::size_t count = std::min<std::size_t>(static_cast<std::uint8_t>(bytes[5]) % 16,
+                                                        (bytes.size() - 6) / fuzz::kContentEditSize);
+        TempDir folder;
+        fuzz::writeHostileContent(folder.file("kvDatabase.sqlite").string(), edits, count);
+        GameHarness harness(bytes.substr(6 + count * fuzz::kContentEditSize), seed, folder.path());
+        EXPECT_EQ(harness.run(), 0);
+        EXPECT_FALSE(holdsTerminalControls(harness.output()));
+        ++played;
+    }
+    EXPECT_GT(played, 0);
 }
 
 }  // namespace

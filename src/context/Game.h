@@ -16,6 +16,7 @@
 #include "data/GamePaths.h"
 #include "data/MessageCatalog.h"
 #include "diagnostics/ErrorLog.h"
+#include "persistence/FolderLock.h"
 #include "context/Console.h"
 #include "context/Random.h"
 #include "stations/VisitState.h"
@@ -45,6 +46,7 @@ struct ShellState {
     int lastTravelChoice = -1;
     std::string battleResult;
     FileHealth files;  // what the start-up check found
+    std::optional<LockedFile> folderLock;  // the lock file this game holds, checked at each save
     bool gameOver = false;  // the ship was lost for good: back to the title menu
     std::uint64_t savedFingerprint = 0;  // the world as last saved, loaded or started
     // The two draws of the next trip's encounter roll, made early when a friendly

@@ -13,8 +13,9 @@ namespace kv {
 // file is never changed. A file that cannot be written is reported on `out`.
 void prepareGameFiles(const GamePaths& paths, std::ostream& out);
 
-// Writes kvSave.sqlite with its empty tables when it does not exist. False when
-// it is missing and could not be written.
+// Writes kvSave.sqlite with its empty tables when it is known not to exist (a
+// look that fails leaves it, and nothing is ever moved over a file that is
+// there). False when it is missing and could not be written.
 bool createMissingSaveFile(const GamePaths& paths);
 
 }  // namespace kv

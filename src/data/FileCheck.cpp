@@ -9,6 +9,7 @@
 #include "data/SaveSchema.h"
 #include "diagnostics/OwnFiles.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/SaveSeal.h"
 #include "persistence/SaveTables.h"
 
 namespace kv {
@@ -156,6 +157,14 @@ SaveCheck checkSnapshot(GameDatabase& database) {
             }
             return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version,
                     table.name, ""};
+        }
+    }
+    if (version >= checksumVersion(versions)) {
+        const SealState seal = checkSeal(database);
+        if (seal != SealState::Matches) {
+            return {seal == SealState::Unreadable && database.lastFailureWasBusy() ? SaveVerdict::Busy
+                                                                                   : SaveVerdict::Damaged,
+                    version, "", ""};
         }
     }
     return {SaveVerdict::Whole, version, "", ""};

@@ -44,7 +44,7 @@ struct SaveCheck {
     SaveVerdict verdict = SaveVerdict::Whole;
     int version = 0;
     std::string table;  // the table holding values of the wrong kind, if that is the fault
-    std::string refused;  // Refused: which file, and why ("kvSave.sqlite is a symbolic link")
+    std::string refused{};  // Refused: which file, and why ("kvSave.sqlite is a symbolic link")
     bool whole() const { return verdict == SaveVerdict::Whole; }
 };
 

@@ -106,7 +106,7 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags, const 
         report("SQL Code 1", refusedFile_ + "; the game opens only regular files of its folder");
         return;
     }
-    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags | SQLITE_OPEN_NOFOLLOW, vfsName());
     if (result != SQLITE_OK) {
         failed = true;
         report("SQL Code 1", connection_ != nullptr ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
@@ -211,6 +211,8 @@ int GameDatabase::countRows(bool& failed, std::string_view table) {
         failed = false;
         count = sqlite3_column_int(auxiliaryStatement_, 0);
     } else {
+        // A count that could not be made is never taken for an empty table.
+        failed = true;
         report("SQL Code 5", "No row(s) returned, check for problems");
     }
     sqlite3_finalize(auxiliaryStatement_);
@@ -226,7 +228,14 @@ void GameDatabase::deleteAllRows(bool& failed, std::string_view table) {
     if (!prepare(failed, auxiliaryQueryText_, auxiliaryStatement_, "SQL Code 3")) {
         return;
     }
-    sqlite3_step(auxiliaryStatement_);
+    lastStepResult_ = sqlite3_step(auxiliaryStatement_);
+    if (lastStepResult_ != SQLITE_DONE) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+        sqlite3_finalize(auxiliaryStatement_);
+        auxiliaryStatement_ = nullptr;
+        return;
+    }
     failed = false;
     finalizeStatement(auxiliaryStatement_, failed);
 }
@@ -400,7 +409,7 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     sqlite3* target = nullptr;
     if (sqlite3_open_v2(file.c_str(), &target,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-                        nullptr) != SQLITE_OK) {
+                        vfsName()) != SQLITE_OK) {
         failed = true;
         report("SQL Code 1", target != nullptr ? sqlite3_errmsg(target) : "the backup file cannot be opened");
         sqlite3_close(target);
@@ -409,14 +418,20 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_, "main");
     int result = SQLITE_ERROR;
     if (backup != nullptr) {
-        sqlite3_backup_step(backup, -1);
+        // A copy stopped by a busy or locked file is finished without an error of
+        // its own: the step tells it.
+        const int step = sqlite3_backup_step(backup, -1);
         result = sqlite3_backup_finish(backup);
+        if (result == SQLITE_OK && step != SQLITE_DONE) {
+            result = step;
+        }
     } else {
         result = sqlite3_errcode(target);
     }
     if (result != SQLITE_OK) {
         failed = true;
         report("SQL Code 3", sqlite3_errmsg(target));
+        lastReportedCode_ = result;  // a save held locked by another program is told as such
         sqlite3_close(target);
         return;
     }

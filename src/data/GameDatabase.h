@@ -141,6 +141,10 @@ public:
         stepsSinceSeam_ = 0;
     }
 
+    // Test seam: every file this database opens from now goes through the SQLite
+    // file layer registered as `name` ("" for SQLite's own).
+    void useSqliteVfs(std::string name) { paths_.sqliteVfs = std::move(name); }
+
     // Reads every row of each of `tables` on the open database; a table that is
     // missing or cannot be read whole reports "SQL Code 3" and sets `failed`.
     void checkTables(bool& failed, std::span<const std::string_view> tables);
@@ -154,6 +158,16 @@ public:
     // The tables of the open database with their columns; `failed` (reported)
     // when the file cannot tell them.
     void readSchema(bool& failed, SchemaShape& into);
+
+    // The integer in the first column of the one row `text` gives on the open
+    // database; 0 and `failed` (reported as "SQL Code 3") when it gives none.
+    int singleInteger(bool& failed, const std::string& text);
+
+    // A checksum (0 to 2^31 - 1) of every row each of `queries` gives on the open
+    // database, in the order they give them, each value with its kind; `rows` is
+    // how many rows it covers. 0 and `failed` (reported) when a query cannot be run
+    // to its end.
+    int rowsChecksum(bool& failed, std::span<const std::string> queries, int& rows);
 
     // The save versions this game knows; a test may give it one more.
     SaveVersions saveVersions() const { return saveVersions_; }
@@ -186,9 +200,8 @@ private:
     // False (with a report under `bugName`) when no database is open.
     bool requireConnection(bool& failed, std::string_view bugName);
     bool prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName);
-    // The integer in the first column of the one row `text` gives on the open
-    // database; 0 and `failed` (reported as "SQL Code 3") when it gives none.
-    int singleInteger(bool& failed, const std::string& text);
+    // The SQLite file layer named by the paths, or null for SQLite's own.
+    const char* vfsName() const { return paths_.sqliteVfs.empty() ? nullptr : paths_.sqliteVfs.c_str(); }
     void finalizeStatement(sqlite3_stmt*& statement, bool& failed);
     void readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
                     const std::function<void(ColumnReader&)>& fillLast);

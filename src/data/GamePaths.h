@@ -4,11 +4,18 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace kv {
 
 struct GamePaths {
+    GamePaths() = default;
+    explicit GamePaths(std::filesystem::path in) : folder(std::move(in)) {}
+
     std::filesystem::path folder = ".";
+    // The SQLite file layer every connection to these files uses; empty for
+    // SQLite's own. A test may name one that fails on purpose.
+    std::string sqliteVfs;
 
     std::string staticDatabase() const { return (folder / "kvDatabase.sqlite").string(); }
     std::string saveDatabase() const { return (folder / "kvSave.sqlite").string(); }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,11 +28,21 @@ FolderLock::FolderLock(const GamePaths& paths) {
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
         state_ = State::Held;
+        struct stat held {};
+        if (fstat(descriptor_, &held) == 0) {
+            locked_ = LockedFile{static_cast<std::uint64_t>(held.st_dev), static_cast<std::uint64_t>(held.st_ino)};
+        }
         return;
     }
     state_ = errno == EWOULDBLOCK ? State::Taken : State::Unavailable;
     close(descriptor_);
     descriptor_ = -1;
+}
+
+bool lockFileIsStill(const GamePaths& paths, const LockedFile& held) {
+    struct stat now {};
+    return lstat(paths.lockFile().c_str(), &now) == 0 && S_ISREG(now.st_mode) &&
+           LockedFile{static_cast<std::uint64_t>(now.st_dev), static_cast<std::uint64_t>(now.st_ino)} == held;
 }
 
 FolderLock::~FolderLock() {

@@ -85,6 +85,9 @@ public:
                 return false;  // nothing of the running game is touched
             }
             if (!upgradeOpenSave(database_, game_.paths, check.version)) {
+                if (database_.lastFailureWasBusy()) {
+                    tellSaveNotLoaded(game_.out(), SaveCheck{SaveVerdict::Busy, check.version, ""});
+                }
                 problem("upgrading the save to this version of the game");
                 finish();
                 return false;
@@ -102,7 +105,7 @@ public:
         }
         PlayerRow& pilot = playerRows.front();
         if (!fitInto(pilot.CEXPLvl, 1, kMaxCombatLevel)) {
-            problem("loading player data");
+            outOfRange("loading player data", t::Player_Data::name);
         }
         applyPlayerRow(player_, pilot);
 
@@ -110,12 +113,12 @@ public:
         if (read(LoadTable<t::PShip_Data>{false},
                  shipRows)) {
             if (!fitShipColumns(shipRows.front().Ship)) {
-                problem("loading player ship data");
+                outOfRange("loading player ship data", t::PShip_Data::name);
             }
             applyShipColumns(player_, shipRows.front().Ship);
             int selected = shipRows.front().Selected_Spread;
             if (!fitInto(selected, 0, std::min(player_.Max_Weapon_Spreads, kMaxSpreads))) {
-                problem("loading player ship data");
+                outOfRange("loading player ship data", t::PShip_Data::name);
             }
             player_.Selected_Spread = selected;
         }
@@ -299,7 +302,7 @@ private:
             database_.openSaveDatabase(failed);
         }
         if (!everyRowApplied) {
-            problem(Table::loading);  // rows naming a wingman, station or planet the save lacks
+            outOfRange(Table::loading, Table::name);  // rows naming a wingman, station or planet the save lacks
         }
     }
 
@@ -313,6 +316,15 @@ private:
     }
 
     void problem(std::string_view activity) { game_.errorLog.reportProblem(activity, data_.problemCount); }
+
+    // Values brought into range or rows left out: the line that says so points at
+    // the log, so the log says which table.
+    void outOfRange(std::string_view activity, std::string_view table) {
+        database_.report("SQL Code 3", "The table " + std::string(table) +
+                                           " holds values out of range, or rows naming what the save lacks; they "
+                                           "were brought into range or left out");
+        problem(activity);
+    }
 
     void finish() {
         bool ignored = false;

@@ -12,9 +12,27 @@ namespace {
 
 std::string pendingBackup(const GamePaths& paths) { return paths.saveBackup(1) + ".new"; }
 
-bool exists(const std::string& file) {
+// Whether `file` is there; a look that fails (an I/O error) tells neither, and
+// nothing is decided on it.
+enum class Presence { Present, Absent, Unknown };
+Presence presence(const std::string& file) {
     std::error_code error;
-    return std::filesystem::exists(file, error);
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) {
+        return Presence::Absent;
+    }
+    return type == std::filesystem::file_type::none ? Presence::Unknown : Presence::Present;
+}
+
+bool exists(const std::string& file) { return presence(file) == Presence::Present; }
+
+// False (with a report) when `file` cannot be looked at.
+bool canTell(GameDatabase& database, const std::string& file, Presence found) {
+    if (found == Presence::Unknown) {
+        database.report("SQL Code 3", "The save backup " + file + " cannot be looked at; no backup was moved");
+        return false;
+    }
+    return true;
 }
 
 // The pending copy and the journal a copy stopped midway leaves beside it.
@@ -31,8 +49,8 @@ bool moveFile(GameDatabase& database, const std::string& from, const std::string
         database.report("SQL Code 3", "The save backup " + from + " to be moved to " + to + " is missing");
         return false;
     }
+    // The rename replaces `to` in one step: it is never removed first.
     std::error_code error;
-    std::filesystem::remove(to, error);
     std::filesystem::rename(from, to, error);
     if (error) {
         database.report("SQL Code 3", "The save backup " + from + " could not be moved to " + to + ": " +
@@ -44,10 +62,14 @@ bool moveFile(GameDatabase& database, const std::string& from, const std::string
 
 }  // namespace
 
-void settleInterruptedSave(GameDatabase& database, const GamePaths& paths) {
+bool settleInterruptedSave(GameDatabase& database, const GamePaths& paths) {
     const std::string pending = pendingBackup(paths);
-    if (!exists(pending)) {
-        return;
+    const Presence found = presence(pending);
+    if (!canTell(database, pending, found)) {
+        return false;
+    }
+    if (found == Presence::Absent) {
+        return true;
     }
     bool failed = false;
     const bool same = database.sameRowsAs(failed, pending, kSaveTables);
@@ -55,6 +77,7 @@ void settleInterruptedSave(GameDatabase& database, const GamePaths& paths) {
         rotateSaveBackups(database, paths);
     }
     removePending(paths);
+    return true;
 }
 
 bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
@@ -69,13 +92,22 @@ bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
 
 bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
     // Without the pending copy there is nothing to move in: the kept ones stay.
-    if (!exists(pendingBackup(paths))) {
+    const Presence pending = presence(pendingBackup(paths));
+    if (!canTell(database, pendingBackup(paths), pending)) {
+        return false;
+    }
+    if (pending == Presence::Absent) {
         database.report("SQL Code 3", "The save backup " + pendingBackup(paths) + " to be kept is missing");
         return false;
     }
+    // The first gap; a backup that cannot be looked at is never taken for one.
     int gap = 1;
-    while (gap <= kKeptSaveBackups && exists(paths.saveBackup(gap))) {
+    Presence at = Presence::Present;
+    while (gap <= kKeptSaveBackups && (at = presence(paths.saveBackup(gap))) == Presence::Present) {
         ++gap;
+    }
+    if (gap <= kKeptSaveBackups && !canTell(database, paths.saveBackup(gap), at)) {
+        return false;
     }
     if (gap > kKeptSaveBackups) {
         gap = kKeptSaveBackups;

@@ -23,7 +23,9 @@ inline constexpr int kKeptSaveBackups = 3;
 // was stopped mid-save is moved in as kvSave.1.sqlite when the save it holds was
 // replaced by a completed save (it differs from the open save), and removed
 // otherwise (the stopped save was rolled back, or the copy itself was cut short).
-void settleInterruptedSave(GameDatabase& database, const GamePaths& paths);
+// False (reported, nothing moved) when it cannot be told whether a pending copy
+// is there: a save must then not go on, or it would write over that copy.
+bool settleInterruptedSave(GameDatabase& database, const GamePaths& paths);
 
 // Copies the open save database into the pending backup file. False (and a bug
 // record) when the copy could not be written; the kept backups are untouched.
@@ -32,8 +34,9 @@ bool writePendingBackup(GameDatabase& database, const GamePaths& paths);
 // After a completed save: the kept backups move one number up into the first gap
 // (dropping the oldest when there is none) and the pending copy becomes
 // kvSave.1.sqlite. Stopped midway and run again, it ends as if never stopped.
-// False (with a bug record) when a copy to move is missing or cannot be moved:
-// a missing pending copy moves nothing.
+// False (with a bug record) when a copy to move is missing or cannot be moved,
+// or a backup cannot be looked at: a missing pending copy moves nothing, and the
+// pending copy stays for the next save until it has been moved in.
 bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths);
 
 // After a save that did not complete: the pending copy is removed and the kept

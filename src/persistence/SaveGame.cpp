@@ -1,6 +1,7 @@
 #include "persistence/SaveGame.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,8 +10,10 @@
 #include "data/Bootstrap.h"
 #include "data/FileCheck.h"
 #include "diagnostics/ErrorLog.h"
+#include "persistence/FolderLock.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveFingerprint.h"
+#include "persistence/SaveSeal.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -58,7 +61,16 @@ public:
         }
     }
 
-    void writeFlags() { writeFixed<save_tables::Save_Flags>(flags_, "Done"); }
+    // The flags, the file's save count among them, then the checksum of every row
+    // written.
+    void writeFlags(int saveCount) {
+        writeFixed<save_tables::Save_Flags>(flags_, "Done");
+        if (ok_) {
+            bool failed = false;
+            sealOpenSave(database_, failed, saveCount);
+            ok_ = !failed;
+        }
+    }
 
 private:
     bool emptyTable(std::string_view table) {
@@ -93,7 +105,7 @@ private:
     bool ok_ = true;
 };
 
-void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
+void writeAllTables(SaveWriter& writer, const SaveRowSet& rows, int saveCount) {
     namespace t = save_tables;
     writer.writeFixed<t::Player_Data>(rows.of<t::Player_Data>(), " Done");
     writer.writeFixed<t::PShip_Data>(rows.of<t::PShip_Data>(), "Done");
@@ -103,7 +115,40 @@ void writeAllTables(SaveWriter& writer, const SaveRowSet& rows) {
             writer.writeFlagged<Table>(rows.of<Table>());
         }
     });
-    writer.writeFlags();
+    writer.writeFlags(saveCount);
+}
+
+// Whether a save that reported a failure reached the file after all, told by the
+// file itself on a connection of its own: the save count it holds is the one the
+// save wrote, or the one before. Opening the file also rolls back what a save cut
+// short left in it.
+enum class Landed { Yes, No, Unclear };
+Landed saveLanded(Game& game, int saveCount) {
+    GameDatabase probe(game.paths, game.errorLog);
+    bool failed = false;
+    probe.openSaveDatabase(failed);
+    std::optional<int> found;
+    if (!failed) {
+        found = readSaveCount(probe);
+    }
+    bool ignored = false;
+    probe.closeDatabase(ignored);
+    if (!found) {
+        return Landed::Unclear;
+    }
+    return *found == saveCount ? Landed::Yes : Landed::No;
+}
+
+// A save that failed before anything was written: logged, and told as the file in
+// use when that was the cause.
+bool refuseSave(Game& game, bool busy) {
+    if (busy) {
+        tellSaveRefused(game.out(), SaveCheck{SaveVerdict::Busy, 0, ""});
+    }
+    game.errorLog.reportProblem("saving data", game.universeData.problemCount);
+    bool ignored = false;
+    game.database.closeDatabase(ignored);
+    return false;
 }
 
 }  // namespace
@@ -170,6 +215,16 @@ bool saveGame(Game& game) {
     DataManager& data = game.universeData;
     data.problemCount = 0;
 
+    // A lock file removed or replaced since the start may let another game own the
+    // folder now: nothing is written until this game is started again.
+    if (game.shell.folderLock && !lockFileIsStill(game.paths, *game.shell.folderLock)) {
+        database.report("Folder Lock", "kvSave.lock is no longer the file this game locked at its start");
+        game.out() << "The lock file kvSave.lock was removed or replaced while this game ran, so another game "
+                      "may be using this folder: the game was not saved and no file was changed. Quit and start "
+                      "the game again to save here.\n";
+        return false;
+    }
+
     // A save file deleted while the game runs is made afresh, empty, to save into.
     if (!createMissingSaveFile(game.paths)) {
         game.errorLog.reportProblem("saving data", data.problemCount);
@@ -182,8 +237,7 @@ bool saveGame(Game& game) {
         return false;
     }
     if (failed) {
-        game.errorLog.reportProblem("saving data", data.problemCount);
-        return false;
+        return refuseSave(game, database.lastFailureWasBusy());
     }
 
     // A damaged file is never written over: it may still hold what the player wants back.
@@ -195,18 +249,20 @@ bool saveGame(Game& game) {
         return false;
     }
 
-    settleInterruptedSave(database, game.paths);
+    if (!settleInterruptedSave(database, game.paths)) {
+        return refuseSave(game, false);
+    }
     const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
 
     // A file that already holds a pilot is copied aside before it is replaced; when
-    // that cannot be told, nothing is replaced.
+    // that cannot be told, nothing is replaced. Every read here fails closed.
     bool countFailed = false;
     const bool replacesPrevious = database.countRows(countFailed, "Player_Data") > 0;
-    if (countFailed || (replacesPrevious && !writePendingBackup(database, game.paths))) {
-        game.errorLog.reportProblem("saving data", data.problemCount);
-        database.closeDatabase(ignored);
-        return false;
+    const std::optional<int> previousCount = countFailed ? std::nullopt : readSaveCount(database);
+    if (!previousCount || (replacesPrevious && !writePendingBackup(database, game.paths))) {
+        return refuseSave(game, database.lastFailureWasBusy());
     }
+    const int saveCount = *previousCount < std::numeric_limits<int>::max() ? *previousCount + 1 : 1;
 
     // One transaction from the upgrade of a save of an earlier version (kept as
     // it was in the backup) and the first delete to the last flag.
@@ -217,18 +273,23 @@ bool saveGame(Game& game) {
     bool saved = !failed;
     if (saved) {
         SaveWriter writer(database, game.out());
-        writeAllTables(writer, rows);
+        writeAllTables(writer, rows, saveCount);
         saved = writer.ok();
     }
     if (saved) {
         database.execute(failed, "COMMIT");
         saved = !failed;
     }
+    const bool busy = !saved && database.lastFailureWasBusy();
     if (!saved && database.inTransaction()) {
         database.execute(ignored, "ROLLBACK");
     }
     database.closeDatabase(ignored);
 
+    // After a failure the file tells whether the save landed; while it cannot tell,
+    // the copy of the replaced save stays where the next save finds it.
+    const Landed landed = saved ? Landed::Yes : saveLanded(game, saveCount);
+    saved = landed == Landed::Yes;
     if (saved) {
         markWorldSaved(game);
     }
@@ -236,8 +297,17 @@ bool saveGame(Game& game) {
         if (!rotateSaveBackups(database, game.paths)) {
             game.errorLog.reportProblem("keeping the replaced save as kvSave.1.sqlite", data.problemCount);
         }
+    } else if (landed == Landed::Unclear) {
+        game.out() << "Whether this save reached kvSave.sqlite cannot be told"
+                   << (replacesPrevious ? "; the save it was to replace is kept as kvSave.1.sqlite.new, and the "
+                                          "next save puts it among the backups."
+                                        : ".")
+                   << '\n';
     } else {
         discardPendingBackup(game.paths);
+        if (busy) {
+            tellSaveRefused(game.out(), SaveCheck{SaveVerdict::Busy, check.version, ""});
+        }
     }
     return saved;
 }

@@ -20,10 +20,14 @@ std::optional<std::string> savedPilotName(Game& game);
 // The menu action: when the save holds another pilot, asks first (naming that
 // pilot) and saves nothing on a "no"; then the opening texts, the save, its outcome line, Pause and CLS.
 void saveGameFromMenu(Game& game);
-// Writes the whole world. True when the save was committed; false when the save
-// database could not be opened (with the console notice for "saving data"), is
-// damaged (refused with a line saying so, nothing written, no backup rotated), or
-// any step failed (everything written by this save is rolled back).
+// Writes the whole world. True when the save was committed; false when the
+// folder's lock file is no longer the one this game locked, the save database
+// could not be opened (with the console notice for "saving data"), is damaged
+// (refused with a line saying so, nothing written, no backup rotated), or any
+// step failed (everything written by this save is rolled back; a busy or locked
+// file is told as in use). After a failed step the file itself tells whether the
+// save landed (its save count): true when it did, and when it cannot tell, a line
+// says so and the copy of the replaced save is kept for the next save to settle.
 bool saveGame(Game& game);
 
 }  // namespace kv

@@ -16,7 +16,10 @@ void applyUpgradeSteps(GameDatabase& database, bool& failed, int version);
 // With the save of version `version` open, before it is loaded: when it is older
 // than the current version, a backup of it is kept (as kvSave.1.sqlite, the
 // others moving on) and then it is upgraded in one transaction. False when that
-// could not be done; the file and the backups are then as they were.
+// could not be done: the file itself then tells what happened. Still of the old
+// version, it and the backups are as they were; upgraded after all, the backup
+// is kept as after an upgrade that went well; unreadable, the copy waits as
+// kvSave.1.sqlite.new for the next save to settle.
 bool upgradeOpenSave(GameDatabase& database, const GamePaths& paths, int version);
 
 }  // namespace kv

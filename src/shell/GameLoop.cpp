@@ -288,6 +288,7 @@ int runGame(Game& game) {
         game.out().flush();
         return kFolderTaken;
     }
+    game.shell.folderLock = lock.locked();
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());

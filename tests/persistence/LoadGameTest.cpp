@@ -103,7 +103,7 @@ TEST(LoadGame, AFlagOfZeroKeepsItsTableUnread) {
         SCOPED_TRACE(c.tag);
         SaveFolder folder;
         saveSampleWorld(folder);
-        execute(folder.save(),
+        editSave(folder.save(),
                 std::string("Update Save_Flags Set Flag_Value = 0 Where Flag_Name = '") + c.tag + "'");
 
         GameHarness& h = folder.start();
@@ -117,7 +117,7 @@ TEST(LoadGame, AFlagOfZeroKeepsItsTableUnread) {
 TEST(LoadGame, AFlaggedTableWithoutRowsIsReportedAndSkipped) {
     SaveFolder folder;
     saveSampleWorld(folder);
-    execute(folder.save(), "Delete From Relationship_Data");
+    editSave(folder.save(), "Delete From Relationship_Data");
 
     GameHarness& h = folder.start();
     loadGameFromMenu(h.game());
@@ -139,7 +139,7 @@ TEST(LoadGame, EachWingmanGetsTheRowsOfItsOwnNumber) {
     // The rows of the second wingman first: only WID may decide who gets what.
     for (const char* table : {"PWShip_Data", "PWShip_WSpreads", "PWShip_WHPVect"}) {
         const std::string t = table;
-        execute(folder.save(), "Create Table Copy As Select * From " + t + "; Delete From " + t +
+        editSave(folder.save(), "Create Table Copy As Select * From " + t + "; Delete From " + t +
                                    "; Insert Into " + t + " Select * From Copy Order By WID Desc; Drop Table Copy");
     }
     ASSERT_EQ(query(folder.save(), "Select WID From PWShip_Data"), (Rows{{"2"}, {"1"}}));
@@ -214,7 +214,7 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
         std::string notice;
     };
     const Case cases[] = {
-        {"no player row", [](const std::string& save) { execute(save, "Delete From Player_Data"); },
+        {"no player row", [](const std::string& save) { editSave(save, "Delete From Player_Data"); },
          kNotice + "loading player data."},
         {"file without tables",
          [](const std::string& save) {

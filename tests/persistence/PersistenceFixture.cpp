@@ -1,9 +1,14 @@
 #include "PersistenceFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 #include <sqlite3.h>
 
 #include "data/Bootstrap.h"
+#include "data/GameDatabase.h"
+#include "diagnostics/ErrorLog.h"
+#include "persistence/SaveSeal.h"
 
 namespace kv::test {
 
@@ -411,11 +416,34 @@ void execute(const std::string& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
+void editSave(const std::string& file, const std::string& sql) {
+    execute(file, sql);
+    ASSERT_EQ(std::filesystem::path(file).filename(), "kvSave.sqlite");
+    std::ostringstream ignored;
+    ErrorLog log(ignored, "");
+    log.keepRecordsOnly();
+    GameDatabase database(GamePaths(std::filesystem::path(file).parent_path()), log);
+    bool failed = false;
+    database.openSaveDatabase(failed);
+    ASSERT_FALSE(failed);
+    const int version = database.userVersion(failed);
+    if (!failed && version >= checksumVersion(saveVersionSql())) {
+        database.execute(failed, "BEGIN");
+        sealOpenSave(database, failed);
+        database.execute(failed, "COMMIT");
+    }
+    database.closeDatabase(failed);
+}
+
 TableDump dumpSave(const std::string& file) {
     TableDump dump;
     for (const char* table : kSaveTables) {
         std::vector<std::string>& lines = dump[table];
-        for (const auto& row : query(file, std::string("Select * From ") + table)) {
+        const std::string seal = std::string(table) == "Save_Flags"
+                                     ? " Where Flag_Name Not In ('" + std::string(kSaveCountFlag) + "', '" +
+                                           std::string(kRowsChecksumFlag) + "')"
+                                     : "";
+        for (const auto& row : query(file, std::string("Select * From ") + table + seal)) {
             std::string line;
             for (std::size_t i = 0; i < row.size(); ++i) {
                 line += (i > 0 ? "|" : "") + row[i];

@@ -41,7 +41,13 @@ private:
 // 12 slots), three planets (one of more than 2^31 people) with defenses and shields.
 void buildSampleWorld(Game& game);
 
-// Every row of every save table of `file`, each row as "col|col|...".
+// Runs statements on the save `file` (a kvSave.sqlite), then stores the checksum
+// of its rows again, as an editor that knows the game's checksum would: what the
+// edit did is then found by the other checks of the save, or by the loader.
+void editSave(const std::string& file, const std::string& sql);
+
+// Every row of every save table of `file`, each row as "col|col|..."; Save_Flags
+// without the save's own count and checksum, which change with every save.
 using TableDump = std::map<std::string, std::vector<std::string>>;
 TableDump dumpSave(const std::string& file);
 int totalRows(const TableDump& dump);

@@ -45,7 +45,7 @@ TEST(SaveColumns, TheCheckComparesASaveWithTheDescriptionsThatWriteIt) {
         buildSampleWorld(game);
         ASSERT_TRUE(saveGame(game)) << c.what;
         if (*c.sql != '\0') {
-            execute(folder.save(), c.sql);
+            editSave(folder.save(), c.sql);
         }
         const SaveCheck check = checkSaveFile(game.database);
         EXPECT_EQ(check.verdict, c.verdict) << c.what;

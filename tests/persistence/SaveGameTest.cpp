@@ -17,7 +17,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZero) {
+TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAndChecksum) {
     SaveFolder folder;
     GameHarness& h = folder.start("Rook\n1\n1\n31\n102\n");
     startNewGame(h.game());
@@ -29,7 +29,11 @@ TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZero) {
                            {"7", "PMData", "1"},     {"8", "PRData", "1"},      {"9", "GStats", "0"},
                            {"10", "GSInv", "0"},     {"11", "GPlanets", "0"},   {"12", "GPDef", "0"},
                            {"13", "GPShd", "0"}};
-    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags"), expected);
+    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 13"), expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 13"),
+              (Rows{{"14", "Save_Count"}, {"15", "Rows_Checksum"}}));
+    EXPECT_EQ(query(folder.save(), "Select Flag_Value From Save_Flags Where Flag_Name = 'Save_Count'"),
+              (Rows{{"1"}}));
     EXPECT_EQ(query(folder.save(), "Select Name, Rank, CEXPLvl, CEXP, CEXPTNL From Player_Data"),
               (Rows{{"Rook", "Private", "1", "0", "4599"}}));
 }
@@ -85,7 +89,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
           {"3", "Vek", "0", "1", "0", "70000"}}},
         {"Select * From Planetary_Defenses", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "2", "3"}}},
         {"Select * From Planetary_Shields", {{"1", "2", "1"}, {"2", "2", "2"}, {"3", "3", "2"}}},
-        {"Select count(*), sum(Flag_Value) From Save_Flags", {{"13", "13"}}},
+        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 13", {{"13", "13"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(query(file, c.sql), c.rows) << c.sql;

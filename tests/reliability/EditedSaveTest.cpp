@@ -34,7 +34,7 @@ TEST(EditedSave, OddValuesInASaveAreReportedAndTheGamePlaysOn) {
         SaveFolder folder;
         buildSampleWorld(folder.harness().game());
         ASSERT_TRUE(saveGame(folder.harness().game()));
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
 
         // Continue, look at every screen of the information database, save, quit.
         GameHarness& h = folder.start("2\n3\n1\n2\n3\n4\n5\n6\n7\n8\n9\n5\n7\n");

@@ -36,8 +36,8 @@ bool holdsTerminalControls(const std::string& out) {
 // the text around are printed without their controls, and saved so.
 TEST(HostileTexts, NamesFromASaveReachTheScreenWithoutControls) {
     SavedGameFolder folder;
-    execute(folder.save(),
-            "Update Player_Data Set Name = 'Zed' || char(27) || ']0;owned' || char(7) || char(155) || '41m' || "
+    editSave(folder.save(),
+             "Update Player_Data Set Name = 'Zed' || char(27) || ']0;owned' || char(7) || char(155) || '41m' || "
             "char(8238);"
             "Update Generated_Planets Set Name = char(27) || '[41m' || Name || char(8294);"
             "Update Relationship_Data Set Relation_Name = Relation_Name || char(27) || '[2J'");

@@ -28,7 +28,7 @@ std::vector<std::string> richSaves(SaveFolder& folder) {
     buildSampleWorld(folder.harness().game());
     EXPECT_TRUE(saveGame(folder.harness().game()));
     saves.push_back(readFile(folder.save()));
-    execute(folder.save(),
+    editSave(folder.save(),
             "Update Generated_Planets Set Is_Destroyed = 1, Current_Pop = 0 Where ID = 2;"
             "Update Generated_Planets Set Current_Pop = Current_Pop / 2 Where ID = 3;"
             "Delete From Planetary_Defenses Where rowid % 2 = 0;"

@@ -53,10 +53,14 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         SaveFolder folder;
         buildSampleWorld(folder.harness().game());
         ASSERT_TRUE(saveGame(folder.harness().game()));
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
         const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
         if (c.notice != nullptr) {
             EXPECT_NE(out.find(std::string("A problem occurred while ") + c.notice), std::string::npos) << out;
+            // The notice sends the player to the log: the log names the table.
+            const std::string table = std::string(c.sql).substr(7, std::string(c.sql).find(" Set") - 7);
+            EXPECT_NE(readFile((folder.path() / "KV_Log.txt").string()).find("The table " + table + " holds values out of range"),
+                      std::string::npos);
         }
         EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos);
     }
@@ -70,7 +74,7 @@ TEST(OutOfRangeSave, PlanetIdsOfAWholeUniverseAreTheirPlacesAfterLoading) {
                             "Update Generated_Planets Set ID = 1"}) {
         SCOPED_TRACE(sql);
         SavedGameFolder folder;
-        execute(folder.save(), sql);
+        editSave(folder.save(), sql);
         GameHarness harness("2\n", 1, folder.file(""));
         EXPECT_EQ(harness.run(), 0);
         EXPECT_NE(harness.output().find("A problem occurred while loading planet data."), std::string::npos);

@@ -92,7 +92,7 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         SavedGameFolder folder;
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
         expectTreatedAsDamaged(folder, std::string("is damaged: its table ") + c.table +
                                            " holds empty values or values of the wrong kind");
     }
@@ -102,7 +102,7 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
 // whole save, and loads and saves unchanged.
 TEST(QuietlyDamagedSave, APopulationPast32BitsIsWholeAndKept) {
     SavedGameFolder folder;
-    execute(folder.save(), "Update Generated_Planets Set Current_Pop = 6000000000, Max_Pop = 9000000000");
+    editSave(folder.save(), "Update Generated_Planets Set Current_Pop = 6000000000, Max_Pop = 9000000000");
     const std::string played = folder.play("2\n5\n7\n");
     EXPECT_EQ(played.find("damaged"), std::string::npos) << played;
     EXPECT_NE(played.find("Player data saved successfully!"), std::string::npos);
@@ -134,7 +134,7 @@ TEST(QuietlyDamagedSave, ATriggerViewOrIndexMakesTheSaveDamaged) {
 // pilot is still named in the question, and saving anyway is refused as before.
 TEST(QuietlyDamagedSave, AnotherPilotsDamagedSaveIsNamedAndStillNotWrittenOver) {
     SavedGameFolder folder;
-    execute(folder.save(), "Update PShip_Data Set HPoints = 'full'");
+    editSave(folder.save(), "Update PShip_Data Set HPoints = 'full'");
     const std::string before = readFile(folder.save());
     const std::string saved = folder.play("1\nOther\n1\n1\n31\n102\n5\ny\n\n7\n");
     EXPECT_NE(saved.find("The save holds the game of another pilot, Zed."), std::string::npos) << saved;
@@ -180,6 +180,102 @@ TEST(LockedSave, IsInUseNotDamagedAndNothingChanges) {
     EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
     const std::string later = folder.play("2\n5\n7\n");
     EXPECT_NE(later.find("Player data saved successfully!"), std::string::npos) << later;
+}
+
+// A row changed, added or removed without the checksum stored with the rows (a
+// value changed inside its page, which SQLite's own check cannot see, or an edit
+// by another program) is a damaged save: named, not loaded, not written over.
+TEST(QuietlyDamagedSave, RowsThatDoNotMatchTheirChecksumAreADamagedSave) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::string& save);
+    };
+    const Case cases[] = {
+        {"a name changed inside its page",
+         [](const std::string& save) {
+             std::string bytes = readFile(save);
+             const std::size_t at = bytes.find("Zed");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 1] = 'o';
+             writeFile(save, bytes);
+         }},
+        {"a value edited", [](const std::string& save) { execute(save, "Update Player_Data Set Xarn = 5000000"); }},
+        {"a row removed", [](const std::string& save) { execute(save, "Delete From Relationship_Data Where RID = 1"); }},
+        {"the checksum removed",
+         [](const std::string& save) { execute(save, "Delete From Save_Flags Where Flag_Name = 'Rows_Checksum'"); }},
+        {"a second checksum",
+         [](const std::string& save) {
+             execute(save, "Insert Into Save_Flags Select ID + 1, Flag_Name, Flag_Value From Save_Flags "
+                           "Where Flag_Name = 'Rows_Checksum'");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGameFolder folder;
+        c.damage(folder.save());
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string before = readFile(folder.save());
+
+        const std::string continued = folder.play("2\n3\n");
+        EXPECT_NE(continued.find("The save file kvSave.sqlite is damaged or incomplete (details in KV_Log.txt) and "
+                                 "cannot be loaded."),
+                  std::string::npos)
+            << continued;
+        EXPECT_NE(readFile(folder.file("KV_Log.txt")).find("checksum"), std::string::npos);
+        const std::string saved = folder.play(kNewGame + "5\ny\n7\n");  // yes to replacing "Zod"
+        EXPECT_NE(saved.find("so saving over it is refused"), std::string::npos) << saved;
+        EXPECT_EQ(readFile(folder.save()), before);
+    }
+}
+
+// Another program holding the save in the middle of a change of its own, or in
+// an open read, makes the save fail at a later step (its begin, or its commit):
+// that too is the file in use, and nothing changed.
+TEST(LockedSave, ALockMetAtAnyStepOfTheSaveIsTheFileInUse) {
+    struct Case {
+        const char* name;
+        const char* other;  // what the other program has done and not finished
+    };
+    const Case cases[] = {
+        {"a change under way", "BEGIN IMMEDIATE; Update Player_Data Set Xarn = Xarn + 1"},
+        {"an open read", "BEGIN; Select Count(*) From Player_Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGameFolder folder;
+        const std::string before = readFile(folder.save());
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.save().c_str(), &other), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        const char* rest = c.other;
+        while (*rest != '\0') {
+            ASSERT_EQ(sqlite3_prepare_v2(other, rest, -1, &statement, &rest), SQLITE_OK);
+            if (statement != nullptr) {
+                const int step = sqlite3_step(statement);
+                ASSERT_TRUE(step == SQLITE_ROW || step == SQLITE_DONE) << sqlite3_errmsg(other);
+                if (step == SQLITE_DONE) {
+                    sqlite3_finalize(statement);
+                    statement = nullptr;
+                }
+            }
+            while (*rest == ' ' || *rest == ';') {
+                ++rest;
+            }
+        }  // a read's statement stays open, holding its snapshot
+
+        const std::string saved = folder.play("2\n5\n7\n");
+        EXPECT_NE(saved.find("The save file kvSave.sqlite is in use by another program, so the game was not "
+                             "saved; nothing was changed."),
+                  std::string::npos)
+            << saved;
+        EXPECT_EQ(saved.find("saved successfully"), std::string::npos);
+        sqlite3_finalize(statement);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(readFile(folder.save()), before);
+        EXPECT_FALSE(folder.exists("kvSave.1.sqlite"));
+        EXPECT_FALSE(folder.exists("kvSave.1.sqlite.new"));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "PersistenceFixture.h"
 #include "SavedGame.h"
 #include "data/SaveSchema.h"
+#include "persistence/SaveSeal.h"
 
 namespace kv::test {
 namespace {
@@ -32,7 +33,7 @@ TEST(SaveVersion, AFileOfNoVersionOfOursIsNamedAndLeftAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavedGameFolder folder;
-        execute(folder.save(), c.sql);
+        editSave(folder.save(), c.sql);
         const std::string before = readFile(folder.save());
 
         const std::string continued = folder.play("2\n3\n");
@@ -65,7 +66,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    execute(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    editSave(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -75,6 +76,30 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     EXPECT_EQ(query(folder.save(), "Select Selected_Spread From PShip_Data")[0][0], "0");
     EXPECT_EQ(dumpSave(folder.file("kvSave.1.sqlite")), original);
     EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), 0);
+}
+
+// A save from before the checksum of its rows (today's saves of the version
+// before it) is upgraded with one made of the rows it holds, loses nothing, and is
+// checked from then on.
+TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter) {
+    SavedGameFolder folder;
+    const int before = checksumVersion(saveVersionSql()) - 1;
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum');"
+                            "PRAGMA user_version = " + std::to_string(before));
+    const TableDump original = dumpSave(folder.save());
+
+    const std::string continued = folder.play("2\n7\n");
+    EXPECT_EQ(continued.find("damaged"), std::string::npos) << continued;
+    EXPECT_EQ(continued.find("A problem occurred"), std::string::npos) << continued;
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    EXPECT_EQ(dumpSave(folder.save()), original);
+    EXPECT_EQ(query(folder.save(), "Select Count(*) From Save_Flags Where Flag_Name = 'Rows_Checksum'")[0][0], "1");
+    EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), before);
+    EXPECT_EQ(folder.play("2\n7\n").find("damaged"), std::string::npos);
+
+    execute(folder.save(), "Update Player_Data Set Xarn = Xarn + 1");
+    const std::string changed = folder.play("2\n3\n");
+    EXPECT_NE(changed.find("The save file kvSave.sqlite is damaged or incomplete"), std::string::npos) << changed;
 }
 
 // The game of the next version: one step more than this build's, adding a column

@@ -72,6 +72,80 @@ TEST(SharedFolder, TwoRunningGamesInOneFolder) {
     EXPECT_TRUE(folder.exists("kvSave.1.sqlite"));
 }
 
+// The lock file removed while a game runs lets a second game take the folder: the
+// first then refuses to save, so the second one's saves are never written over.
+TEST(SharedFolder, AGameWhoseLockFileWasRemovedRefusesToSave) {
+    SavedGameFolder folder;
+    const std::filesystem::path path = std::filesystem::path(folder.save()).parent_path();
+    RunningGame first(path);
+    first.type("2\n");
+    ASSERT_TRUE(first.waitFor("7) Quit\n> "));
+    std::filesystem::remove(folder.file("kvSave.lock"));
+
+    RunningGame second(path);
+    second.type(kNewGame + "5\n");
+    ASSERT_TRUE(second.waitFor("Player data saved successfully!")) << second.transcript();
+    const std::map<std::string, std::string> saved = filesOf(path);
+
+    first.type("5\n");
+    EXPECT_TRUE(first.waitFor("The lock file kvSave.lock was removed or replaced while this game ran, so another "
+                              "game may be using this folder: the game was not saved and no file was changed."))
+        << first.transcript();
+    std::map<std::string, std::string> after = filesOf(path);
+    after.erase("KV_Log.txt");  // the refusal is logged
+    std::map<std::string, std::string> expected = saved;
+    expected.erase("KV_Log.txt");
+    EXPECT_EQ(after, expected);
+}
+
+// Each way the lock file can stop being the one locked; while it is, saves go on.
+TEST(SharedFolder, ALockFileRemovedOrReplacedIsNotTheOneLocked) {
+    struct Case {
+        const char* name;
+        void (*change)(const std::filesystem::path& lock);
+        bool saves;
+    };
+    const Case cases[] = {
+        {"left alone", [](const std::filesystem::path&) {}, true},
+        {"written to", [](const std::filesystem::path& lock) { writeFile(lock.string(), "x"); }, true},
+        {"removed", [](const std::filesystem::path& lock) { std::filesystem::remove(lock); }, false},
+        {"made anew",
+         [](const std::filesystem::path& lock) {
+             std::filesystem::remove(lock);
+             writeFile(lock.string(), "");
+         },
+         false},
+        {"a link to itself moved away",
+         [](const std::filesystem::path& lock) {
+             std::filesystem::rename(lock, lock.string() + ".old");
+             std::filesystem::create_symlink(lock.filename().string() + ".old", lock);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFolder folder;
+        GameHarness& h = folder.harness();
+        const FolderLock lock(h.game().paths);
+        ASSERT_EQ(lock.state(), FolderLock::State::Held);
+        h.game().shell.folderLock = lock.locked();
+        buildSampleWorld(h.game());
+        ASSERT_TRUE(saveGame(h.game()));
+        const std::string before = readFile(folder.save());
+
+        c.change(h.game().paths.lockFile());
+        h.game().player.changeXarn(5, "set");
+        h.takeOutput();
+        EXPECT_EQ(saveGame(h.game()), c.saves) << h.output();
+        EXPECT_EQ(h.output().find("kvSave.lock was removed or replaced") == std::string::npos, c.saves);
+        if (!c.saves) {
+            EXPECT_EQ(readFile(folder.save()), before);
+            EXPECT_FALSE(std::filesystem::exists(folder.backup(1)));
+            EXPECT_NE(readFile(h.file("KV_Log.txt")).find("kvSave.lock is no longer the file"), std::string::npos);
+        }
+    }
+}
+
 // The copy a save keeps of the save it replaced must be there to be moved in; a
 // missing one is reported and the kept backups stay where they are.
 TEST(SharedFolder, AMissingPendingCopyIsAnErrorAndMovesNothing) {

@@ -1,0 +1,39 @@
+// The two rows a save keeps about itself in Save_Flags: Save_Count, how many saves
+// have been written into the file (read back after a failed save, to tell from the
+// file whether the new save landed), and Rows_Checksum, a checksum of every other
+// row of the save, checked before each load and save so that a value changed
+// inside a page is a damaged save. Saves of versions before these rows hold
+// neither; they get both when they are upgraded.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "data/GameDatabase.h"
+#include "data/SaveSchema.h"
+
+namespace kv {
+
+inline constexpr std::string_view kSaveCountFlag = "Save_Count";
+inline constexpr std::string_view kRowsChecksumFlag = "Rows_Checksum";
+
+// The first save version whose files hold the checksum: the version of the
+// upgrade step that brought it in.
+int checksumVersion(SaveVersions versions);
+
+// The save count of the open save database (0 for a file that holds none); no
+// value (reported) when it cannot be read.
+std::optional<int> readSaveCount(GameDatabase& database);
+
+// Inside the transaction open on `database`: with `saveCount`, stores it as the
+// file's save count; then replaces the stored checksum by the checksum of the
+// rows the save now holds. `failed` (reported) when it cannot.
+void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveCount = std::nullopt);
+
+enum class SealState { Matches, Mismatch, Unreadable };
+// Whether the open save's rows match its stored checksum. A file with no rows at
+// all (a fresh save file) needs none; any other file must hold exactly one that
+// matches (a mismatch is reported).
+SealState checkSeal(GameDatabase& database);
+
+}  // namespace kv

@@ -57,6 +57,11 @@ void showPlanetStatus(Game& game, const Planet& planet);
 // integrity and damage.
 void showPlanetArmament(Game& game, const Planet& planet);
 
+// The question before the first shot at a Friendly or allied world: "<planet> is
+// an ally. Attacking it will make enemies of <faction>. Attack anyway?"; true for
+// yes, no for anything else.
+bool confirmAttackOnAlly(Game& game, const Planet& planet);
+
 // "Move the Ship" in orbit: the player's position and that the ship holds its orbit.
 void holdOrbit(Game& game, const Planet& planet);
 

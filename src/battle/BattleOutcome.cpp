@@ -68,10 +68,11 @@ void awardShipBattleSpoils(Game& game) {
 }
 
 // Each defense paid its experience as it fell; a beaten planet yields its riches
-// and the experience of its conquest. An assault the player lost by surrender or
-// capture pays nothing.
+// and the experience of its conquest, even when a retreat roll had come through
+// before the planet overruled it. An assault the ship escaped from pays nothing
+// more.
 void awardAssaultSpoils(Game& game, const Planet& planet) {
-    if (game.battle.escaped) {
+    if (game.battle.escaped && !planetBeaten(planet)) {
         return;
     }
     Spoils spoils;
@@ -99,6 +100,50 @@ YieldBand yieldBand(float eks) {
 
 bool isClone(const StationStorageSlot& slot) {
     return slot.Item_Type == "Item" && slot.IID >= 1 && slot.IID <= 3;
+}
+
+// What was cleared off the ships at the end of a battle.
+struct HarmCleared {
+    bool knockOut = false;
+    bool napalm = false;
+    bool nanite = false;
+};
+
+bool anyWeaponDisabled(const Ship& ship) {
+    for (const auto* list :
+         {&ship.Laser_Banks, &ship.Missile_Turrets, &ship.Bomb_Holds, &ship.Rail_Mounts, &ship.Heavy_Weapon_Bays}) {
+        for (const HardpointSlot& slot : *list) {
+            if (slot.Weapon.Weapon_Disabled) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Takes every lasting effect and knock-out off `ship`, noting what there was.
+void clearHarm(Ship& ship, HarmCleared& cleared) {
+    for (const ActiveEffect& effect : ship.Active_Effects) {
+        cleared.napalm = cleared.napalm || effect.Effect_Name == "Napalm";
+        cleared.nanite = cleared.nanite || effect.Effect_Name == "Nanite";
+    }
+    ship.Active_Effects.clear();
+    if (ship.Disabled || ship.Disabled_Turns > 0 || anyWeaponDisabled(ship)) {
+        cleared.knockOut = true;
+    }
+    endKnockOut(ship);
+    ship.Disabled = false;
+    ship.Emp_Marked = false;
+    ship.Disabled_Turns = 0;
+}
+
+HarmCleared clearSideHarm(Player& player) {
+    HarmCleared cleared;
+    clearHarm(player, cleared);
+    for (Player& wingman : player.Wingmen) {
+        clearHarm(wingman, cleared);
+    }
+    return cleared;
 }
 
 }  // namespace
@@ -191,19 +236,51 @@ bool findClone(Game& game) {
 }
 
 bool resolveDestruction(Game& game) {
+    const bool gaveUp = game.battle.shipGivenUp.has_value();
     if (!findClone(game)) {
-        game.out() << "Your ship has been destroyed and your body lost to the sea of stars.\n"
-                   << "Game over...\n";
+        if (gaveUp) {
+            game.out() << "You gave up your ship, and no clone of you is stored at any station.\n";
+        } else {
+            game.out() << "Your ship has been destroyed and your body lost to the sea of stars.\n";
+        }
+        game.out() << "Game over...\n";
         return true;
     }
     Player& player = game.player;
     game.universe.Stations[static_cast<std::size_t>(player.Clone_Station_Index)].removeOneItem(
         player.Clone_Slot_Index);
     player.loseExperience(player.Clone_Item_ID);
+    if (gaveUp) {
+        // The clone wakes in the ship the pilot flew, not in the hull the enemy stripped.
+        player.restoreVessel(*game.battle.shipGivenUp);
+    }
     restoreRevivedShip(player);
-    game.out() << "Your ship has been destroyed, but your clone awakens at " << player.Clone_Station_Name
-               << " Station.\n";
+    if (gaveUp) {
+        game.out() << "You gave up your ship, but your clone awakens at " << player.Clone_Station_Name
+                   << " Station, and your ship is restored to you.\n";
+    } else {
+        game.out() << "Your ship has been destroyed, but your clone awakens at " << player.Clone_Station_Name
+                   << " Station.\n";
+    }
     return false;
+}
+
+void clearBattleHarm(Game& game) {
+    const HarmCleared cleared = clearSideHarm(game.player);
+    std::string line;
+    auto add = [&line](const char* sentence) { line += (line.empty() ? "" : " ") + std::string(sentence); };
+    if (cleared.knockOut) {
+        add("The EMP damage is repaired.");
+    }
+    if (cleared.napalm) {
+        add("The fires are out.");
+    }
+    if (cleared.nanite) {
+        add("The nanites are purged.");
+    }
+    if (!line.empty()) {
+        game.out() << line << '\n';
+    }
 }
 
 void rechargeShields(Player& player) {
@@ -217,13 +294,7 @@ void restoreRevivedShip(Player& player) {
     player.changeSPoints(player.MSPoints, "set");
     player.changeAPoints(player.MAPoints, "set");
     player.changeHPoints(player.MHPoints, "set");
-    player.Active_Effects.clear();
-    if (player.Disabled) {
-        endKnockOut(player);
-    }
-    player.Disabled = false;
-    player.Emp_Marked = false;
-    player.Disabled_Turns = 0;
+    clearSideHarm(player);  // nothing of the lost battle stays on the pilot's side
     player.setBattleState(std::string(battle_state::UsedClone));
 }
 

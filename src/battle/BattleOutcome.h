@@ -42,11 +42,20 @@ bool findClone(Game& game);
 void rechargeShields(Player& player);
 
 // A clone's pilot wakes in the same vessel made whole: full shield, armor and hull,
-// no lasting effect, not disabled, weapons kept, and the state "Used Clone".
+// no lasting effect, not disabled, weapons kept, and the state "Used Clone". The
+// wingmen lose their lasting effects and knock-outs too.
 void restoreRevivedShip(Player& player);
 
 // The player's ship is lost: true when the game is over, false when a clone was
-// used (and the ship restored by restoreRevivedShip).
+// used (and the ship restored by restoreRevivedShip). A ship given up on accepting
+// terms (battle.shipGivenUp) is lost the same way, and the clone wakes in the ship
+// as it was before it was stripped.
 bool resolveDestruction(Game& game);
+
+// At the end of a battle or assault the ship survived: every lasting effect and
+// knock-out on the player and on every wingman is cleared, and one line says what
+// was ("The EMP damage is repaired.", "The fires are out.", "The nanites are
+// purged."); nothing is printed when there was none.
+void clearBattleHarm(Game& game);
 
 }  // namespace kv

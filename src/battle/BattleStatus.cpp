@@ -63,7 +63,7 @@ void showEnemyStatus(Game& game) {
             << strengthPercent(enemy->APoints, enemy->MAPoints) << "%, hull "
             << strengthPercent(enemy->HPoints, enemy->MHPoints) << "%";
         if (enemy->Disabled) {
-            out << ", disabled for " << enemy->Disabled_Turns << " turns";
+            out << ", disabled for " << enemy->Disabled_Turns << (enemy->Disabled_Turns == 1 ? " turn" : " turns");
         }
         out << '\n';
     }

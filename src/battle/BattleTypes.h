@@ -2,6 +2,7 @@
 // and the shared battle context.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,12 +71,16 @@ struct BattleContext {
     std::string fireMode;  // "allout", "spread", "wsystem" or "single"
     bool lowHullWarned = false;  // the low hull warning was given in this round
     int missionTargetId = 0;  // the mission whose target the next ship battle adds to the force
+    bool allyAttacked = false;  // the player chose to attack an allied planet in this assault
+    std::optional<Ship> shipGivenUp;  // the player's ship as it was when the terms were accepted
 
     // The flags that must not outlive one encounter.
     void resetFlags() {
         escaped = engaged = noBattle = hailDone = battleOver = playerHasFired = escortsEngaged = false;
         bombingRuns = 0;
         lowHullWarned = false;
+        allyAttacked = false;
+        shipGivenUp.reset();
     }
 };
 

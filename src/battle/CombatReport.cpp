@@ -1,7 +1,9 @@
 #include "battle/CombatReport.h"
 
+#include <initializer_list>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "battle/BattleDisplay.h"
 #include "battle/BattleTypes.h"
@@ -72,14 +74,47 @@ void damageLine(std::ostream& out, const VolleyReport& report) {
     }
 }
 
+// "4 times in all", or "once": how often a lasting effect acts, the volley that
+// started it included.
+std::string applications(int times) { return times == 1 ? "once" : std::to_string(times) + " times in all"; }
+
+// What the lasting effects took, apart from the shooter's hit: only the pools they
+// struck, then what is left.
+void lastingLine(std::ostream& out, const std::string& targetName, const VolleyReport& report) {
+    if (!report.lastingDealtDamage()) {
+        return;
+    }
+    out << targetName
+        << (report.burned && report.eaten ? " burns and is eaten by nanites: "
+            : report.burned               ? " burns: "
+                                          : " is eaten by nanites: ");
+    if (report.target != VolleyTarget::Ship) {
+        out << report.lastingHull << " integrity damage (" << report.hullAfter << " left)." << '\n';
+        return;
+    }
+    const char* separator = "";
+    for (const auto& [amount, pool] : {std::pair{report.lastingShield, "shield"},
+                                       std::pair{report.lastingArmor, "armor"}, std::pair{report.lastingHull, "hull"}}) {
+        if (amount > 0) {
+            out << separator << amount << ' ' << pool;
+            separator = ", ";
+        }
+    }
+    out << " damage (left: shield " << report.shieldAfter << ", armor " << report.armorAfter << ", hull "
+        << report.hullAfter << ")." << '\n';
+}
+
 void effectLines(std::ostream& out, const std::string& targetName, const VolleyReport& report) {
     for (const EffectNotice& effect : report.effectsStarted) {
         if (effect.name == "Napalm") {
-            out << targetName << " is burning (napalm, " << effect.turns << " turns)." << '\n';
+            out << targetName << " is burning (napalm): it burns now and each time it is fired on, "
+                << applications(effect.turns) << "." << '\n';
         } else {
-            out << targetName << " is infested with nanites (" << effect.turns << " turns)." << '\n';
+            out << targetName << " is infested with nanites: they eat at it now and each time it is fired on, "
+                << applications(effect.turns) << "." << '\n';
         }
     }
+    lastingLine(out, targetName, report);
     for (const std::string& name : report.effectsEnded) {
         if (name == "Napalm") {
             out << "The napalm on " << targetName << " burns out." << '\n';
@@ -88,21 +123,25 @@ void effectLines(std::ostream& out, const std::string& targetName, const VolleyR
         }
     }
     if (report.knockedOutFor > 0) {
-        out << targetName << " is disabled for " << report.knockedOutFor << " turns." << '\n';
+        // Downtime is counted in the disabled ship's own turns.
+        const int downtime = report.knockedOutFor;
+        out << targetName << " is disabled for " << downtime << (report.knockOutExtended ? " more" : "")
+            << (downtime == 1 ? " turn." : " turns.") << '\n';
     }
 }
 
-void stateLine(Game& game, const Ship& ship, const std::string& before) {
+// `name` is the ship's name as the turn began: a ship given up is stripped of its own.
+void stateLine(Game& game, const Ship& ship, const std::string& before, const std::string& name) {
     if (ship.Battle_State == before) {
         return;
     }
     std::ostream& out = game.out();
     if (ship.Battle_State == battle_state::Surrendered) {
-        out << combatantName(ship) << " surrenders." << '\n';
+        out << name << " surrenders." << '\n';
     } else if (ship.Battle_State == battle_state::Captured) {
-        out << combatantName(ship) << " is captured." << '\n';
+        out << name << " is captured." << '\n';
     } else if (ship.Battle_State == battle_state::Retreated) {
-        out << combatantName(ship) << " retreats from the battle." << '\n';
+        out << name << " retreats from the battle." << '\n';
     }
 }
 
@@ -190,6 +229,7 @@ void warnLowHull(Game& game) {
 StateSnapshot takeStates(Game& game) {
     StateSnapshot snapshot;
     snapshot.player = game.player.Battle_State;
+    snapshot.playerName = combatantName(game.player);
     for (const Player& wingman : game.player.Wingmen) {
         snapshot.wingmen.push_back(wingman.Battle_State);
     }
@@ -201,12 +241,15 @@ StateSnapshot takeStates(Game& game) {
 }
 
 void reportStateChanges(Game& game, const StateSnapshot& before) {
-    stateLine(game, game.player, before.player);
+    const std::string playerName = before.playerName.empty() ? combatantName(game.player) : before.playerName;
+    stateLine(game, game.player, before.player, playerName);
     for (std::size_t i = 0; i < game.player.Wingmen.size() && i < before.wingmen.size(); ++i) {
-        stateLine(game, game.player.Wingmen[i], before.wingmen[i]);
+        const Ship& wingman = game.player.Wingmen[i];
+        stateLine(game, wingman, before.wingmen[i], combatantName(wingman));
     }
     for (std::size_t k = 0; k < before.enemies.size() && k <= game.enemies.Escorts.size(); ++k) {
-        stateLine(game, game.enemies.enemy(static_cast<int>(k)), before.enemies[k]);
+        const Ship& enemy = game.enemies.enemy(static_cast<int>(k));
+        stateLine(game, enemy, before.enemies[k], combatantName(enemy));
     }
 }
 

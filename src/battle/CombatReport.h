@@ -43,6 +43,7 @@ void warnLowHull(Game& game);
 // surrendered, was captured or retreated in a turn.
 struct StateSnapshot {
     std::string player;
+    std::string playerName;  // "Pilot (Ship)" as the turn began
     std::vector<std::string> enemies;
     std::vector<std::string> wingmen;
 };

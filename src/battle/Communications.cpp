@@ -57,9 +57,11 @@ bool twoOptionMenu(Game& game, int headingMessage, std::string first, std::strin
 }
 
 // What the player gives up when the terms are accepted: the ship is stripped and
-// the pilot surrenders, or by the capture roll is taken.
+// the pilot surrenders, or by the capture roll is taken. The battle keeps the ship
+// as it was, for a clone to wake in.
 void playerSurrenders(Game& game) {
     Player& player = game.player;
+    game.battle.shipGivenUp = static_cast<const Ship&>(player);
     player.clearShip();
     player.setBattleState(std::string(battle_state::Surrendered));
     const int c = game.random.next() % 25 + 1;

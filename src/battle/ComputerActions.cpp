@@ -7,6 +7,7 @@
 #include "battle/BattleDisplay.h"
 #include "battle/CombatReport.h"
 #include "battle/Communications.h"
+#include "battle/FireControl.h"
 #include "battle/Movement.h"
 #include "battle/ShipBattle.h"
 #include "context/Game.h"
@@ -108,7 +109,16 @@ ShotList computerShots(const ShotList& installed, std::string_view mode, Random&
 
 void enemyAct(Game& game, EnemyShip& actor) { act(game, actor, game.player, Actor::Enemy); }
 
-void wingmanAct(Game& game, Player& wingman) { act(game, wingman, game.enemies, Actor::Wingman); }
+void wingmanAct(Game& game, Player& wingman) {
+    EnemyForce& enemies = game.enemies;
+    for (int k = 0; k <= static_cast<int>(enemies.Escorts.size()); ++k) {
+        EnemyShip& enemy = enemies.enemy(k);
+        if (!enemyBeaten(enemy)) {
+            act(game, wingman, enemy, Actor::Wingman);
+            return;
+        }
+    }
+}
 
 bool npcRetreatRoll(Game& game) { return retreatSucceeds(game.random.next() % 100 + 1); }
 

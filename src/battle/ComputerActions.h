@@ -27,7 +27,8 @@ ShotList computerShots(const ShotList& installed, std::string_view mode, Random&
 // One turn of an enemy (the lead or an escort); its target is the player.
 void enemyAct(Game& game, EnemyShip& actor);
 
-// One turn of a wingman; its target is the enemy lead.
+// One turn of a wingman. Its target is the enemy lead while the lead fights, else
+// the first escort still fighting; with none left it does nothing and draws nothing.
 void wingmanAct(Game& game, Player& wingman);
 
 // A computer actor's retreat roll: success for 16..36 and 76..100 of 1..100. Changes no flag.

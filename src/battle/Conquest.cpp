@@ -76,16 +76,23 @@ Resources conquestYield(const Planet& planet, const Resources& yield) {
     return brought;
 }
 
+void loseStanding(Game& game, const std::string& faction, int amount) {
+    Player& player = game.player;
+    player.affinityWith(faction, game.random);  // a faction not met yet gets its standing first
+    for (Relationship& relationship : player.Relationships) {
+        if (relationship.Relation_Name == faction) {
+            relationship.Relation_Affinity -= amount;
+        }
+    }
+}
+
 void conquerPlanet(Game& game, Planet& planet) {
     Player& player = game.player;
     const std::string former = planet.Affiliation;
-    if (!former.empty() && former != player.Affiliated) {
-        player.affinityWith(former, game.random);  // a faction not met yet gets its standing first
-        for (Relationship& relationship : player.Relationships) {
-            if (relationship.Relation_Name == former) {
-                relationship.Relation_Affinity -= kConquestAffinityLoss;
-            }
-        }
+    if (!former.empty() && game.battle.allyAttacked) {
+        loseStanding(game, former, kAllyConquestAffinityLoss);
+    } else if (!former.empty() && former != player.Affiliated) {
+        loseStanding(game, former, kConquestAffinityLoss);
     }
     planet.Player_Owned = true;
     planet.Battle_State.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "universe/Planet.h"
@@ -19,6 +20,8 @@ inline constexpr std::int64_t kShareDivisor = 500;     // share of the people st
 inline constexpr int kRunsUntilSurrender = 10;         // the player's bombing runs a world endures
 inline constexpr int kConquestExperiencePerBand = 400;  // experience of a conquest, per EKS band
 inline constexpr int kConquestAffinityLoss = 10;        // the former owners' standing falls by this
+inline constexpr int kAllyAttackAffinityLoss = 30;      // attacking a Friendly or allied world costs this
+inline constexpr int kAllyConquestAffinityLoss = 30;    // and conquering it this, in place of the usual loss
 
 // The people struck by a bombing that dealt `dealt` points to a world of
 // `population` left: population x min(dealt, 150) / 500, never more than there are.
@@ -53,9 +56,15 @@ int conquestExperience(const Planet& planet);
 inline constexpr int kYieldDivisor = 200;
 Resources conquestYield(const Planet& planet, const Resources& yield);
 
+// Lowers the player's standing with `faction` by `amount` (a faction not met yet
+// gets its standing first).
+void loseStanding(Game& game, const std::string& faction, int amount);
+
 // A beaten planet becomes the player's: Player_Owned set, its Battle_State
 // cleared, its Affiliation the player's own, and the standing of the faction that
-// lost it falls by 10. One line tells the player.
+// lost it falls by 10. A world the player attacked as an ally (battle.allyAttacked)
+// costs 30 instead, even when it was of the player's own faction. One line tells
+// the player.
 void conquerPlanet(Game& game, Planet& planet);
 
 // The arrival at a planet the player holds: one line, nothing else happens.

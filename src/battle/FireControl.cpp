@@ -192,6 +192,16 @@ bool enemyBeaten(const Ship& enemy) {
            enemy.Battle_State == battle_state::Surrendered;
 }
 
+int firstFightingEnemy(Game& game) {
+    for (int k = 0; k < game.battle.enemyCount; ++k) {
+        const EnemyShip* enemy = enemyNumber(game, k);
+        if (enemy != nullptr && !enemyBeaten(*enemy)) {
+            return k;
+        }
+    }
+    return 0;
+}
+
 void fireWeapons(Game& game) {
     const ShotList shots = chooseVolley(game);
     EnemyShip* target = enemyNumber(game, game.battle.targetIndex);

@@ -63,4 +63,7 @@ EnemyShip* enemyNumber(Game& game, int number);
 // Counted as beaten: no hull left, or retreated or surrendered.
 bool enemyBeaten(const Ship& enemy);
 
+// The number of the first enemy not beaten (0 when every one is).
+int firstFightingEnemy(Game& game);
+
 }  // namespace kv

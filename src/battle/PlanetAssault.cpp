@@ -13,6 +13,7 @@
 #include "battle/ShipBattle.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "world/Relationship.h"
 
 namespace kv {
 
@@ -31,6 +32,23 @@ Menu threeOptionMenu(const char* first, const char* second, const char* third) {
 
 enum class OpeningEnd { Fight, NoBattle, Escaped };
 
+// "2) Prepare to Fire": a Friendly or allied world is attacked only when the player
+// says so, at the cost of its faction's standing. False when the player holds fire.
+bool agreeToFight(Game& game, const Planet& planet) {
+    const int affinity = game.player.affinityWith(planet.Affiliation, game.random);
+    if (game.battle.allyAttacked || !friendlyOrBetter(affinity)) {
+        return true;
+    }
+    if (!confirmAttackOnAlly(game, planet)) {
+        game.out() << '\n';
+        return false;
+    }
+    game.out() << '\n';
+    loseStanding(game, planet.Affiliation, kAllyAttackAffinityLoss);
+    game.battle.allyAttacked = true;
+    return true;
+}
+
 // The opening, repeated until it ends the encounter or starts the fight.
 OpeningEnd runOpening(Game& game, Planet& planet) {
     BattleContext& battle = game.battle;
@@ -39,8 +57,10 @@ OpeningEnd runOpening(Game& game, Planet& planet) {
         switch (askMenu(game, game.choices.battleChoice, openingMenu("Hail the planet"))) {
             case 1: hailPlanet(game, planet); break;
             case 2:
-                battle.battleOver = false;
-                battle.planetBattle = true;
+                if (agreeToFight(game, planet)) {
+                    battle.battleOver = false;
+                    battle.planetBattle = true;
+                }
                 break;
             case 4:
                 retreatRoll(game);
@@ -186,12 +206,21 @@ std::string finishAssault(Game& game, Planet& planet) {
     } else {
         if (battle.result == battle_state::BattleOver) {
             awardSpoils(game, &planet);
-            if (!battle.escaped && planetBeaten(planet)) {
-                conquerPlanet(game, planet);  // its spoils are paid once: it never fights again
+            if (planetBeaten(planet)) {
+                // The surrender or the fall is the outcome, even after an overruled
+                // retreat: the spoils are paid once and the world never fights again.
+                conquerPlanet(game, planet);
             }
         }
         rechargeShields(game.player);
+        clearBattleHarm(game);
         battle.result = std::string(battle_state::Won);
+    }
+    if (!planet.Player_Owned && planet.Battle_State == battle_state::Surrendered) {
+        planet.Battle_State.clear();  // a surrender this assault did not take is not owed later
+    }
+    for (PlanetaryDefense& defense : planet.Defenses) {
+        defense.Active_Effects.clear();  // the fires on its defenses die with the assault
     }
     battle.resetFlags();
     return battle.result;

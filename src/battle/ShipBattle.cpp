@@ -70,6 +70,7 @@ std::string finishBattle(Game& game) {
     } else {
         awardSpoils(game);
         rechargeShields(game.player);
+        clearBattleHarm(game);
         battle.result = std::string(battle_state::Won);
     }
     battle.resetFlags();
@@ -108,6 +109,7 @@ std::string fightShipBattle(Game& game) {
         escort.setBattleState(inBattle);
     }
     placeCombatants(game);
+    battle.targetIndex = firstFightingEnemy(game);  // no target is kept from an earlier battle
 
     if (!battle.engaged) {
         openBattle(game);

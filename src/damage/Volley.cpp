@@ -119,27 +119,44 @@ void noteStartedEffects(const std::vector<ActiveEffect>& effects, std::size_t co
     }
 }
 
-// Notes the effects that the coming lasting-effect pass applies for the last time.
-void noteEndingEffects(const std::vector<ActiveEffect>& effects, VolleyReport& report) {
+// Notes the effects that the coming lasting-effect pass applies, and those it
+// applies for the last time.
+void noteActingEffects(const std::vector<ActiveEffect>& effects, VolleyReport& report) {
     for (const ActiveEffect& effect : effects) {
+        if (effect.Effect_Turns <= 0) {
+            continue;
+        }
+        report.burned = report.burned || effect.Effect_Name == "Napalm";
+        report.eaten = report.eaten || effect.Effect_Name == "Nanite";
         if (effect.Effect_Turns == 1) {
             report.effectsEnded.push_back(effect.Effect_Name);
         }
     }
 }
 
+// The target's disabled state before the volley, to tell a change of its downtime.
+struct Downtime {
+    bool disabled = false;
+    int turns = 0;
+};
+
 VolleyReport finishAtShip(VolleyState& volley, Ship& target, VolleyReport report, std::size_t effectsBefore,
-                          bool wasDisabled) {
+                          Downtime before) {
     noteStartedEffects(target.Active_Effects, effectsBefore, report);
     if (!target.Active_Effects.empty()) {
-        noteEndingEffects(target.Active_Effects, report);
+        noteActingEffects(target.Active_Effects, report);
+        const float shield = target.SPoints, armor = target.APoints, hull = target.HPoints;
         applyLastingEffects(volley, target);
+        report.lastingShield = shield - target.SPoints;
+        report.lastingArmor = armor - target.APoints;
+        report.lastingHull = hull - target.HPoints;
     }
     report.total = volley.total;
     applyTotalToShip(target, volley.total);
     volley.destroyed = false;
-    if (!wasDisabled && target.Disabled) {
+    if (target.Disabled && (!before.disabled || target.Disabled_Turns != before.turns)) {
         report.knockedOutFor = target.Disabled_Turns;
+        report.knockOutExtended = before.disabled;
     }
     report.shieldAfter = target.SPoints;
     report.armorAfter = target.APoints;
@@ -188,19 +205,19 @@ VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target) {
 VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots) {
     VolleyReport report = startShipReport(target);
     const std::size_t effectsBefore = target.Active_Effects.size();
-    const bool wasDisabled = target.Disabled;
+    const Downtime before{target.Disabled, target.Disabled_Turns};
     VolleyState volley;
     volley.distance = volleyDistance(attacker, target);
     resolveShots(game, attacker, shots, &volley.distance, volley, report,
                  [&] { applyShipEffect(volley, target); });
-    return finishAtShip(volley, target, report, effectsBefore, wasDisabled);
+    return finishAtShip(volley, target, report, effectsBefore, before);
 }
 
 VolleyReport defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& target) {
     VolleyReport report = startShipReport(target);
     report.shotsGiven = report.shotsFired = 1;
     const std::size_t effectsBefore = target.Active_Effects.size();
-    const bool wasDisabled = target.Disabled;
+    const Downtime before{target.Disabled, target.Disabled_Turns};
     VolleyState volley;
     volley.minimum = 0;
     volley.maximum = attacker.Column_9;
@@ -210,7 +227,7 @@ VolleyReport defenseFiresAtShip(Game& game, PlanetaryDefense& attacker, Ship& ta
     if (volley.effect != "null") {
         applyShipEffect(volley, target);
     }
-    return finishAtShip(volley, target, report, effectsBefore, wasDisabled);
+    return finishAtShip(volley, target, report, effectsBefore, before);
 }
 
 VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target) {
@@ -226,8 +243,10 @@ VolleyReport fireAtDefense(Game& game, Ship& attacker, PlanetaryDefense& target,
     resolveShots(game, attacker, shots, nullptr, volley, report, [&] { applyDefenseEffect(volley, target); });
     noteStartedEffects(target.Active_Effects, effectsBefore, report);
     if (!target.Active_Effects.empty()) {
-        noteEndingEffects(target.Active_Effects, report);
+        noteActingEffects(target.Active_Effects, report);
+        const float integrity = target.Integrity;
         applyLastingEffects(target);
+        report.lastingHull = integrity - target.Integrity;
     }
     report.total = volley.total;
     takeOffPool(volley.total, target.Integrity, [&](float v, StatOperation op) { target.changeIntegrity(v, op); });

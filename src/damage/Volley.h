@@ -37,7 +37,8 @@ ShotList installedShots(const Ship& shooter, std::string_view kindWord);
 // it did. Shots naming a slot
 // that does not exist, an empty slot or a knocked-out weapon fire nothing and draw
 // nothing; a missile beyond its Max_Targeting_Distance draws its roll but deals
-// nothing; a weapon whose Max_Damage is below its Min_Damage rolls Min_Damage.
+// nothing and carries none of its special effect (it never reaches the target);
+// a weapon whose Max_Damage is below its Min_Damage rolls Min_Damage.
 VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target);
 VolleyReport fireAtShip(Game& game, Ship& attacker, Ship& target, const ShotList& shots);
 

@@ -31,17 +31,26 @@ struct VolleyReport {
     float shieldAfter = 0, armorAfter = 0, hullAfter = 0;
     std::int64_t populationBefore = 0, populationAfter = 0;  // a planet's Current_Pop
     std::vector<EffectNotice> effectsStarted;
-    std::vector<std::string> effectsEnded;  // names of effects whose last turn this was
-    int knockedOutFor = 0;                  // turns of an emp knock-out this volley caused
+    std::vector<std::string> effectsEnded;  // names of effects whose last application this was
+    // What the target's lasting effects took in this volley (before the total was
+    // applied): it is theirs, not the shooter's.
+    float lastingShield = 0, lastingArmor = 0, lastingHull = 0;
+    bool burned = false;  // a napalm effect acted
+    bool eaten = false;   // a nanite effect acted
+    int knockedOutFor = 0;          // downtime after an emp knock-out this volley caused
+    bool knockOutExtended = false;  // the target was disabled already: its downtime changed
 
-    float shieldDamage() const { return shieldBefore - shieldAfter; }
-    float armorDamage() const { return armorBefore - armorAfter; }
-    float hullDamage() const { return hullBefore - hullAfter; }
+    // The shooter's own damage to each pool.
+    float shieldDamage() const { return shieldBefore - shieldAfter - lastingShield; }
+    float armorDamage() const { return armorBefore - armorAfter - lastingArmor; }
+    float hullDamage() const { return hullBefore - hullAfter - lastingHull; }
     std::int64_t populationLost() const { return populationBefore - populationAfter; }
-    // Something of the target went down.
+    // Something of the target went down by the shooter's hand.
     bool dealtDamage() const {
         return shieldDamage() > 0 || armorDamage() > 0 || hullDamage() > 0 || populationLost() > 0;
     }
+    // The lasting effects took something.
+    bool lastingDealtDamage() const { return lastingShield > 0 || lastingArmor > 0 || lastingHull > 0; }
     // The target stood before the volley and does not after it.
     bool felled() const {
         if (target == VolleyTarget::Planet) {

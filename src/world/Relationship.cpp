@@ -14,4 +14,6 @@ std::string affinityTier(int affinity) {
     return "Enemies";
 }
 
+bool friendlyOrBetter(int affinity) { return affinity >= 52; }
+
 }  // namespace kv

@@ -13,4 +13,7 @@ struct Relationship {
 // "Allies" (78 and above) down to "Enemies" (-75 and below).
 std::string affinityTier(int affinity);
 
+// "Friendly" (52 and above) or "Allies".
+bool friendlyOrBetter(int affinity);
+
 }  // namespace kv

@@ -173,6 +173,34 @@ void Ship::clearShip() {
     HWB = 0;
 }
 
+void Ship::restoreVessel(const Ship& flown) {
+    Name = flown.Name;
+    Class = flown.Class;
+    WHP = flown.WHP;
+    TLevel = flown.TLevel;
+    MInit = flown.MInit;
+    LB = flown.LB;
+    MT = flown.MT;
+    BH = flown.BH;
+    RM = flown.RM;
+    HWB = flown.HWB;
+    ULB = flown.ULB;
+    UMT = flown.UMT;
+    UBH = flown.UBH;
+    URM = flown.URM;
+    UHWB = flown.UHWB;
+    Laser_Banks = flown.Laser_Banks;
+    Missile_Turrets = flown.Missile_Turrets;
+    Bomb_Holds = flown.Bomb_Holds;
+    Rail_Mounts = flown.Rail_Mounts;
+    Heavy_Weapon_Bays = flown.Heavy_Weapon_Bays;
+    Weapon_Spreads = flown.Weapon_Spreads;
+    Max_Weapon_Spreads = flown.Max_Weapon_Spreads;
+    MSPoints = flown.MSPoints;
+    MAPoints = flown.MAPoints;
+    MHPoints = flown.MHPoints;
+}
+
 int Ship::spreadSize(int spread) const {
     if (spread < 1 || spread > 9) {
         return 0;

@@ -155,6 +155,10 @@ struct Ship {
     void restoreSlot(int slotNumber, int weaponId, std::string_view kindWord, DataManager& data);
     // Strips the vessel of a pilot who gave it up: name, class, pools and counts cleared.
     void clearShip();
+    // Gives back the vessel `flown` as it was: name, class, technology level,
+    // initiative, hardpoints with their weapons, spreads and the pool maxima (the
+    // pools themselves are the caller's). Pilot, cargo and battle state stay.
+    void restoreVessel(const Ship& flown);
 
     // Spreads: numbers 1 to 9, 9 being the single-weapon selection.
     int spreadSize(int spread) const;

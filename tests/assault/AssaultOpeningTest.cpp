@@ -54,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // -80: the planet opens fire at once; the first thing shown is the status block.
         OpeningCase{"HostileOpensFire", -80, kBombAndFireAll, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, true, true},
-        // -30: a successful retreat (r = 20) is overruled; the fight then pays nothing.
-        OpeningCase{"HostileOverrulesRetreat", -30, "4\n2\n1\n", {19, 0}, 1, true, false},
+        // -30: a successful retreat (r = 20) is overruled; the fight's outcome, not the
+        // retreat roll, decides the spoils: the wiped-out world pays.
+        OpeningCase{"HostileOverrulesRetreat", -30, "4\n2\n1\n", {19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, true, true},
         // -30: an ignored hail still ends the encounter.
         OpeningCase{"HostileIgnoredHail", -30, "1\n", {299, 0}, 1, false, false},
         // 0: the armament information shows the menu again, then Prepare to Fire.
@@ -113,6 +114,57 @@ TEST(AssaultOpening, FlagsOfAnEarlierEncounterDoNotCarryOver) {
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
     EXPECT_EQ(countOf(f.output(), kOpeningMenu), 2);
 }
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Prepare to Fire at a Friendly or allied world asks first; an attack costs the
+// faction's standing, and a conquest costs it again.
+struct AllyCase {
+    const char* name;
+    int affinity;
+    bool ownFaction;  // the planet flies the player's own faction's flag
+    const char* input;
+    bool asked;
+    bool fights;
+    int affinityAfter;
+};
+
+class AllyAttack : public ::testing::TestWithParam<AllyCase> {};
+
+TEST_P(AllyAttack, AskedBeforeTheFirstShotAndPaidInStanding) {
+    const AllyCase& c = GetParam();
+    AssaultFixture f(c.input);
+    makeAttacker(f.player(), 10, c.affinity);
+    f.player().Affiliated = c.ownFaction ? kFaction : "Earth Alliance";
+    Planet planet = makePlanet(10);
+    f.random().script({15});  // a retreat succeeds (r = 16); in a fight, the laser's roll
+
+    EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
+
+    const std::string question = "Vesta is an ally. Attacking it will make enemies of Vestan Union. Attack anyway?\n"
+                                 "(Y/y)es/(N/n)o\n> ";
+    EXPECT_EQ(countOf(f.output(), question), c.asked ? 1 : 0) << f.output();
+    EXPECT_EQ(planet.Player_Owned, c.fights);
+    EXPECT_EQ(f.player().affinityWith(kFaction, f.random()), c.affinityAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllyAttack,
+    ::testing::Values(
+        // Yes: -30 for the attack, -30 more for the conquest (in place of the usual 10).
+        AllyCase{"AlliesAttacked", 80, false, "2\ny\n2\n1\n", true, true, 20},
+        AllyCase{"FriendlyAttacked", 52, false, "2\nY\n2\n1\n", true, true, -8},
+        // No: back to the opening, nothing lost; the player leaves.
+        AllyCase{"AlliesSpared", 80, false, "2\nn\n4\n", true, false, 80},
+        // The player's own faction pays as well.
+        AllyCase{"OwnFactionAttacked", 80, true, "2\ny\n2\n1\n", true, true, 20},
+        // Below Friendly: no question, and a conquest costs the usual 10.
+        AllyCase{"WarmNotAsked", 51, false, "2\n2\n1\n", false, true, 41}),
+    [](const ::testing::TestParamInfo<AllyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kv::test

@@ -26,9 +26,11 @@ struct VolleyCase {
     std::vector<ActiveEffect> lasting;  // effects already on the target
     float shieldAfter, armorAfter, hullAfter;
     std::string report;
+    int downtime = 0;  // the target is disabled for this many turns before the volley
 };
 
 ActiveEffect napalm(float value, int turns) { return {value, turns, "Napalm", "Armor"}; }
+ActiveEffect nanites(float value, int turns) { return {value, turns, "Nanite", ""}; }
 
 class CombatReportTest : public ::testing::Test {
 protected:
@@ -50,14 +52,40 @@ TEST_F(CombatReportTest, EachVolleyReportsWhatItDidToThePools) {
         {"piercing past the shields", 20, 100, 100, "Rail", 50, "piercing1", 0, false, {}, 0, 62.5f, 100,
          hit + "20.0 shield, 37.5 armor, 0.0 hull damage (left: shield 0.0, armor 62.5, hull 100.0).\n"},
         {"napalm takes hold and burns at once", 100, 100, 100, "Rail", 40, "napalm2", 0, false, {}, 60, 88.8f, 100,
-         hit + "40.0 shield, 11.2 armor, 0.0 hull damage (left: shield 60.0, armor 88.8, hull 100.0).\n"
-               "Viper (Sting) is burning (napalm, 4 turns).\n"},
+         hit + "40.0 shield, 0.0 armor, 0.0 hull damage (left: shield 60.0, armor 88.8, hull 100.0).\n"
+               "Viper (Sting) is burning (napalm): it burns now and each time it is fired on, 4 times in all.\n"
+               "Viper (Sting) burns: 11.2 armor damage (left: shield 60.0, armor 88.8, hull 100.0).\n"},
         {"napalm's last turn", 100, 100, 100, "Rail", 5, "null", 0, false, {napalm(10, 1)}, 95, 90, 100,
-         hit + "5.0 shield, 10.0 armor, 0.0 hull damage (left: shield 95.0, armor 90.0, hull 100.0).\n"
+         hit + "5.0 shield, 0.0 armor, 0.0 hull damage (left: shield 95.0, armor 90.0, hull 100.0).\n"
+               "Viper (Sting) burns: 10.0 armor damage (left: shield 95.0, armor 90.0, hull 100.0).\n"
                "The napalm on Viper (Sting) burns out.\n"},
+        // The burning is the fire's, not the shooter's, even when the shooter reached nothing.
+        {"burning under a volley out of range", 100, 100, 100, "Missile", 40, "null", 10, false, {napalm(4, 3)}, 100,
+         96, 100,
+         none + "every weapon is out of range.\n"
+                "Viper (Sting) burns: 4.0 armor damage (left: shield 100.0, armor 96.0, hull 100.0).\n"},
+        {"nanites eat on a line of their own", 100, 100, 100, "Rail", 10, "null", 0, false, {nanites(0.5f, 2)}, 40, 50,
+         50,
+         hit + "10.0 shield, 0.0 armor, 0.0 hull damage (left: shield 40.0, armor 50.0, hull 50.0).\n"
+               "Viper (Sting) is eaten by nanites: 50.0 shield, 50.0 armor, 50.0 hull damage (left: shield 40.0, "
+               "armor 50.0, hull 50.0).\n"},
         {"emp knocks out an unshielded ship", 0, 100, 100, "Rail", 10, "emp2", 0, false, {}, 0, 90, 100,
          hit + "0.0 shield, 10.0 armor, 0.0 hull damage (left: shield 0.0, armor 90.0, hull 100.0).\n"
                "Viper (Sting) is disabled for 3 turns.\n"},
+        {"emp1 knocks out for one turn", 0, 100, 100, "Rail", 10, "emp1", 0, false, {}, 0, 90, 100,
+         hit + "0.0 shield, 10.0 armor, 0.0 hull damage (left: shield 0.0, armor 90.0, hull 100.0).\n"
+               "Viper (Sting) is disabled for 1 turn.\n"},
+        {"emp on a ship already disabled", 0, 100, 100, "Rail", 10, "emp3", 0, false, {}, 0, 90, 100,
+         hit + "0.0 shield, 10.0 armor, 0.0 hull damage (left: shield 0.0, armor 90.0, hull 100.0).\n"
+               "Viper (Sting) is disabled for 7 more turns.\n",
+         1},
+        {"emp keeping the same downtime says nothing more", 0, 100, 100, "Rail", 10, "emp2", 0, false, {}, 0, 90, 100,
+         hit + "0.0 shield, 10.0 armor, 0.0 hull damage (left: shield 0.0, armor 90.0, hull 100.0).\n", 3},
+        // A missile that cannot reach its target carries none of its payload.
+        {"nanite missile out of range", 100, 100, 100, "Missile", 40, "nanite1", 10, false, {}, 100, 100, 100,
+         none + "every weapon is out of range.\n"},
+        {"emp missile out of range", 0, 100, 100, "Missile", 40, "emp3", 10, false, {}, 0, 100, 100,
+         none + "every weapon is out of range.\n"},
         {"destroyed", 100, 100, 100, "Rail", 500, "null", 0, false, {}, 0, 0, 0,
          hit + "100.0 shield, 100.0 armor, 100.0 hull damage (left: shield 0.0, armor 0.0, hull 0.0).\n"
                "Viper (Sting) is destroyed.\n"},
@@ -79,6 +107,8 @@ TEST_F(CombatReportTest, EachVolleyReportsWhatItDidToThePools) {
         target.HPoints = c.hull;
         target.Position_X = 20;
         target.Active_Effects = c.lasting;
+        target.Disabled = c.downtime > 0;
+        target.Disabled_Turns = c.downtime;
         const std::string word = std::string(c.kind) == "Rail" ? "rail" : "missile";
 
         const VolleyReport report = fireAtShip(fx.game(), attacker, target, {{0, word}});
@@ -88,8 +118,8 @@ TEST_F(CombatReportTest, EachVolleyReportsWhatItDidToThePools) {
         EXPECT_FLOAT_EQ(target.SPoints, c.shieldAfter);
         EXPECT_FLOAT_EQ(target.APoints, c.armorAfter);
         EXPECT_FLOAT_EQ(target.HPoints, c.hullAfter);
-        EXPECT_FLOAT_EQ(report.shieldBefore - report.shieldDamage(), target.SPoints);
-        EXPECT_FLOAT_EQ(report.hullBefore - report.hullDamage(), target.HPoints);
+        EXPECT_FLOAT_EQ(report.shieldBefore - report.shieldDamage() - report.lastingShield, target.SPoints);
+        EXPECT_FLOAT_EQ(report.hullBefore - report.hullDamage() - report.lastingHull, target.HPoints);
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(ActorTest, RetreatOnlyWhenLosingBadlyAndEveryRollComesThrough) {
             Ship& target = asWingman ? static_cast<Ship&>(enemy) : h.player();
             actor.HPoints = c.ownHull;
             target.HPoints = c.targetHull;
-            actor.Battle_State = "In Battle";
+            actor.Battle_State = target.Battle_State = "In Battle";
             std::deque<int> draws = {drawFor(31)};
             for (int roll : c.rolls) {
                 draws.push_back(drawFor(roll));

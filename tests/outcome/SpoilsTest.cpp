@@ -321,6 +321,7 @@ TEST_F(AssaultSpoils, AnAssaultLostBySurrenderOrCapturePaysNothing) {
 }
 
 TEST_F(AssaultSpoils, AnEscapedAssaultPaysNothing) {
+    planet.Current_Pop = 1000;  // the ship got away from a world that still stands
     f.game().battle.escaped = true;
     f.random().script({0});
     awardSpoils(f.game(), &planet);

@@ -60,6 +60,7 @@ enum class Screen {
     StorageDialog,
     SaveOnQuit,
     OptionPrompt,
+    AllyQuestion,
 };
 
 struct Key {
@@ -67,7 +68,7 @@ struct Key {
     Screen screen;
 };
 
-constexpr std::array<Key, 38> kKeys = {{
+constexpr std::array<Key, 39> kKeys = {{
     {"2) Continue Game\n3) Quit\n> ", Screen::Title},
     {"Please enter your name:", Screen::Name},
     {"5) Morgul\n>", Screen::StartShip},
@@ -106,6 +107,7 @@ constexpr std::array<Key, 38> kKeys = {{
     {"Enter 0 to buy none.", Screen::StorageDialog},
     {"Save before quitting?", Screen::SaveOnQuit},
     {"Please choose one of the following options:", Screen::OptionPrompt},
+    {"Attack anyway?", Screen::AllyQuestion},
 }};
 
 // The key found last in `screen` (the one listed first when two start at the
@@ -478,6 +480,7 @@ std::string SteadyPilot::respond(const std::string& screen, int screenKind) {
         case Screen::StorageDialog: return "0";
         case Screen::SaveOnQuit: return "n";
         case Screen::OptionPrompt: return "1";
+        case Screen::AllyQuestion: return "y";  // the pilot takes the easiest world, whoever holds it
         case Screen::Unknown: break;
     }
     return "0";

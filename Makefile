@@ -3,6 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
+SEED ?= 1
 
 # What each command needs on a Debian machine; tools/ensure-packages installs
 # whatever of it is missing (or says which command to run).
@@ -45,7 +46,7 @@ bench: configure
 
 balance: configure
 	cmake --build $(BUILD) --target kv_balance -j $(JOBS)
-	./$(BUILD)/tools/balance/kv_balance
+	./$(BUILD)/tools/balance/kv_balance --seed $(SEED)
 
 # The game and its manual page into PREFIX (under DESTDIR when set).
 install: play-packages configure

@@ -8,7 +8,7 @@ CREATE TABLE Player_Data (
     MKills INTEGER, TKills INTEGER, CEXP INTEGER, CEXPTNL INTEGER,
     Xarn INTEGER, Rubies INTEGER, Diamonds INTEGER, Draconic INTEGER, Lithium INTEGER,
     Platinum INTEGER, Uranium INTEGER, Plutonium INTEGER, Nuclear_Waste INTEGER,
-    Affiliated TEXT);
+    Affiliated TEXT, Trips INTEGER DEFAULT 0);
 
 CREATE TABLE PShip_Data (
     ID INTEGER, Name TEXT, Class TEXT, TLevel INTEGER,
@@ -41,7 +41,7 @@ CREATE TABLE Mission_Data (
     Bounty INTEGER, Xarn_Reward INTEGER, Ruby_Reward INTEGER, Diamond_Reward INTEGER,
     Draconic_Reward INTEGER, Lithium_Reward INTEGER, Platinum_Reward INTEGER,
     Uranium_Reward INTEGER, Plutonium_Reward INTEGER, Nuclear_Waste_Reward INTEGER,
-    CEXP_Reward INTEGER, Item_Reward TEXT, Mission_State INTEGER);
+    CEXP_Reward INTEGER, Item_Reward TEXT, Mission_State INTEGER, Closed_Trip INTEGER DEFAULT 0);
 
 CREATE TABLE Relationship_Data (RID INTEGER, Relation_Name TEXT, Relation_Affinity INTEGER);
 
@@ -54,6 +54,11 @@ CREATE TABLE Generated_Stations (
 -- One row per stored entry: the station (1-based SID), the item, the count and its kind.
 CREATE TABLE Player_Station_Inv (
     TID INTEGER, SID INTEGER, IID INTEGER, Number_Of_Items TEXT, Item_Type TEXT);
+
+-- One row per resource of each station whose market has been drawn (SID 1-based).
+CREATE TABLE Station_Markets (
+    SID INTEGER, Resource_Name TEXT, Capacity INTEGER, Stock_Level INTEGER, Stock INTEGER,
+    Demand_Level INTEGER, Demand INTEGER, Market_Trip INTEGER);
 
 CREATE TABLE Generated_Planets (
     ID INTEGER, Name TEXT, Affiliation TEXT, Disposition TEXT, Race TEXT,

@@ -68,17 +68,17 @@ void awardShipBattleSpoils(Game& game) {
 }
 
 // Each defense paid its experience as it fell; a beaten planet yields its riches
-// and the experience of its conquest, even when a retreat roll had come through
-// before the planet overruled it. An assault the ship escaped from pays nothing
-// more.
+// and the experience of its conquest, both by the defenses and shields that stood
+// when the assault began, even when a retreat roll had come through before the
+// planet overruled it. An assault the ship escaped from pays nothing more.
 void awardAssaultSpoils(Game& game, const Planet& planet) {
     if (game.battle.escaped && !planetBeaten(planet)) {
         return;
     }
     Spoils spoils;
     if (planetBeaten(planet)) {
-        spoils.experience = conquestExperience(planet);
-        spoils.resources = conquestYield(planet, planetYield(game, planet));
+        spoils.experience = conquestExperience(planet, game.battle.guardAtAssault);
+        spoils.resources = conquestYield(game.battle.guardAtAssault, planetYield(game, planet));
     }
     paySpoils(game, spoils);
 }

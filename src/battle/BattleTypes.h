@@ -66,6 +66,9 @@ struct BattleContext {
     bool hailDone = false;
     bool planetBattle = false;
     int bombingRuns = 0;  // the player's bombing runs in this planet assault
+    // The planet's defenses and shields standing when this planet assault began:
+    // what its conquest pays for.
+    int guardAtAssault = 0;
     std::vector<TurnEntry> turnOrder;
     std::string result;
     std::string fireMode;  // "allout", "spread", "wsystem" or "single"
@@ -78,6 +81,7 @@ struct BattleContext {
     void resetFlags() {
         escaped = engaged = noBattle = hailDone = battleOver = playerHasFired = escortsEngaged = false;
         bombingRuns = 0;
+        guardAtAssault = 0;
         lowHullWarned = false;
         allyAttacked = false;
         shipGivenUp.reset();

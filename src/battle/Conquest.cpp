@@ -63,10 +63,20 @@ int eksBand(float eks) {
     return 6;
 }
 
-int conquestExperience(const Planet& planet) { return kConquestExperiencePerBand * eksBand(planet.EKS); }
+int standingGuard(const Planet& planet) {
+    const auto standing = [](const auto& guard) { return guard.isStanding(); };
+    return static_cast<int>(std::count_if(planet.Defenses.begin(), planet.Defenses.end(), standing) +
+                            std::count_if(planet.Shields.begin(), planet.Shields.end(), standing));
+}
 
-Resources conquestYield(const Planet& planet, const Resources& yield) {
-    const std::int64_t held = 1 + static_cast<std::int64_t>(planet.Defenses.size() + planet.Shields.size());
+int conquestExperience(const Planet& planet, int guard) {
+    const int percent = 10 + 90 * std::clamp(guard, 0, kConquestGuardForFullExperience) /
+                                 kConquestGuardForFullExperience;
+    return kConquestExperiencePerBand * eksBand(planet.EKS) * percent / 100;
+}
+
+Resources conquestYield(int guard, const Resources& yield) {
+    const std::int64_t held = 1 + static_cast<std::int64_t>(std::max(guard, 0));
     const std::int64_t share = std::min<std::int64_t>(held, kYieldDivisor);
     Resources brought;
     for (Resource which : kResourceOrder) {

@@ -47,14 +47,23 @@ void payFallenDefenses(Game& game, const Planet& planet, const std::vector<bool>
 
 // The EKS band of a planet, 1 (below 1) to 6 (5 and above).
 int eksBand(float eks);
-// The experience a conquest of `planet` pays.
-int conquestExperience(const Planet& planet);
 
-// The share of a planet's yield (what of its riches the conquest brings home):
-// (1 + its defenses + its shields) / 200, at most all of it, so that a world that
-// was never defended pays little and a fortress pays well.
+// The defenses and shields of `planet` standing now.
+int standingGuard(const Planet& planet);
+
+// The experience a conquest of `planet` pays when `guard` defenses and shields
+// stood as the assault began: 400 per EKS band for a world held by six or more,
+// and for fewer 10% of that and 15% more for each one that stood, so that a world
+// taken without a fight pays a tenth.
+inline constexpr int kConquestGuardForFullExperience = 6;
+int conquestExperience(const Planet& planet, int guard);
+
+// The share of a planet's yield (what of its riches the conquest brings home) when
+// `guard` defenses and shields stood as the assault began: (1 + guard) / 200, at
+// most all of it, so that a world taken without a fight pays little and a fortress
+// pays well.
 inline constexpr int kYieldDivisor = 200;
-Resources conquestYield(const Planet& planet, const Resources& yield);
+Resources conquestYield(int guard, const Resources& yield);
 
 // Lowers the player's standing with `faction` by `amount` (a faction not met yet
 // gets its standing first).

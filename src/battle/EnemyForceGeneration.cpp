@@ -86,6 +86,19 @@ std::optional<EnemyRankRow> enemyRankRow(std::string_view playerRank, std::strin
     return std::nullopt;
 }
 
+EnemyRankRow grownRankRow(const EnemyRankRow& row, int level) {
+    constexpr int kFirstGrowingLevel = 10;
+    EnemyRankRow grown = row;
+    if (level < kFirstGrowingLevel) {
+        return grown;
+    }
+    const int above = level - kFirstGrowingLevel;
+    grown.ship.last += std::min(5, above / 6 + 1);
+    grown.lasers.last += std::min(7, above / 5 + 1);
+    grown.missiles.last += std::min(5, above / 6 + 1);
+    return grown;
+}
+
 int rollEnemyCount(Game& game) {
     const int r = draw(game, 1000);
     const int level = game.player.CEXPLvl;
@@ -142,11 +155,12 @@ void generateEnemyForce(Game& game) {
     force.Escorts.clear();
     static_cast<EnemyShip&>(force) = EnemyShip{};
 
-    const std::optional<EnemyRankRow> row = enemyRankRow(game.player.Rank, game.player.Class);
-    if (!row) {
+    const std::optional<EnemyRankRow> rankRow = enemyRankRow(game.player.Rank, game.player.Class);
+    if (!rankRow) {
         game.battle.enemyCount = 0;
         return;
     }
+    const std::optional<EnemyRankRow> row = grownRankRow(*rankRow, game.player.CEXPLvl);
 
     std::vector<std::string> taken;
     taken.push_back(game.player.Pilot_Name);

@@ -32,6 +32,14 @@ struct EnemyRankRow {
 // "Titan" meets ships up to 43. No row for a word outside the ladder.
 std::optional<EnemyRankRow> enemyRankRow(std::string_view playerRank, std::string_view playerShipClass);
 
+// The row a pilot of combat level `level` meets: `row` with the upper ends of its
+// ship, laser and missile ranges raised as the pilot gains levels, so a pilot who
+// grows stronger meets stronger ships. Every range only widens (its first ID and
+// every ID it held stay in it): from level 10, one more ship per six levels (up to
+// five: the destroyers 10 to 14), one more laser per five levels (up to seven)
+// and one more missile per six levels (up to five). Below level 10 the row is unchanged.
+EnemyRankRow grownRankRow(const EnemyRankRow& row, int level);
+
 // E for a ship battle, 1 to 3, from one draw banded by the player's CEXPLvl.
 int rollEnemyCount(Game& game);
 
@@ -48,7 +56,8 @@ int enemyExperienceReward(const Ship& ship);
 // the experience reward.
 Resources enemyCargo(const Ship& ship);
 
-// Refills game.enemies with battle.enemyCount enemies for the player's rank: per
+// Refills game.enemies with battle.enemyCount enemies for the player's rank (the
+// row grown by the player's combat level, grownRankRow): per
 // enemy the draws race, ship, rank, then lasers, missiles and bombs (a count, then
 // one identifier per weapon; none for a kind without hardpoints), then its pilot's
 // call sign, unique within the battle. Every enemy gets its CEXP_Reward. For a rank

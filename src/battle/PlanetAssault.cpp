@@ -233,6 +233,7 @@ std::string runPlanetAssault(Game& game, Planet& planet) {
     battle.resetFlags();  // nothing of an earlier encounter carries into this one
     battle.result.clear();
     battle.planetBattle = true;
+    battle.guardAtAssault = standingGuard(planet);
     if (planet.Player_Owned) {
         greetAtOwnPlanet(game, planet);
         battle.result = std::string(battle_state::Won);

@@ -123,6 +123,15 @@ SaveCheck checkSnapshot(GameDatabase& database) {
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
         return {SaveVerdict::Foreign, version, "", ""};
     }
+    // Pages are checked before the tables are compared: damage to the pages that
+    // hold the table definitions makes a damaged save, not a foreign one.
+    const std::string pages = database.quickCheck(failed);
+    if (failed || pages != "ok") {
+        if (!failed) {
+            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + pages);
+        }
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
+    }
     // A save of the current version is written and read through the tables'
     // descriptions (persistence/SaveTables.h): it is compared with them.
     static const SchemaShape described = describedSaveShape();
@@ -132,13 +141,6 @@ SaveCheck checkSnapshot(GameDatabase& database) {
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
         return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, "", ""};
-    }
-    const std::string pages = database.quickCheck(failed);
-    if (failed || pages != "ok") {
-        if (!failed) {
-            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + pages);
-        }
-        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, "", ""};
     }
     std::vector<std::string_view> tables;
     for (const TableShape& table : found) {

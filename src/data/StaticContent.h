@@ -10,7 +10,7 @@ namespace kv {
 // Every CREATE TABLE and INSERT of the eleven static tables of kvDatabase.sqlite.
 std::string_view staticContentSql();
 
-// The CREATE TABLE statements of the sixteen tables of kvSave.sqlite.
+// The CREATE TABLE statements of the seventeen tables of kvSave.sqlite.
 std::string_view saveSchemaSql();
 
 // content/save_upgrades/, in order: the tables of save version 0, then for each

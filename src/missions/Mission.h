@@ -13,6 +13,8 @@ class DataManager;
 // its code) and the mission's state.
 struct Mission : MissionFields {
     int Mission_State = 0;
+    // The pilot's trip count when the mission was closed (0 while open).
+    int Closed_Trip = 0;
 
     // Fills this mission from Mission_Data row `missionId`, in state 0.
     // A missing row leaves empty texts and zeros (and the ID).

@@ -12,6 +12,7 @@
 #include "missions/MissionRules.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "stations/StationMarket.h"
 #include "stations/Storage.h"
 
 namespace kv {
@@ -64,7 +65,8 @@ bool offeredBy(MissionOffice office, const std::string& type) {
 
 // A row is offered when the office deals in its type, the pilot's level reaches it,
 // it can be fulfilled (its rule is complete and its planet still stands), and it
-// was not fulfilled before unless it is repeatable.
+// was not fulfilled before, or, when it is repeatable, not in the last
+// kRepeatAfterTrips trips.
 bool isOffered(Game& game, MissionOffice office, const MissionDefinition& row, int id) {
     if (game.player.CEXPLvl < row.CBE_Lvl_Req || !offeredBy(office, row.Type) || !ruleIsComplete(row)) {
         return false;
@@ -72,7 +74,11 @@ bool isOffered(Game& game, MissionOffice office, const MissionDefinition& row, i
     if (needsLocation(missionRule(row)) && !locationExists(game, row.Locale_System)) {
         return false;
     }
-    return row.Repeatable == 1 || !wasFulfilled(game.player, id);
+    const std::optional<int> fulfilled = lastFulfilment(game.player, id);
+    if (!fulfilled) {
+        return true;
+    }
+    return row.Repeatable == 1 && static_cast<long long>(game.player.Trips) - *fulfilled >= kRepeatAfterTrips;
 }
 
 // Stores the ship or weapon a mission gives ("S" or "W" and its ID) at this station.
@@ -232,7 +238,8 @@ bool missionBriefing(Game& game, int missionId) {
         << "Target Ship Class: " << DataManager::missionText(m.Target_Ship_Class) << '\n'
         << objectiveLine(m) << '\n';
     if (m.Repeatable == 1) {
-        out << "This mission may be undertaken again once it is fulfilled." << '\n';
+        out << "This mission may be undertaken again once it is fulfilled." << '\n'
+            << "It is offered again " << kRepeatAfterTrips << " trips after each fulfilment." << '\n';
     }
     out << '\n' << '\n';
     if (m.Type == "Mining") {
@@ -244,6 +251,8 @@ bool missionBriefing(Game& game, int missionId) {
             << "Bounty: " << m.Bounty << '\n'
             << "Xarn: " << m.Xarn_Reward << '\n'
             << "Ore payment: 1 to 3 Xarn for each unit delivered" << '\n'
+            << "(never more than " << kOrePaymentPercent << "% of what the ore fetches at this station's best bid)"
+            << '\n'
             << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
             << "EXP: " << m.CEXP_Reward << '\n';
     } else {
@@ -316,14 +325,20 @@ void evaluateMission(Game& game, int position) {
             }
             printMessage(game, 2020);
             const int multiplier = game.random.next() % 3 + 1;
-            int payment = 0;
+            const float surcharge = game.universe.Current_Station.Cost_Multiplier;
+            long long payment = 0;
+            long long atTheBid = 0;  // hundredths
             for (const auto& [resource, amount] : ore) {
                 if (amount != 0) {
-                    payment = static_cast<int>(static_cast<long long>(amount) * multiplier + payment);
+                    payment += static_cast<long long>(amount) * multiplier;
+                    atTheBid += static_cast<long long>(amount) * bestBid(resource, surcharge);
                     player.changeResource(resource, amount, "sub");
                 }
             }
-            payFulfilledMission(game, position, row, payment);
+            // The contract pays for the errand, not for the ore: never as much as
+            // the ore would fetch at the station.
+            payment = std::min(payment, xarnPaidOut(atTheBid * kOrePaymentPercent / 100));
+            payFulfilledMission(game, position, row, static_cast<int>(std::min<long long>(payment, INT32_MAX)));
             return;
         }
         case MissionRule::Destroy:

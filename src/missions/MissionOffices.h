@@ -11,6 +11,12 @@ class Game;
 
 enum class MissionOffice { Bounty, Field };
 
+// A repeatable mission is offered again this many trips after it was fulfilled.
+inline constexpr int kRepeatAfterTrips = 8;
+// A mining contract's ore payment is at most this share, in percent, of what the
+// ore fetches at the station's best bid (stations/StationMarket.h).
+inline constexpr int kOrePaymentPercent = 90;
+
 void bountyOffice(Game& game);
 void fieldOffice(Game& game);
 

@@ -1,6 +1,7 @@
 #include "missions/MissionProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "context/Game.h"
 #include "missions/MissionRecords.h"
@@ -48,6 +49,9 @@ int missionTargetAt(Game& game, const std::string& planetName) {
 }
 
 void startTrip(Game& game) {
+    if (game.player.Trips < INT32_MAX) {
+        ++game.player.Trips;
+    }
     for (Mission& mission : game.player.Missions) {
         if (mission.Mission_State == kMissionUnderWay && mission.Duration > 0) {
             --mission.Duration;  // one with none left fails when this trip ends

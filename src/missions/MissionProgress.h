@@ -31,7 +31,8 @@ bool locationExists(const Game& game, const std::string& planetName);
 // `planetName`; 0 for none.
 int missionTargetAt(Game& game, const std::string& planetName);
 
-// A trip has started: every open mission under way loses one trip.
+// A trip has started: the pilot's trip count grows by one, and every open mission
+// under way loses one trip.
 void startTrip(Game& game);
 
 // A trip has ended. `arrivedAt` is the planet the ship came through to ("" for

@@ -1,5 +1,7 @@
 #include "missions/MissionRecords.h"
 
+#include <algorithm>
+
 #include "context/Game.h"
 #include "context/Prompts.h"
 
@@ -28,6 +30,7 @@ void closeMission(Player& player, int position, int state) {
     }
     Mission closed = player.Missions[static_cast<std::size_t>(position)];
     closed.Mission_State = state;
+    closed.Closed_Trip = player.Trips;
     player.Other_Missions.push_back(closed);
     player.Missions.erase(player.Missions.begin() + position);
 }
@@ -37,6 +40,16 @@ void closeMission(Player& player, int position, int state) {
 void completeMission(Player& player, int position) { closeMission(player, position, 2); }
 
 void failMission(Player& player, int position) { closeMission(player, position, 4); }
+
+std::optional<int> lastFulfilment(const Player& player, int missionId) {
+    std::optional<int> last;
+    for (const Mission& closed : player.Other_Missions) {
+        if (closed.ID == missionId && closed.Mission_State == 2) {
+            last = std::max(last.value_or(closed.Closed_Trip), closed.Closed_Trip);
+        }
+    }
+    return last;
+}
 
 bool wasFulfilled(const Player& player, int missionId) {
     for (const Mission& closed : player.Other_Missions) {

@@ -205,6 +205,11 @@ private:
                  station->storeItem(r.IID, count, r.Item_Type);
                  return true;
              });
+        load(LoadTable<t::Station_Markets>{false},
+             [&](const StationMarketRow& r) {
+                 Station* station = atPosition(universe.Stations, r.SID);
+                 return station != nullptr && applyMarketRow(*station, r);
+             });
         load(LoadTable<t::Generated_Planets>{false},
              [&](const PlanetRow& r) {
                  // A planet's ID is its place in the list, counted from 1: travel

@@ -1,4 +1,4 @@
-// The row records of the sixteen save tables of kvSave.sqlite, one field per
+// The row records of the seventeen save tables of kvSave.sqlite, one field per
 // column in column order. The save fills them from the world, the load from the file.
 #pragma once
 
@@ -21,6 +21,7 @@ struct PlayerRow {
     int Xarn = 0, Rubies = 0, Diamonds = 0, Draconic = 0, Lithium = 0, Platinum = 0, Uranium = 0,
         Plutonium = 0, Nuclear_Waste = 0;
     std::string Affiliated;
+    int Trips = 0;  // added by the station markets step
 };
 
 // The ship columns shared by PShip_Data (after ID) and PWShip_Data (after TID, WID).
@@ -103,6 +104,19 @@ struct StationRow {
     int Current_Used_Player_Storage_Slots = 0;
     int Max_Player_Storage_Slots = 0;
     float Cost_Multiplier = 0;
+};
+
+// One resource of a station's market (SID the 1-based position of the station),
+// with the trip count the station's market was last brought up to date at.
+struct StationMarketRow {
+    int SID = 0;
+    std::string Resource_Name;
+    int Capacity = 0;
+    int Stock_Level = 0;
+    int Stock = 0;
+    int Demand_Level = 0;
+    int Demand = 0;
+    int Market_Trip = 0;
 };
 
 struct StationInventoryRow {

@@ -1,4 +1,4 @@
-// The sixteen tables of kvSave.sqlite, each described once (see
+// The seventeen tables of kvSave.sqlite, each described once (see
 // data/TableDescription.h): its columns in column order and the field of its row
 // record each fills, its flag tag in Save_Flags and its progress texts. The save
 // writes, the load reads and the save-file check (data/FileCheck.h) compares a
@@ -83,6 +83,7 @@ struct Player_Data {
         c("Plutonium", r.Plutonium);
         c("Nuclear_Waste", r.Nuclear_Waste);
         c("Affiliated", r.Affiliated);
+        c("Trips", r.Trips);  // added by the station markets step
     }
 };
 
@@ -182,6 +183,7 @@ struct Mission_Data {
         c("Type", r.Type);
         missionTermColumns(r, c);
         c("Mission_State", r.Mission_State);
+        c("Closed_Trip", r.Closed_Trip);  // added by the station markets step
     }
 };
 
@@ -227,6 +229,23 @@ struct Player_Station_Inv {
         c("IID", r.IID);
         c("Number_Of_Items", r.Number_Of_Items);
         c("Item_Type", r.Item_Type);
+    }
+};
+
+// Added by the station markets step: one row per resource of each station with a market.
+struct Station_Markets {
+    using Row = StationMarketRow;
+    static constexpr std::string_view name = "Station_Markets", tag = "GSMarket",
+                                      saving = "Saving station market data", loading = "loading station market data";
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
+        c("SID", r.SID);
+        c("Resource_Name", r.Resource_Name);
+        c("Capacity", r.Capacity);
+        c("Stock_Level", r.Stock_Level);
+        c("Stock", r.Stock);
+        c("Demand_Level", r.Demand_Level);
+        c("Demand", r.Demand);
+        c("Market_Trip", r.Market_Trip);
     }
 };
 
@@ -291,7 +310,7 @@ using SaveTableList =
               save_tables::PShip_WHPVect, save_tables::Player_W_Data, save_tables::PWShip_Data,
               save_tables::PWShip_WSpreads, save_tables::PWShip_WHPVect, save_tables::Mission_Data,
               save_tables::Relationship_Data, save_tables::Generated_Stations, save_tables::Player_Station_Inv,
-              save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
+              save_tables::Station_Markets, save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
               save_tables::Save_Flags>;
 
 // The described tables as a schema, in name order, without defaults: what a save

@@ -68,6 +68,7 @@ void playerFieldPairs(P& p, R& r, Pair&& pair) {
     pair(p.Cargo.Plutonium, r.Plutonium);
     pair(p.Cargo.Nuclear_Waste, r.Nuclear_Waste);
     pair(p.Affiliated, r.Affiliated);
+    pair(p.Trips, r.Trips);
 }
 
 constexpr auto kIntoRow = [](const auto& world, auto& row) { row = world; };
@@ -153,6 +154,14 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
             const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
             rows.of<t::Player_Station_Inv>().push_back(
                 StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type});
+        }
+        if (station.Has_Market) {
+            for (std::size_t i = 0; i < station.Market.size(); ++i) {
+                const MarketLine& line = station.Market[i];
+                rows.of<t::Station_Markets>().push_back(StationMarketRow{
+                    sid, std::string(resourceLabel(kResourceOrder[i + 1])), line.Capacity, line.Stock_Level,
+                    line.Stock, line.Demand_Level, line.Demand, station.Market_Trip});
+            }
         }
     }
 }
@@ -245,6 +254,25 @@ Station stationFromRow(const StationRow& r) {
     station.changeMaxPlayerStorageSlots(r.Max_Player_Storage_Slots, "set");
     station.Cost_Multiplier = r.Cost_Multiplier;
     return station;
+}
+
+bool applyMarketRow(Station& station, const StationMarketRow& r) {
+    for (std::size_t i = 0; i < station.Market.size(); ++i) {
+        if (resourceLabel(kResourceOrder[i + 1]) != r.Resource_Name) {
+            continue;
+        }
+        const bool fits = r.Capacity >= 1 && r.Stock_Level >= 0 && r.Stock_Level <= r.Capacity && r.Stock >= 0 &&
+                          r.Stock <= r.Capacity && r.Demand_Level >= 0 && r.Demand_Level <= r.Capacity &&
+                          r.Demand >= 0 && r.Demand <= r.Capacity && r.Market_Trip >= 0;
+        if (!fits) {
+            return false;
+        }
+        station.Market[i] = MarketLine{r.Capacity, r.Stock_Level, r.Stock, r.Demand_Level, r.Demand};
+        station.Market_Trip = r.Market_Trip;
+        station.Has_Market = true;
+        return true;
+    }
+    return false;
 }
 
 Planet planetFromRow(const PlanetRow& r) {

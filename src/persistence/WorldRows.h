@@ -55,6 +55,10 @@ Player wingmanFromRow(const WingmanRow& row);
 void applyMissionRow(Player& player, const MissionRow& row);
 // A station with the row's fields and as many storage slots as it had when saved.
 Station stationFromRow(const StationRow& row);
+// One resource of a station's market; false (nothing changed) for a resource the
+// market does not trade or values no market can hold. A station with any market
+// row has a market; a resource without its row keeps an empty line.
+bool applyMarketRow(Station& station, const StationMarketRow& row);
 // A planet with the row's fields, without defenses or shields.
 Planet planetFromRow(const PlanetRow& row);
 

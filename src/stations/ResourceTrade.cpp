@@ -1,3 +1,12 @@
+// The station's trade screen ("8) Trade resources" in the Emporium) prints, each
+// time the player is asked for a resource, one line per resource in this order,
+// numbered as a menu, then "10) Back":
+//   "1) Xarn: you hold <held>"
+//   "<n>) <Resource>: bid <bid>, ask <ask>, stock <stock>, demand <demand>, you hold <held>"
+// <bid> and <ask> are the next unit's prices in Xarn with two decimals ("2.70"),
+// or "-" when the station buys no more (its demand is met) or has none left;
+// <stock> is what the station can sell, <demand> what it still buys, <held> the
+// player's own. The hailed ships' and planets' barter keeps the flat rates below.
 #include "stations/ResourceTrade.h"
 
 #include <cstdint>
@@ -8,6 +17,7 @@
 #include "context/Prompts.h"
 #include "stations/Pricing.h"
 #include "stations/ServicePrompts.h"
+#include "stations/StationMarket.h"
 #include "stations/StationVisit.h"
 
 namespace kv {
@@ -73,6 +83,117 @@ bool tradeOnce(Game& game, float multiplier) {
     return true;
 }
 
+// A price in Xarn for the trade screen, or "-" for none.
+std::string priceText(long long hundredths) { return hundredths > 0 ? hundredthsText(hundredths) : "-"; }
+
+// The resource list of the station's trade screen (see the top of this file).
+std::optional<Resource> pickMarketResource(Game& game, const std::string& question) {
+    const Station& station = game.universe.Current_Station;
+    std::vector<std::string> labels;
+    for (Resource which : kResourceOrder) {
+        std::string label = std::string(resourceLabel(which)) + ": ";
+        if (isMarketResource(which)) {
+            const MarketLine& line = marketLine(station, which);
+            const long long middle = middlePrice(which, station.Cost_Multiplier);
+            label += "bid " + priceText(bidPrice(line, middle)) + ", ask " + priceText(askPrice(line, middle)) +
+                     ", stock " + std::to_string(line.Stock) + ", demand " + std::to_string(line.Demand) + ", ";
+        }
+        labels.push_back(label + "you hold " + std::to_string(resourceAmount(game.player.Cargo, which)));
+    }
+    const std::optional<std::size_t> picked = pickFromList(game, question, labels, "Back");
+    if (!picked) {
+        return std::nullopt;
+    }
+    return kResourceOrder[*picked];
+}
+
+// One exchange at the station's market; false when the player went back. What is
+// offered is sold at the bid (Xarn counts at 1), what is asked for bought at the
+// ask with the proceeds, and what is left over paid in Xarn: each of the two sums
+// is exact in hundredths and rounded once, in the station's favour.
+bool marketTradeOnce(Game& game) {
+    std::ostream& out = game.out();
+    Station& station = game.universe.Current_Station;
+    const std::optional<Resource> give = pickMarketResource(game, "Which resource do you offer?");
+    if (!give) {
+        return false;
+    }
+    const std::optional<Resource> take = pickMarketResource(game, "Which resource do you want in return?");
+    if (!take) {
+        return false;
+    }
+    const std::string giveName(resourceLabel(*give));
+    const std::string takeName(resourceLabel(*take));
+    if (*give == *take) {
+        out << "Choose two different resources to trade." << '\n' << '\n';
+        return true;
+    }
+    if (isMarketResource(*take) && marketLine(station, *take).Stock <= 0) {
+        out << "The station has no " << takeName << " left to sell." << '\n' << '\n';
+        return true;
+    }
+    const int held = resourceAmount(game.player.Cargo, *give);
+    const int amount = readCount(game, "How many " + giveName + " do you offer? (0 to cancel)");
+    if (amount == 0) {
+        return true;
+    }
+    if (amount > held) {
+        out << "You hold only " << held << " " << giveName << "." << '\n' << '\n';
+        return true;
+    }
+    if (isMarketResource(*give) && amount > marketLine(station, *give).Demand) {
+        out << "The station buys only " << marketLine(station, *give).Demand << " more " << giveName << "." << '\n'
+            << '\n';
+        return true;
+    }
+    // What the offer is worth here, in hundredths of Xarn.
+    const long long worth = isMarketResource(*give)
+                                ? sellWorth(marketLine(station, *give), middlePrice(*give, station.Cost_Multiplier), amount)
+                                : static_cast<long long>(amount) * 100;
+    long long yield = 0;
+    long long change = 0;
+    int given = amount;
+    if (isMarketResource(*take)) {
+        const MarketLine& line = marketLine(station, *take);
+        const long long middle = middlePrice(*take, station.Cost_Multiplier);
+        yield = unitsWithin(line, middle, worth);
+        const long long cost = buyCost(line, middle, static_cast<int>(yield));
+        if (*give == Resource::Xarn) {
+            given = static_cast<int>(xarnToPay(cost));  // only what the units cost is taken
+        } else {
+            change = xarnPaidOut(worth - cost);
+        }
+    } else {
+        yield = xarnPaidOut(worth);
+    }
+    if (yield <= 0) {
+        out << amount << " " << giveName << " is not worth a single unit of " << takeName << " here." << '\n'
+            << '\n';
+        return true;
+    }
+    const long long room = static_cast<long long>(INT32_MAX) - resourceAmount(game.player.Cargo, *take);
+    const long long xarnRoom = static_cast<long long>(INT32_MAX) - game.player.Cargo.Xarn;
+    if (yield > room || change > xarnRoom) {
+        out << "You cannot carry that much " << takeName << "." << '\n' << '\n';
+        return true;
+    }
+    if (isMarketResource(*give)) {
+        marketLine(station, *give).Demand -= given;
+    }
+    if (isMarketResource(*take)) {
+        marketLine(station, *take).Stock -= static_cast<int>(yield);
+    }
+    game.player.changeResource(*give, given, "sub");
+    game.player.changeResource(*take, static_cast<int>(yield), "add");
+    out << "You trade " << given << " " << giveName << " for " << yield << " " << takeName << "." << '\n';
+    if (change > 0) {
+        game.player.changeXarn(static_cast<int>(change), "add");
+        out << "The station pays the rest in Xarn: " << change << " Xarn." << '\n';
+    }
+    out << '\n';
+    return true;
+}
+
 }  // namespace
 
 int resourceValue(Resource which) {
@@ -117,7 +238,13 @@ void stationTrade(Game& game) {
         game.out() << "This station does not trade with pilots of the Earth Alliance." << '\n' << '\n';
         return;
     }
-    tradeResources(game, game.universe.Current_Station.Cost_Multiplier);
+    game.out() << "Resources are traded by their worth in Xarn: what you offer is paid for in what you ask for."
+               << '\n'
+               << "The station buys at its bid and sells at its ask, from a limited stock and up to a limited "
+                  "demand; every unit traded moves its price."
+               << '\n';
+    while (marketTradeOnce(game)) {
+    }
 }
 
 }  // namespace kv

@@ -1,7 +1,6 @@
-// Trading resources: what one unit of each resource is worth in Xarn at a
-// station (its value raised by the station's Cost_Multiplier, like every price
-// there), the exchange of one resource for another at those rates, and the
-// trade dialog that stations and friendly hailed ships and planets offer.
+// Trading resources: what one unit of each resource is worth, the flat-rate
+// barter that friendly hailed ships and planets offer, and the station's trade
+// desk, which trades at the station's market.
 #pragma once
 
 #include <string>
@@ -24,13 +23,15 @@ int resourceRate(Resource which, float multiplier);
 // rounded down.
 long long tradeYield(long long amount, Resource give, Resource take, float multiplier);
 
-// The trade dialog at rates of `multiplier`: the player picks the resource to give,
+// The barter of hailed ships and planets, at the flat rates of `multiplier`: the player picks the resource to give,
 // the one to take and how much to give; refused when the player holds too little or
 // the amount buys not one unit. Repeats until the player goes back.
 void tradeResources(Game& game, float multiplier);
 
 // The station's trade desk: refused at an enemy of the Earth Alliance, otherwise
-// the trade dialog at the Current_Station's rates.
+// the trade dialog at the Current_Station's market (stations/StationMarket.h):
+// the offer is sold at the station's bid, what is asked for bought at its ask,
+// within its demand and its stock, and the rest of the offer's worth paid in Xarn.
 void stationTrade(Game& game);
 
 }  // namespace kv

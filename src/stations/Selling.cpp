@@ -9,6 +9,8 @@
 #include "stations/Pricing.h"
 #include "stations/ResourceTrade.h"
 #include "stations/ServicePrompts.h"
+#include "stations/StationMarket.h"
+#include "stations/StationVisit.h"
 #include "stations/StorageServices.h"
 
 namespace kv {
@@ -117,9 +119,19 @@ bool sellStoredItem(Game& game, int position) {
 void sellResource(Game& game, Resource which) {
     std::ostream& out = game.out();
     const std::string name(resourceLabel(which));
-    const int rate = resourceRate(which, game.universe.Current_Station.Cost_Multiplier);
+    Station& station = game.universe.Current_Station;
+    if (!isMarketResource(which) || isEnemyStation(game)) {
+        return;
+    }
+    MarketLine& line = marketLine(station, which);
+    const long long middle = middlePrice(which, station.Cost_Multiplier);
     const int held = resourceAmount(game.player.Cargo, which);
-    out << "The station pays " << rate << " Xarn for each unit of " << name << "." << '\n';
+    if (line.Demand <= 0) {
+        out << "The station buys no more " << name << " for now." << '\n' << '\n';
+        return;
+    }
+    out << "The station pays " << hundredthsText(bidPrice(line, middle)) << " Xarn for the next unit of " << name
+        << ", less for each one after, and buys up to " << line.Demand << " more." << '\n';
     const int amount = readCount(game, "How many " + name + " do you sell? (0 to cancel)");
     if (amount == 0) {
         return;
@@ -128,11 +140,16 @@ void sellResource(Game& game, Resource which) {
         out << "You hold only " << held << " " << name << "." << '\n' << '\n';
         return;
     }
-    const long long paid = static_cast<long long>(amount) * rate;
+    if (amount > line.Demand) {
+        out << "The station buys only " << line.Demand << " more " << name << "." << '\n' << '\n';
+        return;
+    }
+    const long long paid = xarnPaidOut(sellWorth(line, middle, amount));
     if (paid > static_cast<long long>(INT32_MAX) - game.player.Cargo.Xarn) {
         out << "You cannot carry that much Xarn." << '\n' << '\n';
         return;
     }
+    line.Demand -= amount;
     game.player.changeResource(which, amount, "sub");
     game.player.changeXarn(static_cast<int>(paid), "add");
     out << "You sold " << amount << " " << name << " for " << paid << " Xarn." << '\n' << '\n';
@@ -141,7 +158,7 @@ void sellResource(Game& game, Resource which) {
 void sellMenu(Game& game) {
     while (true) {
         const Station& station = game.universe.Current_Station;
-        const float multiplier = station.Cost_Multiplier;
+        const bool buysResources = !isEnemyStation(game);
         std::vector<SaleEntry> entries;
         std::vector<std::string> labels;
         for (const FittedWeapon& weapon : fittedWeapons(game.player)) {
@@ -166,16 +183,23 @@ void sellMenu(Game& game) {
         }
         for (Resource which : kResourceOrder) {
             const int held = resourceAmount(game.player.Cargo, which);
-            if (which == Resource::Xarn || held <= 0) {
+            if (!buysResources || !isMarketResource(which) || held <= 0) {
                 continue;
             }
+            const MarketLine& line = marketLine(station, which);
+            const long long bid = bidPrice(line, middlePrice(which, station.Cost_Multiplier));
             entries.push_back({SaleEntry::Kind::Resource, {}, 0, which});
             labels.push_back(std::string(resourceLabel(which)) + " (you hold " + std::to_string(held) + "): " +
-                             std::to_string(resourceRate(which, multiplier)) + " Xarn each");
+                             (bid > 0 ? "bid " + hundredthsText(bid) + " Xarn, buys up to " +
+                                            std::to_string(line.Demand) + " more"
+                                      : std::string("the station buys no more for now")));
         }
         game.out() << "The station buys weapons, ships and items for " << kSellSharePercent
                    << "% of its own price, and resources at its rates." << '\n'
                    << "Your " << game.player.Name << " can't be sold while you are aboard." << '\n';
+        if (!buysResources) {
+            game.out() << "This station buys no resources from pilots of the Earth Alliance." << '\n';
+        }
         if (entries.empty()) {
             game.out() << "You have nothing the station will buy." << '\n' << '\n';
             return;

@@ -1,7 +1,7 @@
 // Selling to the station: weapons fitted to the ship, weapons, ships and items in
 // this station's storage, and resources. An item fetches half of what the
 // station asks for it, paid in the same resources; resources sell at the
-// station's rates (see ResourceTrade.h). The ship the player flies is not for sale.
+// station's market (see StationMarket.h), except at an enemy of the Earth Alliance. The ship the player flies is not for sale.
 #pragma once
 
 #include <string>
@@ -50,7 +50,9 @@ bool sellFittedWeapon(Game& game, const FittedWeapon& weapon);
 // after a yes, takes it out and pays. True when sold.
 bool sellStoredItem(Game& game, int position);
 
-// Asks how many of `which` to sell and pays their worth in Xarn at this station.
+// Asks how many of `which` to sell (at most the station's demand) and pays what
+// they fetch at the station's bid, unit by unit, in whole Xarn rounded down. An
+// enemy of the Earth Alliance buys none.
 void sellResource(Game& game, Resource which);
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "stations/Market.h"
 #include "stations/MedFacility.h"
 #include "stations/RepairDocks.h"
+#include "stations/StationMarket.h"
 
 namespace kv {
 
@@ -19,6 +20,7 @@ namespace {
 // Docks at the lasting station at `index` and runs the station menu until departure.
 void dockAt(Game& game, int index) {
     Universe& universe = game.universe;
+    openMarket(universe.Stations[static_cast<std::size_t>(index)], game.player.Trips, game.random);
     universe.Current_Station = universe.Stations[static_cast<std::size_t>(index)];
     universe.Current_Station_Index = index;
     game.visit = VisitState{};

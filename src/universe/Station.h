@@ -2,6 +2,7 @@
 // with the player's storage there.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,22 @@ struct StationStorageSlot {
 
     bool isEmpty() const { return IID == 0; }
 };
+
+// One resource at a station's market (see stations/StationMarket.h): the most it
+// can hold, its own stock level and the stock it has now, the demand it returns to
+// and the units it will still buy now.
+struct MarketLine {
+    int Capacity = 0;
+    int Stock_Level = 0;
+    int Stock = 0;
+    int Demand_Level = 0;
+    int Demand = 0;
+    bool operator==(const MarketLine&) const = default;
+};
+
+// The resources a station's market trades, Rubies to Nuclear Waste (Xarn is the
+// money it pays in), in the order of kResourceOrder without Xarn.
+inline constexpr std::size_t kMarketResources = 8;
 
 struct Station {
     Station();  // the default station: "default", 10 empty slots, 1000.0 space
@@ -34,6 +51,11 @@ struct Station {
     std::vector<StationStorageSlot> Storage_Slots;
     int Distance = 0;  // light years from the player
     bool Known = false;  // only on the nearby copies: a lasting station the player has docked at
+    // The market, drawn when the player first docks; Has_Market is false before.
+    // Market_Trip is the pilot's trip count when it was last brought up to date.
+    bool Has_Market = false;
+    int Market_Trip = 0;
+    std::array<MarketLine, kMarketResources> Market{};
 
     void changeMaxPlayerStorageSpace(float value, StatOperation op) {
         applyStatOperation(Max_Player_Storage_Space, value, op);

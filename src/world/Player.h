@@ -35,6 +35,9 @@ struct Player : Ship {
     int CEXPLvl = 0;
     int CEXP = 0;
     int CEXPTNL = 0;
+    // The trips the pilot has started, counted for the whole game: station markets
+    // recover and repeatable missions return by it.
+    int Trips = 0;
 
     // The clone used last: the station and slot positions that held it and its kind,
     // and the station's name, where a revived pilot wakes.

@@ -253,7 +253,8 @@ TEST_P(PlanetPhaseDemand, GrantedDemandEndsTheAssaultWithTheSpoils) {
     EXPECT_EQ(planet.Current_Pop, 10);
     EXPECT_FALSE(planet.Is_Destroyed);
     EXPECT_EQ(f.player().Planets_Destroyed, 0);
-    EXPECT_EQ(f.output().find("Combat experience gained: 400") != std::string::npos, c.paysSpoils);
+    // An undefended world pays a tenth of its conquest's 400.
+    EXPECT_EQ(f.output().find("Combat experience gained: 40\n") != std::string::npos, c.paysSpoils);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
 }
 
@@ -271,11 +272,15 @@ TEST(AssaultPhases, ASurrenderedPlanetPaysItsSpoilsOnceAndIsConquered) {
     makeAttacker(f.player(), 10, -80);
     Planet planet = makePlanet(10);
     planet.Battle_State = "Surrendered";
+    // Its towers were knocked out in an earlier assault: they count for nothing now.
+    planet.Defenses = {makeDefense("North Tower", 10, 5), makeDefense("South Tower", 10, 5)};
+    planet.Defenses[0].Integrity = 0;
+    planet.Defenses[1].Integrity = 0;
     f.random().script({0});  // a failed retreat; the planet is beaten anyway
     scriptPoorYield(f.random());
 
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
-    EXPECT_NE(f.output().find("Combat experience gained: 400"), std::string::npos);
+    EXPECT_NE(f.output().find("Combat experience gained: 40\n"), std::string::npos) << f.output();
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
     EXPECT_TRUE(planet.Player_Owned);
     EXPECT_EQ(planet.Affiliation, "Earth Alliance");

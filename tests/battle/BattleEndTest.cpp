@@ -161,18 +161,19 @@ void expectShipRestored(BattleFixture& fx, const std::string& out) {
     EXPECT_EQ(out.find("destroyed"), std::string::npos) << out;
 }
 
-// The planet that gave up is paid for and conquered once, at that moment.
+// The planet that gave up is paid for and conquered once, at that moment (40: an
+// undefended world pays a tenth of its conquest's 400).
 void expectConqueredOnce(BattleFixture& fx, const std::string& out) {
     Planet& planet = fx.game().universe.Planets.at(0);
     EXPECT_NE(out.find("will not let the ship go"), std::string::npos) << out;
-    EXPECT_EQ(countOf(out, "Combat experience gained: 400\n"), 1) << out;
+    EXPECT_EQ(countOf(out, "Combat experience gained: 40\n"), 1) << out;
     EXPECT_TRUE(planet.Player_Owned);
     EXPECT_EQ(planet.Battle_State, "");
-    EXPECT_EQ(fx.player().CEXP, 400);
+    EXPECT_EQ(fx.player().CEXP, 40);
 
     fx.setInput("");
     EXPECT_EQ(runPlanetAssault(fx.game(), planet), "Won");  // the next visit: a greeting, nothing owed
-    EXPECT_EQ(fx.player().CEXP, 400);
+    EXPECT_EQ(fx.player().CEXP, 40);
     EXPECT_EQ(fx.takeOutput().find("Combat experience gained"), std::string::npos);
 }
 

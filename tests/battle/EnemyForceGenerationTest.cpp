@@ -102,6 +102,43 @@ TEST_F(GenerationTest, EveryRankRowReachesTheTopOfItsRanges) {
     }
 }
 
+struct GrowthCase {
+    int level;
+    int topShip, topLaser, topMissile;
+};
+
+// A Private who gains combat levels meets the destroyers and heavier weapons: the
+// same draws in the same order, the upper ends raised, the lower ends kept.
+TEST_F(GenerationTest, APilotsCombatLevelRaisesTheTopOfTheShipAndWeaponRanges) {
+    const GrowthCase cases[] = {
+        {0, 9, 18, 50},  {9, 9, 18, 50},   {10, 10, 19, 51}, {15, 10, 20, 51},
+        {16, 11, 20, 52}, {40, 14, 25, 55}, {200, 14, 25, 55},
+    };
+    for (const GrowthCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        fx.player().Rank = "Private";
+        fx.player().Class = "Frigate";
+        fx.player().CEXPLvl = c.level;
+        fx.battle().enemyCount = 1;
+        // race, ship, rank, laser count and id, missile count and id, bomb count and id, call sign
+        fx.random().script({0, c.topShip - 1, 0, 0, c.topLaser - 1, 0, c.topMissile - 32, 0, 4, 0});
+        generateEnemyForce(fx.game());
+        const EnemyForce& force = fx.enemies();
+        EXPECT_EQ(fx.random().scriptedLeft(), 0u);
+        EXPECT_EQ(force.Name, "Ship " + std::to_string(c.topShip));
+        EXPECT_EQ(force.Laser_Banks.at(0).Weapon.Weapon_Name, "Weapon " + std::to_string(c.topLaser));
+        EXPECT_EQ(force.Missile_Turrets.at(0).Weapon.Weapon_Name, "Weapon " + std::to_string(c.topMissile));
+        EXPECT_EQ(force.Bomb_Holds.at(0).Weapon.Weapon_Name, "Weapon 107");  // the bombs do not grow
+
+        // One past the top wraps to the bottom: the lower ends stay where they were.
+        fx.random().script({0, c.topShip, 0, 0, c.topLaser, 0, c.topMissile - 31, 0, 0, 0});
+        generateEnemyForce(fx.game());
+        EXPECT_EQ(fx.enemies().Name, "Ship 1");
+        EXPECT_EQ(fx.enemies().Laser_Banks.at(0).Weapon.Weapon_Name, "Weapon 1");
+        EXPECT_EQ(fx.enemies().Missile_Turrets.at(0).Weapon.Weapon_Name, "Weapon 32");
+    }
+}
+
 TEST_F(GenerationTest, LowestDrawsGiveTheBottomOfTheRanges) {
     fx.player().Rank = "Captain";
     fx.battle().enemyCount = 1;

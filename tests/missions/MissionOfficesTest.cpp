@@ -4,6 +4,7 @@
 #include "missions/MissionProgress.h"
 #include "missions/MissionRecords.h"
 #include "stations/StationFixtures.h"
+#include "stations/StationVisit.h"
 
 namespace kv::test {
 namespace {
@@ -40,10 +41,11 @@ struct MissionScene : StationScene {
     MissionScene() : StationScene(missionRows) { game().universe.Planets = {planetNamed("Aldara")}; }
 };
 
-Mission closed(int id, int state) {
+Mission closed(int id, int state, int trip = 0) {
     Mission m;
     m.ID = id;
     m.Mission_State = state;
+    m.Closed_Trip = trip;
     return m;
 }
 
@@ -60,11 +62,13 @@ TEST(MissionRecords, AcceptKeepsOneCopyPerNameAndCompleteMovesIt) {
     EXPECT_EQ(player.Missions[0].Item_Reward, "Bounty Cannon");
     EXPECT_EQ(player.Missions[1].Name, "Ore Run");
 
+    player.Trips = 12;
     completeMission(player, 0);
     ASSERT_EQ(player.Missions.size(), 1u);
     EXPECT_EQ(player.Missions[0].Name, "Ore Run");
     ASSERT_EQ(player.Other_Missions.size(), 1u);
     EXPECT_EQ(player.Other_Missions[0].Name, "Pirate Hunt");
+    EXPECT_EQ(player.Other_Missions[0].Closed_Trip, 12);  // a repeatable mission returns by it
     EXPECT_EQ(missionStateWord(player.Other_Missions[0]), "Completed");
     completeMission(player, 5);  // no such position
     EXPECT_EQ(player.Missions.size(), 1u);
@@ -81,6 +85,7 @@ TEST(MissionOffices, EachOfficeOffersWhatCanBeFulfilled) {
         std::vector<Mission> closedBefore;
         std::vector<std::string> listed;
         std::vector<std::string> absent;
+        int trips = 0;  // the pilot's trip count
     };
     const std::vector<Case> cases = {
         {"bounties and contracts", MissionOffice::Bounty, 0, false, {}, {"0) Cancel\n1) Pirate Hunt\n3) Ore Run\n>"},
@@ -90,14 +95,19 @@ TEST(MissionOffices, EachOfficeOffersWhatCanBeFulfilled) {
          {"Pirate", "Courier", "Lost Cause", "Long Watch", "Ore Run"}},
         {"the planet is gone", MissionOffice::Bounty, 1, true, {}, {"0) Cancel\n3) Ore Run\n>"}, {"Hunt"}},
         {"the planet is gone for the field", MissionOffice::Field, 0, true, {}, {"0) Cancel\n4) Coup Watch\n>"}, {}},
-        {"fulfilled before", MissionOffice::Bounty, 0, false, {closed(1, 2), closed(3, 2)},
-         {"0) Cancel\n3) Ore Run\n>"}, {"Pirate"}},
+        {"fulfilled before, the contract 8 trips ago", MissionOffice::Bounty, 0, false, {closed(1, 2), closed(3, 2)},
+         {"0) Cancel\n3) Ore Run\n>"}, {"Pirate"}, 8},
+        {"a contract fulfilled 7 trips ago", MissionOffice::Bounty, 0, false, {closed(3, 2)}, {"1) Pirate Hunt\n>"},
+         {"Ore Run"}, 7},
+        {"the latest of two fulfilments counts", MissionOffice::Bounty, 0, false, {closed(3, 2), closed(3, 2, 13)},
+         {"1) Pirate Hunt\n>"}, {"Ore Run"}, 20},
         {"failed before", MissionOffice::Bounty, 0, false, {closed(1, 4)}, {"1) Pirate Hunt\n"}, {}},
     };
     for (const Case& c : cases) {
         MissionScene scene;
         scene.player().CEXPLvl = c.level;
         scene.player().Other_Missions = c.closedBefore;
+        scene.player().Trips = c.trips;
         scene.game().universe.Planets[0].Is_Destroyed = c.aldaraDestroyed;
         scene.input("0\n");
         EXPECT_EQ(offerList(scene.game(), c.office), 0);
@@ -162,9 +172,11 @@ TEST(MissionOffices, AContractListsItsOreApartFromItsReward) {
     scene.input("1\n3\nn\n");
     bountyOffice(scene.game());
     const std::string out = scene.output();
-    EXPECT_NE(out.find("This mission may be undertaken again once it is fulfilled.\n\n\nOre to deliver: \n"
+    EXPECT_NE(out.find("This mission may be undertaken again once it is fulfilled.\nIt is offered again 8 trips after "
+                       "each fulfilment.\n\n\nOre to deliver: \n"
                        "Rubies: 10\nDiamonds: 5\nDraconic: 0\nLithium: 0\nPlatinum: 0\nUranium: 0\nPlutonium: 0\n\n"
                        "Rewards: \nBounty: 0\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
+                       "(never more than 90% of what the ore fetches at this station's best bid)\n"
                        "Nuclear Waste: 0\nEXP: 25\nGear: Prize Hull\n"),
               std::string::npos)
         << out;
@@ -275,6 +287,48 @@ TEST(MissionEvaluation, OtherTypesSayTheyCannotBeEvaluatedYet) {
     evaluateMission(scene.game(), 0);
     EXPECT_NE(scene.output().find("cannot evaluate a mission of this kind yet"), std::string::npos);
     EXPECT_EQ(scene.player().Missions.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The audited loop: at a station 27% below worth, the first mining contract (25
+// Rubies, 20 Diamonds, 40 Draconic, 30 Lithium; 250 experience) was fulfilled,
+// taken again and fulfilled again 31 times in one visit, for 7,750 experience
+// with no travel and no risk. Now it pays its experience once, and is not
+// offered again within the visit; what it pays for the ore stays below what the
+// ore fetches at the station's best bid (222.35 Xarn here, of which it pays at
+// most nine tenths).
+TEST(MiningLoop, ThirtyOneContractsInOneVisitPayTheirExperienceOnce) {
+    StationScene scene([](FixtureDatabase& db) {
+        db.mission({.id = 1, .name = "Ore Haul", .type = "Mining", .rubies = 25, .diamonds = 20, .draconic = 40,
+                    .lithium = 30, .experience = 250, .repeatable = 1});
+    });
+    scene.game().universe.Stations = {stationNamed("Quarry Alpha", -0.27f, "Earth Alliance")};
+    Player& player = scene.player();
+    player.CEXPTNL = 1000000;
+    player.Cargo = {.Rubies = 25 * 31, .Diamonds = 20 * 31, .Draconic = 40 * 31, .Lithium = 30 * 31};
+    int fulfilled = 0;
+    for (int cycle = 0; cycle < 31; ++cycle) {
+        scene.output();
+        scene.input("4\n1\n0\n8\n");  // the Bounty Office's list; depart
+        visitStation(scene.game(), "Quarry Alpha");
+        if (scene.output().find("1) Ore Haul\n") == std::string::npos) {
+            continue;
+        }
+        scene.input("4\n1\n1\ny\n8\n");  // undertake "Ore Haul"; depart
+        visitStation(scene.game(), "Quarry Alpha");
+        scene.input("4\n2\n1\n8\n");  // the Bounty Office: evaluate it; depart
+        visitStation(scene.game(), "Quarry Alpha");
+        fulfilled += player.Missions.empty() ? 1 : 0;
+    }
+    EXPECT_EQ(fulfilled, 1);
+    EXPECT_EQ(player.CEXP, 250);
+    EXPECT_LE(player.Cargo.Xarn, 200);
+    EXPECT_GE(player.Cargo.Xarn, 1);
 }
 
 }  // namespace

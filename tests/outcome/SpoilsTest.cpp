@@ -284,7 +284,7 @@ protected:
 };
 
 TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefensesAgain) {
-    planet.Shields.resize(197);  // held by two hundred defenses and shields: all of its yield comes home
+    f.game().battle.guardAtAssault = 199;  // held by two hundred defenses and shields: all of its yield comes home
     f.random().script({0, 1, 2, 3, 4, 5, 6, 7, 8});
     awardSpoils(f.game(), &planet);
 
@@ -305,11 +305,29 @@ TEST_F(AssaultSpoils, ABeatenPlanetPaysItsYieldAndItsConquestButNotItsFallenDefe
     EXPECT_NE(f.output().find("Combat experience gained: 400\n"), std::string::npos);
 }
 
-TEST_F(AssaultSpoils, ALightlyHeldWorldBringsHomeAShareOfItsYield) {
-    f.random().script({4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480});  // 4400 each
-    awardSpoils(f.game(), &planet);
-    EXPECT_EQ(f.player().Cargo.Xarn, 88);  // three defenses, no shield: 4 of 200 parts of 4400
-    EXPECT_EQ(f.player().Cargo.Nuclear_Waste, 88);
+// What a conquest pays depends on what stood when the assault began, not on what
+// the planet was given: defenses knocked out in an earlier assault count for
+// nothing. A world taken without a fight pays a tenth of the experience.
+TEST_F(AssaultSpoils, AConquestPaysForTheDefensesAndShieldsThatStoodWhenTheAssaultBegan) {
+    struct Case {
+        int guard;
+        int share;       // of 4400 of each resource
+        int experience;  // EKS band 1
+    };
+    const Case cases[] = {{0, 22, 40}, {1, 44, 100}, {3, 88, 220}, {6, 154, 400}, {9, 220, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guard);
+        OutcomeFixture fresh;
+        fresh.player().CEXPLvl = 1;
+        fresh.player().CEXPTNL = 4599;
+        fresh.game().battle.planetBattle = true;
+        fresh.game().battle.guardAtAssault = c.guard;
+        fresh.random().script({4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480, 4480});  // 4400 each
+        awardSpoils(fresh.game(), &planet);  // three defenses were given, one of them stands
+        EXPECT_EQ(fresh.player().Cargo.Xarn, c.share);
+        EXPECT_EQ(fresh.player().Cargo.Nuclear_Waste, c.share);
+        EXPECT_EQ(fresh.player().CEXP, c.experience);
+    }
 }
 
 TEST_F(AssaultSpoils, AnAssaultLostBySurrenderOrCapturePaysNothing) {

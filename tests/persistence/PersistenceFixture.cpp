@@ -71,7 +71,7 @@ constexpr const char* kSaveTables[] = {
     "Player_Data",       "PShip_Data",         "PShip_WSpreads",     "PShip_WHPVect",
     "Player_W_Data",     "PWShip_Data",        "PWShip_WSpreads",    "PWShip_WHPVect",
     "Mission_Data",      "Relationship_Data",  "Generated_Stations", "Player_Station_Inv",
-    "Generated_Planets", "Planetary_Defenses", "Planetary_Shields",  "Save_Flags"};
+    "Station_Markets",   "Generated_Planets", "Planetary_Defenses", "Planetary_Shields",  "Save_Flags"};
 
 Mission mission(int id, std::string name, int state, std::string reward) {
     Mission m;
@@ -207,6 +207,7 @@ void expectSameMissions(const std::vector<Mission>& a, const std::vector<Mission
         EXPECT_EQ(a[i].CEXP_Reward, b[i].CEXP_Reward);
         EXPECT_EQ(a[i].Item_Reward, b[i].Item_Reward);
         EXPECT_EQ(a[i].Mission_State, b[i].Mission_State);
+        EXPECT_EQ(a[i].Closed_Trip, b[i].Closed_Trip);
     }
 }
 
@@ -317,6 +318,8 @@ void buildSampleWorld(Game& game) {
     p.Missions = {mission(3, "First Steps", 0, "No Reward"), mission(8, "Convoy Run", 1, "Rail Driver")};
     p.Other_Missions = {mission(12, "Bounty: Krell's \"Fang\"", 2, "Ion-Particle Blaster"),
                         mission(14, "Lost Probe", 4, "No Reward")};
+    p.Other_Missions.front().Closed_Trip = 37;
+    p.Trips = 41;
     p.Relationships = {{"Earth Alliance", 80}, {"Juslorth Empire", -100}, {"Sluikan Imperium", -85},
                        {"Visar Collectorate", 13}};
 
@@ -335,6 +338,13 @@ void buildSampleWorld(Game& game) {
     alpha.storeItem(2, 1, "Weapon");
     alpha.storeItem(1, 3, "Ship");
     alpha.storeItem(5, 2, "Item");
+    // Alpha's market was drawn; Beta was not visited since markets came.
+    alpha.Has_Market = true;
+    alpha.Market_Trip = 40;
+    for (std::size_t i = 0; i < alpha.Market.size(); ++i) {
+        const int n = static_cast<int>(i);
+        alpha.Market[i] = MarketLine{100 + n, 80 + n, 30 + n, 60 + n, 5 + n};
+    }
     Station beta;
     beta.ID = 1;
     beta.Name = "Vek Beta";
@@ -438,7 +448,12 @@ void editSave(const std::string& file, const std::string& sql) {
 TableDump dumpSave(const std::string& file) {
     TableDump dump;
     for (const char* table : kSaveTables) {
+        // A save of an earlier version may lack the newer tables: they hold no rows.
         std::vector<std::string>& lines = dump[table];
+        if (query(file, std::string("Select count(*) From sqlite_schema Where name = '") + table + "'")[0][0] ==
+            "0") {
+            continue;
+        }
         const std::string seal = std::string(table) == "Save_Flags"
                                      ? " Where Flag_Name Not In ('" + std::string(kSaveCountFlag) + "', '" +
                                            std::string(kRowsChecksumFlag) + "')"
@@ -478,6 +493,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
     EXPECT_EQ(loaded.CEXPLvl, original.CEXPLvl);
     EXPECT_EQ(loaded.CEXP, original.CEXP);
     EXPECT_EQ(loaded.CEXPTNL, original.CEXPTNL);
+    EXPECT_EQ(loaded.Trips, original.Trips);
     for (Resource r : kResourceOrder) {
         EXPECT_EQ(resourceAmount(loaded.Cargo, r), resourceAmount(original.Cargo, r)) << resourceLabel(r);
     }
@@ -519,6 +535,9 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(a.Cost_Multiplier, b.Cost_Multiplier);
         EXPECT_EQ(a.Max_Player_Storage_Space, b.Max_Player_Storage_Space);
         EXPECT_EQ(a.Max_Player_Storage_Slots, b.Max_Player_Storage_Slots);
+        EXPECT_EQ(a.Has_Market, b.Has_Market);
+        EXPECT_EQ(a.Market_Trip, b.Market_Trip);
+        EXPECT_EQ(a.Market, b.Market);
         ASSERT_EQ(a.Storage_Slots.size(), b.Storage_Slots.size());
         for (std::size_t s = 0; s < a.Storage_Slots.size(); ++s) {
             EXPECT_EQ(a.Storage_Slots[s].IID, b.Storage_Slots[s].IID) << s;

@@ -17,7 +17,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAndChecksum) {
+TEST(SaveGame, NewGameWritesFourteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAndChecksum) {
     SaveFolder folder;
     GameHarness& h = folder.start("Rook\n1\n1\n31\n102\n");
     startNewGame(h.game());
@@ -27,11 +27,11 @@ TEST(SaveGame, NewGameWritesThirteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAn
     const Rows expected = {{"1", "PSWSpreads", "0"}, {"2", "PSWHPVect", "1"}, {"3", "PWData", "0"},
                            {"4", "PWSData", "0"},    {"5", "PWSWSpreads", "0"}, {"6", "PWSWHPVect", "0"},
                            {"7", "PMData", "1"},     {"8", "PRData", "1"},      {"9", "GStats", "0"},
-                           {"10", "GSInv", "0"},     {"11", "GPlanets", "0"},   {"12", "GPDef", "0"},
-                           {"13", "GPShd", "0"}};
-    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 13"), expected);
-    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 13"),
-              (Rows{{"14", "Save_Count"}, {"15", "Rows_Checksum"}}));
+                           {"10", "GSInv", "0"},     {"11", "GSMarket", "0"},   {"12", "GPlanets", "0"},
+                           {"13", "GPDef", "0"},     {"14", "GPShd", "0"}};
+    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 14"), expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 14"),
+              (Rows{{"15", "Save_Count"}, {"16", "Rows_Checksum"}}));
     EXPECT_EQ(query(folder.save(), "Select Flag_Value From Save_Flags Where Flag_Name = 'Save_Count'"),
               (Rows{{"1"}}));
     EXPECT_EQ(query(folder.save(), "Select Name, Rank, CEXPLvl, CEXP, CEXPTNL From Player_Data"),
@@ -53,7 +53,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
     const std::vector<Case> cases = {
         {"Select * From Player_Data",
          {{"1", "O'Neil", "Commander", "3", "2", "11", "12", "13", "14", "15", "16", "17", "20000", "13799", "1200",
-           "130", "140", "150", "160", "170", "180", "190", "200", "Earth Alliance"}}},
+           "130", "140", "150", "160", "170", "180", "190", "200", "Earth Alliance", "41"}}},
         {"Select * From PShip_Data",
          {{"1", "Arcon", "Frigate", "1", "0.5", "150.25", "280.75", "100.0", "200.0", "300.0", "5", "2", "1", "1",
            "0", "0", "4", "1", "1", "1", "0", "0", "2", "0"}}},
@@ -69,11 +69,11 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
          {{"0", "rail", "1", "1"}, {"0", "laser", "2", "1"}, {"0", "laser", "2", "2"}, {"0", "laser", "2", "2"}}},
         {"Select * From PWShip_WHPVect",
          {{"0", "2", "Laser", "1"}, {"0", "7", "Rail", "1"}, {"0", "1", "Laser", "2"}, {"0", "-1", "Bomb", "2"}}},
-        {"Select ID, Name, Item_Reward, Mission_State From Mission_Data",
-         {{"3", "First Steps", "No Reward", "0"},
-          {"8", "Convoy Run", "Rail Driver", "1"},
-          {"12", "Bounty: Krell's \"Fang\"", "Ion-Particle Blaster", "2"},
-          {"14", "Lost Probe", "No Reward", "4"}}},
+        {"Select ID, Name, Item_Reward, Mission_State, Closed_Trip From Mission_Data",
+         {{"3", "First Steps", "No Reward", "0", "0"},
+          {"8", "Convoy Run", "Rail Driver", "1", "0"},
+          {"12", "Bounty: Krell's \"Fang\"", "Ion-Particle Blaster", "2", "37"},
+          {"14", "Lost Probe", "No Reward", "4", "0"}}},
         {"Select * From Relationship_Data",
          {{"1", "Earth Alliance", "80"}, {"2", "Juslorth Empire", "-100"}, {"3", "Sluikan Imperium", "-85"},
           {"4", "Visar Collectorate", "13"}}},
@@ -83,13 +83,17 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
         {"Select * From Player_Station_Inv",
          {{"1", "1", "2", "1", "Weapon"}, {"2", "1", "1", "3", "Ship"}, {"3", "1", "5", "2", "Item"},
           {"4", "2", "31", "1", "Weapon"}}},
+        {"Select * From Station_Markets Where Resource_Name In ('Rubies', 'Nuclear Waste')",
+         {{"1", "Rubies", "100", "80", "30", "60", "5", "40"},
+          {"1", "Nuclear Waste", "107", "87", "37", "67", "12", "40"}}},
+        {"Select count(*), count(distinct SID) From Station_Markets", {{"8", "1"}}},
         {"Select ID, Name, Player_Owned, Is_Destroyed, Current_Pop, Max_Pop From Generated_Planets",
          {{"1", "", "0", "0", "1000", "2000"},
           {"2", "Tarsis", "1", "0", "3000000000", "5000000001"},
           {"3", "Vek", "0", "1", "0", "70000"}}},
         {"Select * From Planetary_Defenses", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "2", "3"}}},
         {"Select * From Planetary_Shields", {{"1", "2", "1"}, {"2", "2", "2"}, {"3", "3", "2"}}},
-        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 13", {{"13", "13"}}},
+        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 14", {{"14", "14"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(query(file, c.sql), c.rows) << c.sql;
@@ -128,7 +132,7 @@ TEST(SaveGame, PrintsTheProgressOfEachTableThatReceivesRows) {
               "Saving ship data.Done\n\n"
               "Saving ship weapon data.Done\n\n"
               "Saving player relationship data..Done\n\n"
-              "Saving save flags.............Done\n\n"
+              "Saving save flags..............Done\n\n"
               "Player data saved successfully!\n"
               "Press Enter to continue . . .\n");
     EXPECT_EQ(query(folder.save(), "Select count(*) From Mission_Data"), (Rows{{"0"}}));

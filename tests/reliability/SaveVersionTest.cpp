@@ -66,7 +66,10 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    editSave(folder.save(), "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; PRAGMA user_version = 0");
+    editSave(folder.save(),
+             "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; ALTER TABLE Player_Data DROP COLUMN Trips;"
+             "ALTER TABLE Mission_Data DROP COLUMN Closed_Trip; DROP TABLE Station_Markets;"
+             "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket'; PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -84,15 +87,24 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
 TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter) {
     SavedGameFolder folder;
     const int before = checksumVersion(saveVersionSql()) - 1;
-    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum');"
-                            "PRAGMA user_version = " + std::to_string(before));
+    // The steps after the checksum's are undone too.
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket');"
+                            "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
+                            "Closed_Trip; DROP TABLE Station_Markets; PRAGMA user_version = " +
+                                std::to_string(before));
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
     EXPECT_EQ(continued.find("damaged"), std::string::npos) << continued;
     EXPECT_EQ(continued.find("A problem occurred"), std::string::npos) << continued;
     EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
-    EXPECT_EQ(dumpSave(folder.save()), original);
+    TableDump upgraded = original;
+    for (const char* table : {"Player_Data", "Mission_Data"}) {
+        for (std::string& row : upgraded[table]) {
+            row += "|0";  // the trip counts the station markets step adds, at their defaults
+        }
+    }
+    EXPECT_EQ(dumpSave(folder.save()), upgraded);
     EXPECT_EQ(query(folder.save(), "Select Count(*) From Save_Flags Where Flag_Name = 'Rows_Checksum'")[0][0], "1");
     EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), before);
     EXPECT_EQ(folder.play("2\n7\n").find("damaged"), std::string::npos);

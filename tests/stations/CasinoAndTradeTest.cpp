@@ -4,6 +4,7 @@
 #include "stations/Casino.h"
 #include "stations/ModulesMenu.h"
 #include "stations/ResourceTrade.h"
+#include "stations/StationMarket.h"
 
 namespace kv::test {
 namespace {
@@ -69,32 +70,67 @@ TEST(ResourceTrade, RatesAndYields) {
     EXPECT_EQ(resourceRate(Resource::Xarn, 5.0f), 1);
 }
 
-TEST(ResourceTrade, AStationTradesAtItsRatesAndRefusesWhatCannotBePaid) {
+// At a market of 100 of everything and a multiplier of 0.5, Rubies (worth 3) have
+// a middle price of 4.50: the first unit bids 4.23 and asks 4.77, and each unit
+// traded moves the next one's price by about 0.02.
+TEST(ResourceTrade, AStationTradesAtItsMarketAndRefusesWhatCannotBePaid) {
     struct Case {
         const char* name;
         const char* input;
-        int rubies;
-        int xarn;
+        MarketLine platinum;
+        int rubies, xarn, platinumHeld;
         const char* shown;
+        int rubyStock, rubyDemand;
     };
-    // Rubies are 2nd in the list, Xarn 1st; Back is 10.
+    const MarketLine full = fullLine(100);
+    // Rubies are 2nd in the list, Xarn 1st, Platinum 6th; Back is 10.
     const Case cases[] = {
-        {"rubies for xarn", "2\n1\n10\n10\n", 0, 40, "You trade 10 Rubies for 40 Xarn.\n"},
-        {"more than held", "2\n1\n11\n10\n", 10, 0, "You hold only 10 Rubies.\n"},
-        {"the same resource", "2\n2\n10\n", 10, 0, "Choose two different resources to trade.\n"},
-        {"not worth one unit", "2\n6\n1\n10\n", 10, 0, "1 Rubies is not worth a single unit of Platinum here.\n"},
-        {"back at once", "10\n", 10, 0, "2) Rubies (worth 4 Xarn each, you hold 10)\n"},
+        {"rubies sold unit by unit", "2\n1\n10\n10\n", full, 0, 50 + 41, 0, "You trade 10 Rubies for 41 Xarn.\n", 100,
+         90},
+        {"rubies bought with 50 Xarn: 10 cost 48.55, paid 49", "1\n2\n50\n10\n", full, 20, 1, 0,
+         "You trade 49 Xarn for 10 Rubies.\n", 90, 100},
+        {"barter: 41.45 Xarn of Rubies buy 2 Platinum for 31.86, the rest paid in Xarn", "2\n6\n10\n10\n", full, 0,
+         50 + 9, 2, "You trade 10 Rubies for 2 Platinum.\nThe station pays the rest in Xarn: 9 Xarn.\n", 100, 90},
+        {"more than held", "2\n1\n11\n10\n", full, 10, 50, 0, "You hold only 10 Rubies.\n", 100, 100},
+        {"the same resource", "2\n2\n10\n", full, 10, 50, 0, "Choose two different resources to trade.\n", 100, 100},
+        {"not worth one unit", "2\n6\n1\n10\n", full, 10, 50, 0,
+         "1 Rubies is not worth a single unit of Platinum here.\n", 100, 100},
+        {"sold out", "2\n6\n10\n", MarketLine{100, 100, 0, 100, 100}, 10, 50, 0,
+         "The station has no Platinum left to sell.\n", 100, 100},
+        {"the screen", "10\n", full, 10, 50, 0,
+         "1) Xarn: you hold 50\n2) Rubies: bid 4.23, ask 4.77, stock 100, demand 100, you hold 10\n", 100, 100},
     };
     for (const Case& c : cases) {
         StationScene scene;
-        scene.dockAt(stationNamed("Bazaar Alpha", 0.5f, "Earth Alliance"));
+        Station station = withMarket(stationNamed("Bazaar Alpha", 0.5f, "Earth Alliance"), full);
+        marketLine(station, Resource::Platinum) = c.platinum;
+        scene.dockAt(station);
         scene.player().Cargo.Rubies = 10;
+        scene.player().Cargo.Xarn = 50;
         scene.input(c.input);
         stationTrade(scene.game());
         EXPECT_EQ(scene.player().Cargo.Rubies, c.rubies) << c.name;
         EXPECT_EQ(scene.player().Cargo.Xarn, c.xarn) << c.name;
-        EXPECT_NE(scene.output().find(c.shown), std::string::npos) << c.name;
+        EXPECT_EQ(scene.player().Cargo.Platinum, c.platinumHeld) << c.name;
+        EXPECT_EQ(marketLine(scene.station(), Resource::Rubies).Stock, c.rubyStock) << c.name;
+        EXPECT_EQ(marketLine(scene.station(), Resource::Rubies).Demand, c.rubyDemand) << c.name;
+        EXPECT_NE(scene.output().find(c.shown), std::string::npos) << c.name << "\n" << scene.output();
     }
+}
+
+TEST(ResourceTrade, AStationBuysNoMoreThanItsDemand) {
+    StationScene scene;
+    Station station = withMarket(stationNamed("Bazaar Beta", 0, "Earth Alliance"), fullLine(100));
+    marketLine(station, Resource::Rubies).Demand = 5;
+    scene.dockAt(station);
+    scene.player().Cargo.Rubies = 10;
+    scene.input("2\n1\n6\n2\n1\n5\n10\n");
+    stationTrade(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("The station buys only 5 more Rubies.\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("bid -, ask 3.18, stock 100, demand 0, you hold 5"), std::string::npos) << out;
+    EXPECT_EQ(scene.player().Cargo.Rubies, 5);
+    EXPECT_EQ(marketLine(scene.station(), Resource::Rubies).Demand, 0);
 }
 
 TEST(ResourceTrade, AnEnemyStationDoesNotTrade) {

@@ -4,6 +4,7 @@
 #include "stations/Market.h"
 #include "stations/Pricing.h"
 #include "stations/Selling.h"
+#include "stations/StationMarket.h"
 
 namespace kv::test {
 namespace {
@@ -20,7 +21,7 @@ void sellingRows(FixtureDatabase& db) {
 // laser bank 1 and the Dart in the missile turret.
 struct SellScene : StationScene {
     SellScene() : StationScene(sellingRows) {
-        dockAt(stationNamed("Mart Alpha", 0.5f));
+        dockAt(withMarket(stationNamed("Mart Alpha", 0.5f), fullLine(100)));
         player().setupFromClass(1, game().stationData);
         player().installWeapon(3, "Laser", game().stationData);
         player().installWeapon(33, "Missile", game().stationData);
@@ -93,7 +94,9 @@ TEST(Selling, Refusals) {
         {"the offer declined", "1\n2\n4\n", 10, 0, "Sell the Pulse Laser?\n1) Yes\n2) No\n"},
         {"more rubies than held", "3\n11\n4\n", 10, 0, "You hold only 10 Rubies."},
         {"none counts as a change of mind", "3\n0\n4\n", 10, 0, "How many Rubies do you sell? (0 to cancel)"},
-        {"rubies at the rate here", "3\n10\n3\n", 0, 40, "You sold 10 Rubies for 40 Xarn."},
+        {"rubies at the bid here, unit by unit", "3\n10\n3\n", 0, 41, "You sold 10 Rubies for 41 Xarn."},
+        {"the bid shown", "3\n0\n4\n", 10, 0,
+         "The station pays 4.23 Xarn for the next unit of Rubies, less for each one after, and buys up to 100 more."},
     };
     for (const Case& c : cases) {
         SellScene scene;
@@ -104,6 +107,35 @@ TEST(Selling, Refusals) {
         EXPECT_EQ(scene.player().Cargo.Xarn, c.xarnLeft) << c.name;
         EXPECT_EQ(scene.player().Laser_Banks[0].Weapon.Weapon_Name, "Pulse Laser") << c.name;
         EXPECT_NE(scene.output().find(c.shown), std::string::npos) << c.name;
+    }
+}
+
+// The market's demand bounds a sale; an enemy of the Earth Alliance buys no
+// resources through the sell menu (nor trades them at its trade desk).
+TEST(Selling, ResourcesSellWithinTheDemandAndNotAtAnEnemyStation) {
+    {
+        SellScene scene;
+        marketLine(scene.station(), Resource::Rubies).Demand = 4;
+        scene.player().Cargo.Rubies = 10;
+        scene.input("3\n5\n3\n4\n4\n");
+        sellMenu(scene.game());
+        const std::string out = scene.output();
+        EXPECT_NE(out.find("The station buys only 4 more Rubies."), std::string::npos) << out;
+        EXPECT_NE(out.find("Rubies (you hold 6): the station buys no more for now"), std::string::npos) << out;
+        EXPECT_EQ(scene.player().Cargo.Rubies, 6);
+        EXPECT_EQ(marketLine(scene.station(), Resource::Rubies).Demand, 0);
+    }
+    {
+        SellScene scene;
+        scene.station().Affiliation = "Juslorth Empire";
+        scene.player().Cargo.Rubies = 10;
+        scene.input("3\n");  // the last entry: back
+        sellMenu(scene.game());
+        const std::string out = scene.output();
+        EXPECT_NE(out.find("This station buys no resources from pilots of the Earth Alliance.\n"), std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("Rubies (you hold"), std::string::npos) << out;
+        EXPECT_EQ(scene.player().Cargo.Rubies, 10);
     }
 }
 

@@ -217,6 +217,16 @@ inline Station stationNamed(const std::string& name, float multiplier = 0, const
     return station;
 }
 
+// `station` with a drawn market whose every resource has `line`.
+inline Station withMarket(Station station, const MarketLine& line) {
+    station.Has_Market = true;
+    station.Market.fill(line);
+    return station;
+}
+
+// A full market line: a store of `capacity`, full stock and demand.
+inline MarketLine fullLine(int capacity) { return MarketLine{capacity, capacity, capacity, capacity, capacity}; }
+
 // Fills every storage slot of `station` with weapon 99.
 inline void fillStorage(Station& station) {
     for (StationStorageSlot& slot : station.Storage_Slots) {

@@ -1,5 +1,6 @@
 #include "SteadyPilot.h"
 
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -8,173 +9,23 @@
 #include <sstream>
 #include <string_view>
 
+#include "PilotScreens.h"
+#include "ScreenLines.h"
+
 #include "battle/CombatReport.h"
 #include "battle/FireControl.h"
 #include "context/Game.h"
 #include "stations/Market.h"
 #include "stations/Pricing.h"
 #include "stations/RepairDocks.h"
+#include "stations/ResourceTrade.h"
+#include "stations/StationMarket.h"
 
 namespace kv::balance {
 
 namespace {
 
-// The screens the pilot knows, each by a text that ends or heads it.
-enum class Screen {
-    Unknown,
-    Title,
-    Name,
-    StartShip,
-    StartLaser,
-    StartMissile,
-    StartBomb,
-    GameMenu,
-    Planets,
-    Stations,
-    ConfirmTravel,
-    ShipOpening,
-    PlanetOpening,
-    BattleMenu,
-    ShieldMenu,
-    PlanetMenu,
-    FireMode,
-    TargetCard,
-    IncomingHail,
-    Terms,
-    Retransmit,
-    StationMenu,
-    RepairMenu,
-    RepairConfirm,
-    Market,
-    WeaponsMenu,
-    ListPage,
-    BuyQuestion,
-    Install,
-    Assemble,
-    Transfer,
-    BountyOffice,
-    FieldOffice,
-    MissionConfirm,
-    Evaluate,
-    MissionList,
-    StorageDialog,
-    SaveOnQuit,
-    OptionPrompt,
-    AllyQuestion,
-};
-
-struct Key {
-    std::string_view text;
-    Screen screen;
-};
-
-constexpr std::array<Key, 39> kKeys = {{
-    {"2) Continue Game\n3) Quit\n> ", Screen::Title},
-    {"Please enter your name:", Screen::Name},
-    {"5) Morgul\n>", Screen::StartShip},
-    {"6) Lightron Blaster\n> ", Screen::StartLaser},
-    {"36) Serpent Lite\n>", Screen::StartMissile},
-    {"105) Nako Advanced\n>", Screen::StartBomb},
-    {"6) Load Game\n7) Quit\n> ", Screen::GameMenu},
-    {"Please choose one of the following planets to travel to:", Screen::Planets},
-    {"Please choose one of the following stations to travel to:", Screen::Stations},
-    {"Are you sure you wish to travel to this", Screen::ConfirmTravel},
-    {"1) Hail the ship\n", Screen::ShipOpening},
-    {"1) Hail the planet\n2) Prepare to Fire", Screen::PlanetOpening},
-    {"3) Move the Ship\n4) Retreat\n> ", Screen::BattleMenu},
-    {"1) Attack\n2) Move the Ship\n3) Retreat\n> ", Screen::ShieldMenu},
-    {"2) Launch bombs\n3) Retreat\n> ", Screen::PlanetMenu},
-    {"1) Fire all weapons", Screen::FireMode},
-    {"Do you wish to target this", Screen::TargetCard},
-    {"2) Answer the hail", Screen::IncomingHail},
-    {"2) Accept their terms...", Screen::Terms},
-    {"1) Ask them to retransmit their message", Screen::Retransmit},
-    {"8) Depart\n\n>", Screen::StationMenu},
-    {"Please choose how you want to proceed:", Screen::RepairMenu},
-    {"Continue with Repair?", Screen::RepairConfirm},
-    {"4) Back to station menu", Screen::Market},
-    {"6) Back to market menu", Screen::WeaponsMenu},
-    {"Return to weapons menu\n> ", Screen::ListPage},
-    {"Do you want to purchase this", Screen::BuyQuestion},
-    {"1) Install purchase", Screen::Install},
-    {"1) Assemble and Board Ship", Screen::Assemble},
-    {"1) Transfer equipment to new ship", Screen::Transfer},
-    {"3) Leave the bounty office", Screen::BountyOffice},
-    {"3) Leave the Earth Alliance Field office", Screen::FieldOffice},
-    {"Are you sure you want to undertake this mission?", Screen::MissionConfirm},
-    {"Please choose one of the following missions to evaluate:", Screen::Evaluate},
-    {"0) Cancel\n", Screen::MissionList},
-    {"Enter 0 to buy none.", Screen::StorageDialog},
-    {"Save before quitting?", Screen::SaveOnQuit},
-    {"Please choose one of the following options:", Screen::OptionPrompt},
-    {"Attack anyway?", Screen::AllyQuestion},
-}};
-
-// The key found last in `screen` (the one listed first when two start at the
-// same place). One backward pass: only keys whose first letter matches are compared.
-// The first letters of the keys.
-constexpr std::array<bool, 256> kLeads = [] {
-    std::array<bool, 256> leads{};
-    for (const Key& key : kKeys) {
-        leads[static_cast<unsigned char>(key.text.front())] = true;
-    }
-    return leads;
-}();
-
-Screen lastKey(std::string_view screen, bool missionListOpen) {
-    for (std::size_t at = screen.size(); at-- > 0;) {
-        if (!kLeads[static_cast<unsigned char>(screen[at])]) {
-            continue;
-        }
-        const std::string_view rest = screen.substr(at);
-        for (const Key& key : kKeys) {
-            if (key.screen == Screen::MissionList && !missionListOpen) {
-                continue;
-            }
-            if (rest.starts_with(key.text)) {
-                return key.screen;
-            }
-        }
-    }
-    return Screen::Unknown;
-}
-
-// The screen the player is asked about: the key found last in the text. Most
-// prompts sit in the last lines; a list may push its heading further up.
-Screen identify(const std::string& whole, bool missionListOpen) {
-    const std::string_view all(whole);
-    for (const std::size_t tail : {std::size_t{300}, std::size_t{1500}}) {
-        const std::string_view part = all.size() > tail ? all.substr(all.size() - tail) : all;
-        const Screen found = lastKey(part, missionListOpen);
-        if (found != Screen::Unknown || part.size() == all.size()) {
-            return found;
-        }
-    }
-    return Screen::Unknown;
-}
-
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-// The "N) text" lines of a screen, in order.
-std::vector<std::pair<int, std::string>> numberedLines(const std::string& screen) {
-    std::vector<std::pair<int, std::string>> lines;
-    std::istringstream in(screen);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t close = line.find(") ");
-        if (close == std::string::npos || close == 0 || close > 4) {
-            continue;
-        }
-        bool digits = true;
-        for (std::size_t i = 0; i < close; ++i) {
-            digits = digits && line[i] >= '0' && line[i] <= '9';
-        }
-        if (digits) {
-            lines.emplace_back(std::atoi(line.c_str()), line.substr(close + 2));
-        }
-    }
-    return lines;
-}
 
 float weaponPower(const Ship& ship) {
     float power = 0;
@@ -228,11 +79,6 @@ float planetStrength(const Planet& planet) {
 const char* kindWord(int kind) { return kind == 1 ? "Laser" : kind == 2 ? "Missile" : "Bomb"; }
 
 }  // namespace
-
-std::int64_t resourceTotal(const Resources& r) {
-    return static_cast<std::int64_t>(r.Xarn) + r.Rubies + r.Diamonds + r.Draconic + r.Lithium + r.Platinum +
-           r.Uranium + r.Plutonium + r.Nuclear_Waste;
-}
 
 SteadyPilot::SteadyPilot(Game& game, PilotSettings settings, std::vector<WeaponDefinition> weapons,
                          std::vector<ShipDefinition> ships)
@@ -310,15 +156,34 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
         }
     }
     lastTotal_ = total;
+    ThirdStats& third = stats_.thirds[static_cast<std::size_t>(thirdOf(std::max(stats_.trips, 1), settings_.trips))];
+    const std::int64_t worth = xarnWorth(p.Cargo);
+    if (started_ && trading_) {
+        // A trade counts both ways: what the goods cost and what they fetched.
+        third.income += worth - lastWorth_;
+        stats_.income += worth - lastWorth_;
+        stats_.tradeProfit += worth - lastWorth_;
+    } else if (started_ && worth > lastWorth_ && mode_ != Mode::None) {
+        third.income += worth - lastWorth_;
+        stats_.income += worth - lastWorth_;
+    }
+    lastWorth_ = worth;
+    if (started_ && p.CEXP > lastExperience_ && mode_ != Mode::None) {
+        third.experience += p.CEXP - lastExperience_;
+        stats_.experience += p.CEXP - lastExperience_;
+    }
+    lastExperience_ = p.CEXP;
 
     const bool lost = contains(screen, "Your ship has been destroyed");
     if (lost) {
         ++stats_.deaths;
+        ++third.deaths;
         if (mode_ == Mode::Battle) {
             ++stats_.battleDeaths;
         }
         if (wholeShipFelled(screen)) {
             ++stats_.firstVolleyLosses;
+            ++third.firstVolleyLosses;
         }
     }
     if (mode_ == Mode::Battle || mode_ == Mode::Planet) {
@@ -334,16 +199,21 @@ void SteadyPilot::observe(const std::string& screen, int screenKind) {
 
 void SteadyPilot::closeFight(bool lost) {
     const Player& p = game_.player;
+    stats_.hullLost += lost ? startHull_ : std::max(0.0f, startHull_ - p.HPoints);
     bool won = false;
     if (mode_ == Mode::Battle) {
         const int count = std::clamp(enemyCount_, 1, 3);
         ++stats_.battles[static_cast<std::size_t>(count)];
+        ThirdStats& third =
+            stats_.thirds[static_cast<std::size_t>(thirdOf(std::max(stats_.trips, 1), settings_.trips))];
+        ++third.battles;
         won = !lost;
         for (int k = 0; k < game_.battle.enemyCount && won; ++k) {
             won = enemyBeaten(game_.enemies.enemy(k));
         }
         if (won) {
             ++stats_.wins[static_cast<std::size_t>(count)];
+            ++third.wins;
         }
         if (std::getenv("KV_BALANCE_TRACE")) {
             std::cerr << "{battle " << count << " won " << won << " lost " << lost << " hull " << p.HPoints;
@@ -389,11 +259,15 @@ void SteadyPilot::noteMilestones() {
     const Player& p = game_.player;
     const float power = weaponPower(p);
     const float pools = shipPools(p);
-    if (lastShipPools_ > 0 && pools > lastShipPools_ && stats_.fightsToShip == kNever) {
+    const bool betterShip = lastShipPools_ > 0 && pools > lastShipPools_;
+    const bool betterWeapon = lastWeaponPower_ > 0 && power > lastWeaponPower_ && pools == lastShipPools_;
+    if (betterShip && stats_.fightsToShip == kNever) {
         stats_.fightsToShip = stats_.wonFights;
-    } else if (lastWeaponPower_ > 0 && power > lastWeaponPower_ && pools == lastShipPools_ &&
-               stats_.fightsToWeapon == kNever) {
+    } else if (betterWeapon && stats_.fightsToWeapon == kNever) {
         stats_.fightsToWeapon = stats_.wonFights;
+    }
+    if ((betterShip || betterWeapon) && stats_.tripToUpgrade == kNever) {
+        stats_.tripToUpgrade = std::max(stats_.trips, 1);
     }
     if (pools > 0) {
         lastShipPools_ = pools;
@@ -405,6 +279,17 @@ std::string SteadyPilot::respond(const std::string& screen, int screenKind) {
     const Screen at = static_cast<Screen>(screenKind);
     if (at != Screen::MissionList) {
         inMissionList_ = false;
+    }
+    if (!queued_.empty()) {
+        std::string line = queued_.front();  // the trade desk's lines, typed as planned
+        queued_.pop_front();
+        return line;
+    }
+    trading_ = false;
+    // A trip that takes thousands of answers is a loop the pilot cannot leave.
+    if (++answersThisTrip_ > 3000) {
+        stats_.aborted = true;
+        return {};
     }
     if (at == Screen::Unknown) {
         if (++unknownScreens_ > 20) {
@@ -499,6 +384,8 @@ std::string SteadyPilot::titleChoice() {
 std::string SteadyPilot::tripChoice() {
     mode_ = Mode::None;
     lastTotal_ = resourceTotal(game_.player.Cargo);
+    lastWorth_ = xarnWorth(game_.player.Cargo);
+    lastExperience_ = game_.player.CEXP;
     if (tripsSinceSave >= settings_.saveEvery) {
         tripsSinceSave = 0;
         saved_ = true;
@@ -508,11 +395,13 @@ std::string SteadyPilot::tripChoice() {
         return {};  // the campaign is over
     }
     ++stats_.trips;
+    answersThisTrip_ = 0;
+    ++stats_.thirds[static_cast<std::size_t>(thirdOf(stats_.trips, settings_.trips))].trips;
     ++tripsSinceSave;
     // To a station when the ship needs repairs or every fourth trip; else to a planet.
     const Player& p = game_.player;
     const bool needsDocks = p.HPoints < p.MHPoints * 0.8f || p.APoints < p.MAPoints * 0.5f;
-    if (needsDocks || stats_.trips % 4 == 0) {
+    if (needsDocks || stats_.trips % (settings_.trader ? 2 : 4) == 0) {
         trip_ = Trip::ToStation;
         return "2";
     }
@@ -536,7 +425,8 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
             }
             float strength = planetStrength(planet);
             if (planet.Defenses.empty() && planet.Shields.empty()) {
-                strength += 1e6f;  // an undefended world brings home next to nothing
+                // An undefended world brings home next to nothing, unless that is the loop played.
+                strength += settings_.undefendedFirst ? -1e6f : 1e6f;
             }
             if (planet.Player_Owned) {
                 strength += 1e9f;
@@ -552,16 +442,6 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
     return std::to_string(best);
 }
 
-// The first station of the list.
-std::string SteadyPilot::stationChoice(const std::string& screen) {
-    for (const auto& [number, label] : numberedLines(screen)) {
-        if (number > 0) {
-            return std::to_string(number);
-        }
-    }
-    return "0";
-}
-
 std::string SteadyPilot::stationService(const std::string& screen) {
     if (newVisit_) {
         // A new visit: its plan.
@@ -572,6 +452,14 @@ std::string SteadyPilot::stationService(const std::string& screen) {
         marketDone_ = false;
         evaluationsLeft_ = -1;
         purchaseTries_ = 0;
+        if (settings_.trader) {
+            planTrades();
+            if (!queued_.empty()) {
+                std::string line = queued_.front();
+                queued_.pop_front();
+                return line;
+            }
+        }
     }
     if (damaged() && repairsTried_ == 0) {
         ++repairsTried_;

@@ -6,12 +6,14 @@
 // console like a player; the rules it meets are the game's own.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CampaignStats.h"
 #include "data/Definitions.h"
+#include "universe/Station.h"
 #include "world/Stats.h"
 
 namespace kv {
@@ -22,9 +24,16 @@ namespace kv::balance {
 
 struct PilotSettings {
     int startingShip = 1;
-    int trips = 60;
+    int trips = 180;
     float retreatHullPercent = 25.0f;
     int saveEvery = 30;
+    // The trader: besides all the steady pilot does, buys a resource with spare Xarn
+    // where it is cheapest among the stations in reach, flies to the station in reach
+    // that pays most for it and sells it there, and visits a station every other trip.
+    bool trader = false;
+    // The conqueror of undefended worlds: takes the planets without shields or
+    // defenses before any other (the undefended-conquest loop).
+    bool undefendedFirst = false;
 };
 
 // Whether one of the screen's volleys at the player, as the battle reports it
@@ -69,6 +78,8 @@ private:
 
     bool wholeShipFelled(const std::string& screen) const;
     bool hullLow() const;
+    void planTrades();
+    bool tradingStation(const Station& station) const;
     bool damaged() const;
     void choosePurchases();
 
@@ -84,6 +95,7 @@ private:
     bool saved_ = false;
     int tripsSinceSave = 0;
     int unknownScreens_ = 0;
+    int answersThisTrip_ = 0;
 
     // The fight under way.
     int enemyCount_ = 0;
@@ -109,7 +121,15 @@ private:
     std::optional<int> shipTarget_;
     int purchaseTries_ = 0;
 
+    // The trader's lines still to type at the trade desk, and the resource it holds for sale.
+    std::deque<std::string> queued_;
+    bool trading_ = false;
+    std::optional<Resource> tradeGood_;
+    int tradeHeld_ = 0;
+
     std::int64_t lastTotal_ = 0;
+    std::int64_t lastWorth_ = 0;
+    int lastExperience_ = 0;
     float lastWeaponPower_ = 0;
     float lastShipPools_ = 0;
 };

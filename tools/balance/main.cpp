@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "BalanceTable.h"
+#include "Campaign.h"
 
 int main(int argc, char** argv) {
     kv::balance::BalanceRun run;
@@ -43,6 +44,35 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const auto results = kv::balance::runCampaigns(run);
     kv::balance::printTable(std::cout, run, results);
+    kv::balance::printThirds(std::cout, run, results);
+    std::vector<kv::balance::Target> targets = kv::balance::thirdTargets(run, results);
+
+    // The trader: a fifth of the steady pilot's campaigns, all starting ships.
+    kv::balance::BalanceRun traderRun = run;
+    traderRun.trader = true;
+    traderRun.campaigns = std::max(1, run.campaigns / 5);
+    traderRun.folder = run.folder / "trader";
+    const auto traders = kv::balance::runCampaigns(traderRun);
+    kv::balance::printTrader(std::cout, results, traders);
+    targets.push_back(kv::balance::traderTarget(results, traders));
+
+    // The undefended conquest, over the first 30 trips of new pilots.
+    kv::balance::BalanceRun conquestRun = run;
+    conquestRun.undefendedFirst = true;
+    conquestRun.campaigns = std::max(1, run.campaigns / 10);
+    conquestRun.trips = std::min(run.trips, 30);
+    conquestRun.folder = run.folder / "undefended";
+
+    const std::filesystem::path exploitFolder = run.folder / "exploits";
+    kv::balance::prepareFolder(exploitFolder);
+    std::vector<kv::balance::ExploitRow> exploits = kv::balance::playExploits(exploitFolder, run.seed);
+    exploits.push_back(kv::balance::undefendedRow(kv::balance::runCampaigns(conquestRun)));
+    kv::balance::printExploits(std::cout, exploits);
+    const std::vector<kv::balance::Target> more =
+        kv::balance::exploitTargets(exploits, kv::balance::medianIncomePerTrip(results),
+                                     kv::balance::medianExperiencePerTrip(results));
+    targets.insert(targets.end(), more.begin(), more.end());
+    kv::balance::printTargets(std::cout, targets);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "\n(" << seconds << " s)\n";

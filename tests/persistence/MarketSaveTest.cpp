@@ -32,10 +32,11 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     buildSampleWorld(game);
     ASSERT_TRUE(saveGame(game));
     const int before = versionBeforeMarkets();
-    ASSERT_EQ(before, currentSaveVersion() - 1) << "a later step must be undone here as well";
+    ASSERT_EQ(before, currentSaveVersion() - 2) << "a later step must be undone here as well";
+    // The offered stations' step after it is undone too.
     editSave(folder.save(), "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
-                           "Closed_Trip; DROP TABLE Station_Markets; DELETE FROM Save_Flags WHERE Flag_Name = "
-                           "'GSMarket'; PRAGMA user_version = " +
+                           "Closed_Trip; DROP TABLE Station_Markets; DROP TABLE Offered_Stations; DELETE FROM "
+                           "Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats'); PRAGMA user_version = " +
                                std::to_string(before));
 
     GameHarness& h = folder.start("8\n");

@@ -26,6 +26,7 @@
 #include "persistence/SaveGame.h"
 #include "shell/GameLoop.h"
 #include "universe/TravelMenus.h"
+#include "universe/Universe.h"
 #include "world/NewGame.h"
 
 namespace kv::bench {
@@ -40,6 +41,15 @@ void buildLongWorld(Game& game, int n) {
     startNewGame(game);
     game.universe.fillPlanetNamePool(game.universeData);
     game.universe.generatePlanets(game.universeData, game.random);
+    // As many as play can bring: a load leaves out stations past five to each named
+    // planet, and missions past what the trips made allow.
+    game.player.Trips = n;
+    for (int k = 0; k * static_cast<int>(kStationsPerPlanet) < n; ++k) {
+        Planet planet;
+        planet.ID = static_cast<int>(game.universe.Planets.size()) + 1;
+        planet.Name = "Waypoint " + std::to_string(k);
+        game.universe.Planets.push_back(planet);
+    }
     for (int i = 0; i < n; ++i) {
         Station station;
         station.Name = "Waypoint " + std::to_string(i) + " Alpha";

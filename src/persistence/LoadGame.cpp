@@ -13,6 +13,7 @@
 #include "data/FileCheck.h"
 #include "diagnostics/ErrorLog.h"
 #include "persistence/ClosedMissions.h"
+#include "persistence/LoadBounds.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "stations/Bar.h"
@@ -210,8 +211,14 @@ private:
                  return wingman != nullptr && restoreSlot(*wingman, r.ID, r.Weap_ID, r.Weap_Type);
              });
         ContentMissions contentMissions(database_, game_.worldData);
+        // No more copies of a mission than play can bring; the rest (closed ones
+        // first, as they are saved after the open ones) are left out.
+        ReachableMissions reachable(database_.content(), player.Trips);
         load(LoadTable<t::Mission_Data>{false},
              [&](const MissionRow& r) {
+                 if (!reachable.admit(r.ID)) {
+                     return false;
+                 }
                  MissionRow row = r;
                  restoreContentTexts(row, contentMissions);
                  applyMissionRow(player, row);
@@ -315,6 +322,11 @@ private:
                  const bool named = !r.Name.empty() && universe.Offered_Stations.try_emplace(r.Name, traits).second;
                  return levels && named;
              });
+        // No more stations than play can found; those holding goods are kept first.
+        const std::optional<std::size_t> mostStations = reachableStationCount(database_.content(), universe.Planets);
+        if (mostStations && keepReachableStations(universe, player, *mostStations)) {
+            outOfRange(t::Generated_Stations::loading, t::Generated_Stations::name);
+        }
     }
 
     static bool addSpreadMember(Ship& ship, int spread, int slot, const std::string& type) {

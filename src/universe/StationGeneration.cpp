@@ -15,6 +15,7 @@ namespace kv {
 namespace {
 
 constexpr std::array<const char*, 5> kLetterWords = {"Alpha", "Beta", "Chi", "Delta", "Epsilon"};
+static_assert(kLetterWords.size() == kStationsPerPlanet);
 
 std::string stationName(const Planet& planet, int letterRoll) {
     return planet.Name + " " + kLetterWords[static_cast<std::size_t>(letterRoll - 1)];

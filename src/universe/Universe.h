@@ -2,6 +2,7 @@
 // menus offer, and the station being visited.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "universe/Station.h"
 
 namespace kv {
+
+// Every named planet lends its name to this many stations (Alpha to Epsilon).
+inline constexpr std::size_t kStationsPerPlanet = 5;
 
 // A new station's own prices, from its levels alone (no draw): each technology
 // level above the first adds 4% (rare parts cost more), each station level above

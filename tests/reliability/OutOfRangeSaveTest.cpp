@@ -92,6 +92,68 @@ TEST(OutOfRangeSave, WingmenPastTheShipsLimitAreDroppedAndNamed) {
     EXPECT_EQ(names[3][0].find(" Again"), std::string::npos) << names[3][0];
 }
 
+// More stations or missions than play can bring (five stations to each named
+// planet; per mission of the content one held, one failure a trip and its
+// fulfilments) come only from an edited save: the rows past that are left out and
+// the table named, the stations holding goods are kept whatever their place, and
+// the next save holds what was kept. Each edit keeps IDs and places as play
+// writes them, so only the count is out of range.
+TEST(OutOfRangeSave, StationsOrMissionsPastWhatPlayCanBringAreLeftOutAndNamed) {
+    struct Case {
+        const char* sql;
+        const char* table;
+        const char* notice;
+        int rowsBefore;       // rows of `table` after the edit
+        const char* goodsAt;  // the station holding the weapon first stored at Vek Beta
+    };
+    // 2000 stations, copies of Vek Beta with their places as IDs; Vek Beta's goods
+    // (station 2) are moved to the last of them.
+    const char* stations =
+        "With Recursive n(i) As (Select 2 Union All Select i + 1 From n Where i < 1999) "
+        "Insert Into Generated_Stations Select i, 'Edited ' || i, s.Affiliation, s.Disposition, s.TLevel, s.SLevel, "
+        "s.Current_Used_Player_Storage_Sapce, s.Max_Player_Storage_Space, s.Current_Used_Player_Storage_Slots, "
+        "s.Max_Player_Storage_Slots, s.Cost_Multiplier From n, (Select * From Generated_Stations Where ID = 1) s;"
+        "Update Player_Station_Inv Set SID = 2000 Where SID = 2";
+    // No trips made, and 3000 more failed copies of one mission.
+    const char* missions =
+        "Update Player_Data Set Trips = 0;"
+        "With Recursive n(i) As (Select 1 Union All Select i + 1 From n Where i < 3000) "
+        "Insert Into Mission_Data Select m.ID, m.Name, m.Description, m.Type, m.CBE_Lvl_Req, m.Ship_Class_Req, "
+        "m.Item_Req, m.Duration, m.Difficulty, m.Locale_Sector, m.Locale_System, m.Target_Name, m.Target_Ship_Class, "
+        "m.Bounty, m.Xarn_Reward, m.Ruby_Reward, m.Diamond_Reward, m.Draconic_Reward, m.Lithium_Reward, "
+        "m.Platinum_Reward, m.Uranium_Reward, m.Plutonium_Reward, m.Nuclear_Waste_Reward, m.CEXP_Reward, "
+        "m.Item_Reward, 4, 0 From n, (Select * From Mission_Data Where Mission_State = 4) m";
+    const Case cases[] = {
+        {stations, "Generated_Stations", "loading station data", 2000, "Edited 1999"},
+        {missions, "Mission_Data", "loading player mission data", 3004, "Vek Beta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        SaveFolder folder;
+        buildSampleWorld(folder.harness().game());
+        ASSERT_TRUE(saveGame(folder.harness().game()));
+        editSave(folder.save(), c.sql);
+        const std::string count = std::string("Select Count(*) From ") + c.table;
+        ASSERT_EQ(query(folder.save(), count)[0][0], std::to_string(c.rowsBefore));
+        const std::string goods = "Select Count(*) From Player_Station_Inv";
+        const std::string goodsBefore = query(folder.save(), goods)[0][0];
+        const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
+        EXPECT_NE(out.find(std::string("A problem occurred while ") + c.notice), std::string::npos) << out;
+        EXPECT_NE(readFile((folder.path() / "KV_Log.txt").string())
+                      .find(std::string("The table ") + c.table + " holds values out of range"),
+                  std::string::npos);
+        EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos);
+        EXPECT_LT(std::stoi(query(folder.save(), count)[0][0]), c.rowsBefore);
+        // Nothing stored is lost, the goods moved to the last station included.
+        EXPECT_EQ(query(folder.save(), goods)[0][0], goodsBefore);
+        EXPECT_EQ(query(folder.save(), std::string("Select Count(*) From Player_Station_Inv i Join Generated_Stations s "
+                                                   "On s.ID = i.SID - 1 Where s.Name = '") + c.goodsAt + "'")[0][0],
+                  "1");
+        // The open missions come first and stay.
+        EXPECT_EQ(query(folder.save(), "Select Count(*) From Mission_Data Where Mission_State In (0, 1)")[0][0], "2");
+    }
+}
+
 // Travel finds the chosen planet by its ID: after loading a save whose planet IDs
 // were changed, each planet's ID is its place again, so every travel lands on a
 // planet the game holds (this save once crashed the game at its first assault).

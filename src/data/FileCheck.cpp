@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "data/ContentTables.h"
@@ -158,20 +159,60 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
         return {damaged ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
     }
     // The file holds exactly the expected tables: reading each of them whole for
-    // the kinds of its values is also the read that finds a truncated table.
+    // the kinds of its values is also the read that finds a truncated table. A
+    // sealed save's checksum is taken in the same read of the tables it covers
+    // (kSaveTables, in that order); the verdicts are then given table by table in
+    // the order of `expected`, as if each were read there.
+    const bool sealed = version >= checksumVersion(versions);
+    struct TableRead {
+        bool failed = false;
+        bool busy = false;
+        int odd = 0;
+    };
+    std::map<std::string, TableRead> readAlready;
+    GameDatabase::RowsDigest digest;
+    bool digestWhole = sealed;
+    for (std::size_t i = 0; sealed && i < kSaveTables.size(); ++i) {
+        const std::string name(kSaveTables[i]);
+        const auto shape = std::find_if(expected.begin(), expected.end(),
+                                        [&](const TableShape& table) { return table.name == name; });
+        if (shape == expected.end()) {
+            digestWhole = false;  // the checksum's own read is left to checkSeal
+            break;
+        }
+        TableRead read;
+        read.odd = database.countOddValuesAndDigest(read.failed, *shape, wideSaveColumns(name), digest,
+                                                    name == "Save_Flags" ? kRowsChecksumFlag : std::string_view{});
+        read.busy = read.failed && database.lastFailureWasBusy();
+        readAlready[name] = read;
+        if (read.failed) {
+            digestWhole = false;
+            break;
+        }
+    }
     for (const TableShape& table : expected) {
-        const int odd = database.countOddValues(failed, table, wideSaveColumns(table.name));
+        const auto already = readAlready.find(table.name);
+        int odd = 0;
+        bool busy = false;
+        if (already != readAlready.end()) {
+            failed = already->second.failed;
+            odd = already->second.odd;
+            busy = already->second.busy;
+        } else {
+            odd = database.countOddValues(failed, table, wideSaveColumns(table.name));
+            busy = failed && database.lastFailureWasBusy();
+        }
         if (failed || odd > 0) {
             if (!failed) {
                 database.report("SQL Code 3", "The table " + table.name + " holds " + std::to_string(odd) +
                                                   " row(s) with an empty value or a value of the wrong kind");
+                busy = database.lastFailureWasBusy();
             }
-            return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version,
-                    table.name, ""};
+            return {busy ? SaveVerdict::Busy : SaveVerdict::Damaged, version, table.name, ""};
         }
     }
-    if (version >= checksumVersion(versions)) {
-        const SealState seal = checkSeal(database);
+    if (sealed) {
+        const SealState seal = digestWhole ? checkSeal(database, digest) : checkSeal(database);
         if (seal != SealState::Matches) {
             return {seal == SealState::Unreadable && database.lastFailureWasBusy() ? SaveVerdict::Busy
                                                                                    : SaveVerdict::Damaged,

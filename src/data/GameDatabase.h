@@ -169,6 +169,20 @@ public:
     // how many rows it covers. 0 and `failed` (reported) when a query cannot be run
     // to its end.
     int rowsChecksum(bool& failed, std::span<const std::string> queries, int& rows);
+    // What rowsChecksum computes, built table by table: `hash` as it stands after
+    // the rows mixed so far, `rows` how many they were.
+    struct RowsDigest {
+        std::uint64_t hash = 0xcbf29ce484222325ULL;
+        int rows = 0;
+        int checksum() const;  // the value rowsChecksum gives for the same rows
+    };
+    // One read of every row of the saved table `table` (one of the game's own
+    // descriptions), by rowid: the count countOddValues gives for it, and every
+    // row mixed into `digest` as rowsChecksum mixes the query "Select * From
+    // <table> Order By rowid", less the rows whose Flag_Name is `leftOutFlag`
+    // (none when empty). 0 and `failed` (reported) when it cannot be read to its end.
+    int countOddValuesAndDigest(bool& failed, const TableShape& table, std::span<const std::string> wideColumns,
+                                RowsDigest& digest, std::string_view leftOutFlag = {});
 
     // The save versions this game knows; a test may give it one more.
     SaveVersions saveVersions() const { return saveVersions_; }

@@ -2,8 +2,11 @@
 // kind, hashed in order (FNV-1a, 64 bits, folded to 31).
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/GameDatabase.h"
 
@@ -52,6 +55,99 @@ void mixValue(std::uint64_t& hash, sqlite3_stmt* statement, int column) {
 }
 
 }  // namespace
+
+int GameDatabase::RowsDigest::checksum() const {
+    return static_cast<int>((hash ^ (hash >> 31) ^ (hash >> 62)) & 0x7FFFFFFFULL);
+}
+
+namespace {
+
+// Whether the value in `column` is one countOddValues counts for a column of
+// `shape` (`wide`: an INTEGER column of 64 bits).
+bool isOddValue(sqlite3_stmt* statement, int column, const ColumnShape& shape, bool wide, double largestReal) {
+    const int kind = sqlite3_column_type(statement, column);
+    if (shape.type == "INTEGER") {
+        if (kind != SQLITE_INTEGER) {
+            return true;
+        }
+        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+        return !wide && (value < -2147483648LL || value > 2147483647LL);
+    }
+    if (shape.type == "REAL") {
+        if (kind == SQLITE_INTEGER) {
+            const double value = static_cast<double>(sqlite3_column_int64(statement, column));
+            return value < -largestReal || value > largestReal;
+        }
+        if (kind != SQLITE_FLOAT) {
+            return true;
+        }
+        const double value = sqlite3_column_double(statement, column);
+        return !(value >= -largestReal && value <= largestReal);
+    }
+    return kind != SQLITE_TEXT;
+}
+
+}  // namespace
+
+int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
+                                          std::span<const std::string> wideColumns, RowsDigest& digest,
+                                          std::string_view leftOutFlag) {
+    failed = false;
+    // The name comes from the game's own schema, never from the file.
+    if (!prepare(failed, "Select * From \"" + table.name + "\" Order By rowid", auxiliaryStatement_, "SQL Code 3")) {
+        return 0;
+    }
+    mixNumber(digest.hash, 0x5EC7105EULL);  // where each query's rows begin
+    const double largestReal = 1e9;  // the bound countOddValues puts on a REAL
+    const int columns = sqlite3_column_count(auxiliaryStatement_);
+    std::vector<const ColumnShape*> shapes(static_cast<std::size_t>(columns), nullptr);
+    std::vector<bool> wide(static_cast<std::size_t>(columns), false);
+    int flagColumn = -1;
+    for (int column = 0; column < columns; ++column) {
+        const char* name = sqlite3_column_name(auxiliaryStatement_, column);
+        const std::string columnName = name != nullptr ? name : "";
+        for (const ColumnShape& shape : table.columns) {
+            if (shape.name == columnName) {
+                shapes[static_cast<std::size_t>(column)] = &shape;
+            }
+        }
+        wide[static_cast<std::size_t>(column)] =
+            std::find(wideColumns.begin(), wideColumns.end(), columnName) != wideColumns.end();
+        if (columnName == "Flag_Name") {
+            flagColumn = column;
+        }
+    }
+    int odd = 0;
+    while ((lastStepResult_ = sqlite3_step(auxiliaryStatement_)) == SQLITE_ROW) {
+        bool oddRow = false;
+        for (int column = 0; column < columns; ++column) {
+            const ColumnShape* shape = shapes[static_cast<std::size_t>(column)];
+            oddRow = oddRow || (shape != nullptr && isOddValue(auxiliaryStatement_, column, *shape,
+                                                               wide[static_cast<std::size_t>(column)], largestReal));
+        }
+        odd += oddRow ? 1 : 0;
+        // As "Flag_Name Is Not '<flag>'" leaves it out: a text of exactly those bytes.
+        if (!leftOutFlag.empty() && flagColumn >= 0 && sqlite3_column_type(auxiliaryStatement_, flagColumn) == SQLITE_TEXT) {
+            const unsigned char* text = sqlite3_column_text(auxiliaryStatement_, flagColumn);
+            const int size = sqlite3_column_bytes(auxiliaryStatement_, flagColumn);
+            if (text != nullptr && std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) ==
+                                       leftOutFlag) {
+                continue;
+            }
+        }
+        ++digest.rows;
+        for (int column = 0; column < columns; ++column) {
+            mixValue(digest.hash, auxiliaryStatement_, column);
+        }
+    }
+    if (lastStepResult_ != SQLITE_DONE) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return failed ? 0 : odd;
+}
 
 int GameDatabase::rowsChecksum(bool& failed, std::span<const std::string> queries, int& rows) {
     failed = false;

@@ -77,15 +77,13 @@ void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveC
     appendFlag(database, failed, kRowsChecksumFlag, checksum);
 }
 
-SealState checkSeal(GameDatabase& database) {
+namespace {
+
+// Whether the stored checksum is `checksum`, of `rows` rows.
+SealState sealAgainst(GameDatabase& database, int checksum, int rows) {
     bool failed = false;
-    int rows = 0;
-    const int checksum = database.rowsChecksum(failed, checkedQueries(), rows);
-    int stored = 0;
+    const int stored = database.singleInteger(failed, "Select Count(*)" + flagCondition(kRowsChecksumFlag));
     int storedValue = 0;
-    if (!failed) {
-        stored = database.singleInteger(failed, "Select Count(*)" + flagCondition(kRowsChecksumFlag));
-    }
     if (!failed) {
         storedValue = database.singleInteger(failed, "Select Coalesce(Max(Flag_Value), -1)" + flagCondition(kRowsChecksumFlag));
     }
@@ -102,6 +100,22 @@ SealState checkSeal(GameDatabase& database) {
         return SealState::Mismatch;
     }
     return SealState::Matches;
+}
+
+}  // namespace
+
+SealState checkSeal(GameDatabase& database) {
+    bool failed = false;
+    int rows = 0;
+    const int checksum = database.rowsChecksum(failed, checkedQueries(), rows);
+    if (failed) {
+        return SealState::Unreadable;
+    }
+    return sealAgainst(database, checksum, rows);
+}
+
+SealState checkSeal(GameDatabase& database, const GameDatabase::RowsDigest& digest) {
+    return sealAgainst(database, digest.checksum(), digest.rows);
 }
 
 }  // namespace kv

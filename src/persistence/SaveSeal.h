@@ -35,5 +35,8 @@ enum class SealState { Matches, Mismatch, Unreadable };
 // all (a fresh save file) needs none; any other file must hold exactly one that
 // matches (a mismatch is reported).
 SealState checkSeal(GameDatabase& database);
+// The same, for the checksum `digest` of the rows already read (every saved table
+// of kSaveTables in its order, through countOddValuesAndDigest).
+SealState checkSeal(GameDatabase& database, const GameDatabase::RowsDigest& digest);
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "missions/MissionRules.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "stations/Selling.h"
 #include "stations/StationMarket.h"
 #include "stations/Storage.h"
 
@@ -117,9 +118,13 @@ void storeRewardItem(Game& game, const std::string& code) {
         name = data.weapons.front().Name;
         kind = "Weapon";
     }
+    if (!game.universe.Current_Station.hasEmptySlot()) {
+        // The compartment question that follows is about this reward.
+        game.out() << "Your reward, " << name << ", needs a compartment at this station." << '\n';
+    }
     if (storeAtStation(game, id, kind)) {
         game.out() << "Your reward, " << name << ", has been stored at this station." << '\n';
-    } else {
+    } else if (!sellRewardLeftOver(game, kind, id, name)) {
         game.out() << "Your reward, " << name << ", could not be stored and was forfeited." << '\n';
     }
 }

@@ -149,6 +149,18 @@ bool sellWeaponLeftOver(Game& game, int weaponId, const std::string& name) {
     return true;
 }
 
+bool sellRewardLeftOver(Game& game, const std::string& kind, int id, const std::string& name) {
+    const Purchase item = pricePurchase(game, kind, id);
+    if (!item.found) {
+        return false;
+    }
+    const Resources price = sellPrice(item);
+    payOut(game.player, price);
+    game.out() << "Your reward, " << name << ", could not be stored: the station buys it for "
+               << describeAmounts(price) << "." << '\n';
+    return true;
+}
+
 bool sellFittedWeapon(Game& game, const FittedWeapon& weapon) {
     const Purchase item = pricePurchase(game, "Weapon", weapon.id);
     const Resources price = sellPrice(item);

@@ -51,6 +51,10 @@ bool sellShipFlownIn(Game& game, int shipId, const Ship& ship);
 // lost without a word. False when the station has no price for it.
 bool sellWeaponLeftOver(Game& game, int weaponId, const std::string& name);
 
+// The same for a mission's reward of `kind` ("Weapon" or "Ship") that found no
+// compartment here. False when the station has no price for it.
+bool sellRewardLeftOver(Game& game, const std::string& kind, int id, const std::string& name);
+
 // "450 Xarn, 125 Rubies": the non-zero amounts in the usual resource order, or
 // "nothing".
 std::string describeAmounts(const Resources& amounts);

@@ -321,6 +321,26 @@ TEST(MissionEvaluation, AMetObjectivePaysWhatTheMissionOffers) {
     }
 }
 
+// With every compartment in use and none bought, the gear of a paid mission is
+// bought by the station instead of being lost.
+TEST(MissionEvaluation, GearWithoutACompartmentIsSoldNotLost) {
+    MissionScene scene;
+    Player& player = scene.player();
+    player.CEXPTNL = 100000;
+    acceptMission(scene.game(), player, 1);
+    player.Missions[0].Mission_State = 1;
+    player.Missions[0].Duration = 10;
+    fillStorage(scene.station());
+    scene.output();
+    scene.input("2\n1\n0\n");  // evaluate the first mission; buy no compartment
+    bountyOffice(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("Your reward, Bounty Cannon, needs a compartment at this station."), std::string::npos) << out;
+    EXPECT_NE(out.find("Your reward, Bounty Cannon, could not be stored: the station buys it for "), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("forfeited"), std::string::npos) << out;
+}
+
 TEST(MissionEvaluation, OtherTypesSayTheyCannotBeEvaluatedYet) {
     MissionScene scene;
     acceptMission(scene.game(), scene.player(), 6);

@@ -19,6 +19,7 @@ bool acceptMission(Game& game, Player& player, int missionId) {
     }
     player.Missions.emplace_back();
     player.Missions.back().fillMission(missionId, data);
+    player.Missions.back().Taken_At = game.universe.Current_Station.Name;
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace kv {
 class Game;
 struct Player;
 
-// Adds Mission_Data row `missionId` to the player's open missions, in state 0.
+// Adds Mission_Data row `missionId` to the player's open missions, in state 0,
+// taken at the Current_Station.
 // A mission of the same name already open prints message 21 and adds nothing.
 // True when the mission was added.
 bool acceptMission(Game& game, Player& player, int missionId);

@@ -13,15 +13,18 @@
 namespace kv::test {
 namespace {
 
-// The save version before station markets: the one whose step adds them.
-int versionBeforeMarkets() {
+// The save version before the step that holds `statement`.
+int versionBefore(std::string_view statement) {
     for (int version = 0; version < currentSaveVersion(); ++version) {
-        if (upgradeStepSql(version).find("CREATE TABLE Station_Markets") != std::string_view::npos) {
+        if (upgradeStepSql(version).find(statement) != std::string_view::npos) {
             return version;
         }
     }
     return -1;
 }
+
+// The save version before station markets: the one whose step adds them.
+int versionBeforeMarkets() { return versionBefore("CREATE TABLE Station_Markets"); }
 
 // A save of the sample world made by the game before markets: loaded, it plays
 // on with everything else it held, its stations have no market until the pilot
@@ -32,10 +35,12 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     buildSampleWorld(game);
     ASSERT_TRUE(saveGame(game));
     const int before = versionBeforeMarkets();
-    ASSERT_EQ(before, currentSaveVersion() - 1) << "a later step must be undone here as well";
+    // The one later step, where each mission was taken, is undone as well.
+    ASSERT_EQ(versionBefore("ADD COLUMN Taken_At"), currentSaveVersion() - 1) << "a later step must be undone here as well";
+    ASSERT_EQ(before, currentSaveVersion() - 2) << "a later step must be undone here as well";
     editSave(folder.save(), "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
-                           "Closed_Trip; DROP TABLE Station_Markets; DELETE FROM Save_Flags WHERE Flag_Name = "
-                           "'GSMarket'; PRAGMA user_version = " +
+                           "Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At; DROP TABLE Station_Markets; "
+                           "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket'; PRAGMA user_version = " +
                                std::to_string(before));
 
     GameHarness& h = folder.start("8\n");

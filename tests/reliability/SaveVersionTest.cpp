@@ -68,7 +68,8 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
     editSave(folder.save(),
              "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; ALTER TABLE Player_Data DROP COLUMN Trips;"
-             "ALTER TABLE Mission_Data DROP COLUMN Closed_Trip; DROP TABLE Station_Markets;"
+             "ALTER TABLE Mission_Data DROP COLUMN Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At;"
+             "DROP TABLE Station_Markets;"
              "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket'; PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
@@ -90,7 +91,8 @@ TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter
     // The steps after the checksum's are undone too.
     editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket');"
                             "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
-                            "Closed_Trip; DROP TABLE Station_Markets; PRAGMA user_version = " +
+                            "Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At; DROP TABLE Station_Markets; "
+                            "PRAGMA user_version = " +
                                 std::to_string(before));
     const TableDump original = dumpSave(folder.save());
 
@@ -103,6 +105,9 @@ TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter
         for (std::string& row : upgraded[table]) {
             row += "|0";  // the trip counts the station markets step adds, at their defaults
         }
+    }
+    for (std::string& row : upgraded["Mission_Data"]) {
+        row += "|";  // and where each mission was taken, not known
     }
     EXPECT_EQ(dumpSave(folder.save()), upgraded);
     EXPECT_EQ(query(folder.save(), "Select Count(*) From Save_Flags Where Flag_Name = 'Rows_Checksum'")[0][0], "1");

@@ -70,4 +70,10 @@ CREATE TABLE Planetary_Defenses (TID INTEGER, PID INTEGER, PDID INTEGER);
 
 CREATE TABLE Planetary_Shields (TID INTEGER, PID INTEGER, MID INTEGER);
 
+-- The stations the station list offered and the player has not docked at yet:
+-- the traits each name keeps for the rest of the game.
+CREATE TABLE Offered_Stations (
+    OID INTEGER, Name TEXT, Affiliation TEXT, Disposition TEXT, TLevel INTEGER, SLevel INTEGER,
+    Cost_Multiplier REAL);
+
 CREATE TABLE Save_Flags (ID INTEGER, Flag_Name TEXT, Flag_Value INTEGER);

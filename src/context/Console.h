@@ -62,6 +62,9 @@ public:
     // pipe the lists stay exactly as they are.
     bool showsDetails() const { return terminal_.outputIsTerminal; }
 
+    // The terminal's columns and rows (80 by 24 where it cannot be told).
+    ScreenSize screenSize() const { return buffer_.size(); }
+
     // `text` in bold red on a terminal; the plain text anywhere else.
     std::string alert(const std::string& text) const;
     // `text` in the colour of `tone` where colour is shown (see Screen.h).

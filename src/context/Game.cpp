@@ -16,6 +16,8 @@ Game::Game(std::istream& in, std::ostream& out, TerminalFlags terminal, Random r
       universeData(database),
       battleData(database),
       stationData(database),
-      infoData(database) {}
+      infoData(database) {
+    database.useCheckedFiles(&checkedFiles);
+}
 
 }  // namespace kv

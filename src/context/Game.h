@@ -67,6 +67,7 @@ public:
     Random random;
     GamePaths paths;
     ErrorLog errorLog;
+    CheckedFiles checkedFiles;  // the verdicts of the save files' checks so far
     GameDatabase database;  // the shared instance
     MessageCatalog messages;
     DataManager worldData;     // ship classes, installed weapons, mission records

@@ -1,5 +1,7 @@
 #include "data/FileCheck.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -28,6 +30,8 @@ bool contentReadable(GameDatabase& database) {
     return !failed && !tablesFailed;
 }
 
+SaveCheck checkOpen(GameDatabase& database, bool pages);
+
 SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) {
     bool failed = false;
     if (which == Opened::Save) {
@@ -37,7 +41,9 @@ SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) 
     }
     SaveCheck check{SaveVerdict::Damaged, 0, ""};
     if (!failed) {
-        check = checkOpenSave(database);
+        // A backup is read once: it can be restored when every row of it reads
+        // whole, which SQLite's check of its pages would read a second time.
+        check = checkOpen(database, which == Opened::Save);
     }
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
@@ -67,8 +73,9 @@ SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(databas
 
 namespace {
 
-// checkOpenSave's work, on a snapshot of the open file.
-SaveCheck checkSnapshot(GameDatabase& database) {
+// checkOpenSave's work, on a snapshot of the open file; `pages`: SQLite's own
+// check of every page too.
+SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     bool failed = false;
     const int version = database.userVersion(failed);
     SchemaShape found;
@@ -86,10 +93,11 @@ SaveCheck checkSnapshot(GameDatabase& database) {
     }
     // Pages are checked before the tables are compared: damage to the pages that
     // hold the table definitions makes a damaged save, not a foreign one.
-    const std::string pages = database.quickCheck(failed);
-    if (failed || pages != "ok") {
+    // (A backup is not given this check: see checkClosedSave.)
+    const std::string verdict = pages ? database.quickCheck(failed) : "ok";
+    if (failed || verdict != "ok") {
         if (!failed) {
-            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + pages);
+            database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + verdict);
         }
         return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
     }
@@ -101,16 +109,17 @@ SaveCheck checkSnapshot(GameDatabase& database) {
     const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+        // Tables of other shapes in a backup whose pages are damaged tell of the
+        // damage too (the save's pages were checked above).
+        bool checkFailed = false;
+        const bool damaged = missingTable || (!pages && (database.quickCheck(checkFailed) != "ok" || checkFailed));
+        if (checkFailed && database.lastFailureWasBusy()) {
+            return {SaveVerdict::Busy, version, ""};
+        }
+        return {damaged ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
     }
-    std::vector<std::string_view> tables;
-    for (const TableShape& table : found) {
-        tables.push_back(table.name);
-    }
-    database.checkTables(failed, tables);
-    if (failed) {
-        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version, ""};
-    }
+    // The file holds exactly the expected tables: reading each of them whole for
+    // the kinds of its values is also the read that finds a truncated table.
     for (const TableShape& table : expected) {
         const int odd = database.countOddValues(failed, table);
         if (failed || odd > 0) {
@@ -135,15 +144,72 @@ SaveCheck checkSnapshot(GameDatabase& database) {
 
 }  // namespace
 
-SaveCheck checkOpenSave(GameDatabase& database) {
+std::optional<FileStamp> stampOf(const std::string& file) {
+    struct stat status {};
+    if (file.empty() || stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.size = static_cast<std::uintmax_t>(status.st_size);
+    stamp.modifiedNanoseconds =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+    stamp.device = static_cast<std::uint64_t>(status.st_dev);
+    return stamp;
+}
+
+std::optional<SaveCheck> CheckedFiles::verdict(const std::string& file, const FileStamp& now) const {
+    const auto found = files_.find(file);
+    if (found == files_.end() || !(found->second.first == now)) {
+        return std::nullopt;
+    }
+    return found->second.second;
+}
+
+void CheckedFiles::remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Busy) {
+        files_.erase(file);
+        return;
+    }
+    files_[file] = {stamp, check};
+}
+
+void CheckedFiles::rememberWritten(const std::string& file, int version) {
+    if (const std::optional<FileStamp> stamp = stampOf(file)) {
+        remember(file, *stamp, SaveCheck{SaveVerdict::Whole, version, ""});
+    } else {
+        files_.erase(file);
+    }
+}
+
+SaveCheck checkOpenSave(GameDatabase& database) { return checkOpen(database, true); }
+
+namespace {
+
+SaveCheck checkOpen(GameDatabase& database, bool pages) {
+    // A file unchanged since this process checked it is not read again; one that
+    // changed while it was checked is not remembered.
+    CheckedFiles* checked = database.checkedFiles();
+    const std::string file = checked != nullptr ? database.openFileName() : std::string();
+    const std::optional<FileStamp> before = stampOf(file);
+    if (before) {
+        if (const std::optional<SaveCheck> known = checked->verdict(file, *before)) {
+            return *known;
+        }
+    }
     // The whole check reads one snapshot of the file.
     const bool snapshot = database.beginReadSnapshot();
-    const SaveCheck check = checkSnapshot(database);
+    const SaveCheck check = checkSnapshot(database, pages);
     if (snapshot) {
         database.endReadSnapshot();
     }
+    if (before && stampOf(file) == before) {
+        checked->remember(file, *before, check);
+    }
     return check;
 }
+
+}  // namespace
 
 void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
     if (check.verdict == SaveVerdict::Busy) {

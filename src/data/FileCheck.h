@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,6 +47,32 @@ struct SaveCheck {
     bool whole() const { return verdict == SaveVerdict::Whole; }
 };
 
+// What a file was when it was checked: its size, modification time and inode.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t device = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of `file` now; none when it cannot be read.
+std::optional<FileStamp> stampOf(const std::string& file);
+
+// The verdicts of this process's checks of save files, by file name: a file
+// whose stamp is unchanged since its check is not read again. A file another
+// program held (Busy) is never remembered.
+class CheckedFiles {
+public:
+    // The verdict of the last check of `file`, when its stamp is still `now`.
+    std::optional<SaveCheck> verdict(const std::string& file, const FileStamp& now) const;
+    void remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check);
+    // `file` as the game itself just wrote it, whole, at `version`.
+    void rememberWritten(const std::string& file, int version);
+
+private:
+    std::map<std::string, std::pair<FileStamp, SaveCheck>> files_;
+};
+
 // Checks kvSave.sqlite (opened and closed again with `database`).
 SaveCheck checkSaveFile(GameDatabase& database);
 
@@ -54,7 +83,9 @@ SaveCheck checkSaveFile(GameDatabase& database);
 // lacking a table, failing SQLite's own check of its pages, or holding values of
 // a kind the game never writes there (NULL, text where a number belongs) is
 // Damaged; the table is named in the log. A file another program holds locked is
-// Busy: nothing is wrong with it, and it can be tried again.
+// Busy: nothing is wrong with it, and it can be tried again. With the database's
+// CheckedFiles, a file unchanged since its last check gives that check's verdict
+// without being read again.
 SaveCheck checkOpenSave(GameDatabase& database);
 
 // The lines that tell the player why kvSave.sqlite is not loaded, and why saving

@@ -84,6 +84,11 @@ void GameDatabase::open(bool& failed, const std::string& file, int flags) {
 }
 
 
+std::string GameDatabase::openFileName() const {
+    const char* file = connection_ != nullptr ? sqlite3_db_filename(connection_, "main") : nullptr;
+    return file != nullptr ? file : "";
+}
+
 void GameDatabase::openStaticDatabase(bool& failed) {
     // The content never changes while the game runs: read-only, and immutable, so
     // that SQLite takes no locks and keeps no change counter for it.
@@ -93,6 +98,11 @@ void GameDatabase::openStaticDatabase(bool& failed) {
 
 void GameDatabase::openSaveDatabase(bool& failed) {
     open(failed, paths_.saveDatabase(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+    if (!failed) {
+        // Room for the whole save of a long game, so that a save's pages are not
+        // written out before its commit (SQLite's own 2 MB spill early).
+        sqlite3_exec(connection_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    }
 }
 
 void GameDatabase::openSaveBackup(bool& failed, int number) {

@@ -22,6 +22,7 @@ struct sqlite3_stmt;
 
 namespace kv {
 
+class CheckedFiles;
 class ErrorLog;
 
 // A URI naming the file `path` for SQLite, read-only and immutable: the content
@@ -154,6 +155,11 @@ public:
 
     // The save versions this game knows; a test may give it one more.
     SaveVersions saveVersions() const { return saveVersions_; }
+    // Where the checks of save files remember their verdicts (none: every check reads the file).
+    void useCheckedFiles(CheckedFiles* checked) { checkedFiles_ = checked; }
+    CheckedFiles* checkedFiles() const { return checkedFiles_; }
+    // The file of the open database; empty when none is open (or it is in memory).
+    std::string openFileName() const;
     void useSaveVersions(SaveVersions versions) { saveVersions_ = versions; }
 
     // SQLite's own check of every page of the open database: "ok", or the first
@@ -196,6 +202,7 @@ private:
     std::string auxiliaryQueryText_;
     std::string tableName_;
     SaveVersions saveVersions_ = saveVersionSql();
+    CheckedFiles* checkedFiles_ = nullptr;
     int lastStepResult_ = 0;
     int lastReportedCode_ = 0;
     int failWriteAt_ = 0;

@@ -301,6 +301,7 @@ void showPlayerAssets(Game& game) {
         return;
     }
     bool anyStored = false;
+    const std::vector<bool> reach = game.universe.stationsInReach();
     for (std::size_t position = 0; position < stations.size(); ++position) {
         const Station& station = stations[position];
         if (!station.holdsGoods()) {
@@ -310,7 +311,7 @@ void showPlayerAssets(Game& game) {
         out << (station.Name.empty() ? std::string("An unnamed station") : station.Name) << "'s Inventory:\n";
         // Every station the player has docked at is offered by the station list.
         out << "Location:\t\t\t\t"
-            << (game.universe.isStationInReach(position) ? "In reach: listed among the stations within 200LY"
+            << (reach[position] ? "In reach: listed among the stations within 200LY"
                                                         : "Out of reach")
             << '\n';
         for (const StationStorageSlot& slot : station.Storage_Slots) {

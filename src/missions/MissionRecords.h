@@ -16,7 +16,7 @@ struct Player;
 bool acceptMission(Game& game, Player& player, int missionId);
 
 // Closes open mission `position`: state 2, a copy appended to Other_Missions with
-// the pilot's trip count as its Closed_Trip, and removed from Missions. A position outside the list changes nothing.
+// the pilot's trip count as its Closed_Trip (and no longer where it was taken), and removed from Missions. A position outside the list changes nothing.
 void completeMission(Player& player, int position);
 
 // As completeMission, with state 4 ("Failed").

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "persistence/ClosedMissions.h"
 #include "persistence/SaveFingerprint.h"
+#include "stations/Bar.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
 #include "persistence/WorldRows.h"
@@ -140,6 +142,10 @@ private:
              [&](const HardpointRow& r) { return restoreSlot(player, r.ID, r.Weap_ID, r.Weap_Type); });
         load(LoadTable<t::Player_W_Data>{false},
              [&](const WingmanRow& r) {
+                 // No more fly with the ship than play lets join; the rest are dropped.
+                 if (player.Wingmen.size() >= static_cast<std::size_t>(kMaxWingmen)) {
+                     return false;
+                 }
                  WingmanRow row = r;
                  const bool fits = fitInto(row.CEXPLvl, 1, kMaxCombatLevel);
                  player.Wingmen.push_back(wingmanFromRow(row));
@@ -165,9 +171,12 @@ private:
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && restoreSlot(*wingman, r.ID, r.Weap_ID, r.Weap_Type);
              });
+        ContentMissions contentMissions(database_, game_.worldData);
         load(LoadTable<t::Mission_Data>{false},
              [&](const MissionRow& r) {
-                 applyMissionRow(player, r);
+                 MissionRow row = r;
+                 restoreContentTexts(row, contentMissions);
+                 applyMissionRow(player, row);
                  return true;
              });
         load(LoadTable<t::Relationship_Data>{false},
@@ -231,6 +240,18 @@ private:
                      planet->addShield(r.MID, data);
                  }
                  return planet != nullptr;
+             });
+        load(LoadTable<t::Offered_Stations>{false},
+             [&](const OfferedStationRow& r) {
+                 OfferedTraits traits{r.TLevel, r.SLevel, r.Cost_Multiplier, r.Affiliation, r.Disposition};
+                 // Levels only a damaged or edited save holds are brought into range
+                 // (and the prices with them); a name is offered with one station.
+                 const bool levels = fitInto(traits.TLevel, 1, 10) && fitInto(traits.SLevel, 1, 20);
+                 if (!levels) {
+                     traits.Cost_Multiplier = stationCostMultiplier(traits.TLevel, traits.SLevel);
+                 }
+                 const bool named = !r.Name.empty() && universe.Offered_Stations.try_emplace(r.Name, traits).second;
+                 return levels && named;
              });
     }
 

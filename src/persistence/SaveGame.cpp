@@ -12,6 +12,7 @@
 #include "diagnostics/ErrorLog.h"
 #include "persistence/FolderLock.h"
 #include "persistence/SaveBackups.h"
+#include "persistence/ClosedMissions.h"
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveSeal.h"
 #include "persistence/SaveTables.h"
@@ -248,7 +249,12 @@ bool saveGame(Game& game) {
     if (!settleInterruptedSave(database, game.paths)) {
         return refuseSave(game, false);
     }
-    const SaveRowSet rows = gatherSaveRows(game.player, game.universe);
+    SaveRowSet rows = gatherSaveRows(game.player, game.universe);
+    const std::uint64_t fingerprint = saveFingerprint(rows);
+    ContentMissions content(database, game.worldData);
+    for (MissionRow& mission : rows.of<save_tables::Mission_Data>()) {
+        leaveOutContentTexts(mission, content);
+    }
 
     // A file that already holds a pilot is copied aside before it is replaced; when
     // that cannot be told, nothing is replaced. Every read here fails closed.
@@ -280,6 +286,7 @@ bool saveGame(Game& game) {
     if (!saved && database.inTransaction()) {
         database.execute(ignored, "ROLLBACK");
     }
+    const std::string savedFile = database.openFileName();  // as the checks name it
     database.closeDatabase(ignored);
 
     // After a failure the file tells whether the save landed; while it cannot tell,
@@ -287,7 +294,11 @@ bool saveGame(Game& game) {
     const Landed landed = saved ? Landed::Yes : saveLanded(game, saveCount);
     saved = landed == Landed::Yes;
     if (saved) {
-        markWorldSaved(game);
+        game.shell.savedFingerprint = fingerprint;
+        // What the game just committed is whole: the next check need not read it.
+        if (CheckedFiles* checked = database.checkedFiles()) {
+            checked->rememberWritten(savedFile, currentSaveVersion(database.saveVersions()));
+        }
     }
     if (saved && replacesPrevious) {
         if (!rotateSaveBackups(database, game.paths)) {

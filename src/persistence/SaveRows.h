@@ -106,6 +106,18 @@ struct StationRow {
     float Cost_Multiplier = 0;
 };
 
+// A station the station list offered and the player has not docked at: the
+// traits its card showed, which its name keeps.
+struct OfferedStationRow {
+    int OID = 0;
+    std::string Name;
+    std::string Affiliation;
+    std::string Disposition;
+    int TLevel = 0;
+    int SLevel = 0;
+    float Cost_Multiplier = 0;
+};
+
 // One resource of a station's market (SID the 1-based position of the station),
 // with the trip count the station's market was last brought up to date at.
 struct StationMarketRow {

@@ -233,6 +233,22 @@ struct Player_Station_Inv {
     }
 };
 
+struct Offered_Stations {
+    using Row = OfferedStationRow;
+    static constexpr std::string_view name = "Offered_Stations", tag = "OStats",
+                                      saving = "Saving offered station data",
+                                      loading = "loading offered station data";
+    template <class R, class Visit> static void columns(R& r, Visit&& c) {
+        c("OID", r.OID);
+        c("Name", r.Name);
+        c("Affiliation", r.Affiliation);
+        c("Disposition", r.Disposition);
+        c("TLevel", r.TLevel);
+        c("SLevel", r.SLevel);
+        c("Cost_Multiplier", r.Cost_Multiplier);
+    }
+};
+
 // Added by the station markets step: one row per resource of each station with a market.
 struct Station_Markets {
     using Row = StationMarketRow;
@@ -311,8 +327,8 @@ using SaveTableList =
               save_tables::PShip_WHPVect, save_tables::Player_W_Data, save_tables::PWShip_Data,
               save_tables::PWShip_WSpreads, save_tables::PWShip_WHPVect, save_tables::Mission_Data,
               save_tables::Relationship_Data, save_tables::Generated_Stations, save_tables::Player_Station_Inv,
-              save_tables::Station_Markets, save_tables::Generated_Planets, save_tables::Planetary_Defenses, save_tables::Planetary_Shields,
-              save_tables::Save_Flags>;
+              save_tables::Station_Markets, save_tables::Generated_Planets, save_tables::Planetary_Defenses,
+              save_tables::Planetary_Shields, save_tables::Offered_Stations, save_tables::Save_Flags>;
 
 // The described tables as a schema, in name order, without defaults: what a save
 // of the current version must hold (data/FileCheck.h compares it).

@@ -211,6 +211,12 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
     }
     gatherStations(universe, rows);
     gatherPlanets(universe, rows);
+    int oid = 0;
+    for (const auto& [name, traits] : universe.Offered_Stations) {
+        rows.of<t::Offered_Stations>().push_back(OfferedStationRow{++oid, name, traits.Affiliation, traits.Disposition,
+                                                                   traits.TLevel, traits.SLevel,
+                                                                   traits.Cost_Multiplier});
+    }
     return rows;
 }
 

@@ -39,6 +39,7 @@ void pauseAndClear(Game& game) {
 bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
     check.useSaveVersions(game.database.saveVersions());
+    check.useCheckedFiles(game.database.checkedFiles());
     std::error_code missing;
     if (!std::filesystem::exists(game.paths.saveDatabase(), missing)) {
         printMessage(game, 2017);  // deleted since the start: there is no saved pilot
@@ -163,8 +164,9 @@ bool confirmQuit(Game& game) {
     return false;
 }
 
-// The title loop; false when the player chose Quit.
-bool runTitle(Game& game) {
+// The title loop; false when the player chose Quit. `continued`: a saved game was loaded.
+bool runTitle(Game& game, bool& continued) {
+    continued = false;
     while (true) {
         const int choice = titleMenu(game);
         game.console.clearScreen();
@@ -181,6 +183,7 @@ bool runTitle(Game& game) {
             return true;
         }
         if (continueSavedGame(game)) {
+            continued = true;
             return true;
         }
     }
@@ -282,13 +285,19 @@ int runGame(Game& game) {
         game.shell.files = checkGameFiles(game.database, game.out());
         game.database.loadContent();  // every lookup from here on is answered from it
         while (true) {
-            if (!runTitle(game)) {
+            bool continued = false;
+            if (!runTitle(game, continued)) {
                 game.console.pause();
                 return 0;
             }
+            const std::size_t planets = game.universe.Planets.size();
             game.universe.fillPlanetNamePool(game.universeData);
             game.universe.generatePlanets(game.universeData, game.random);
-            markWorldSaved(game);  // a game just started or continued holds nothing new yet
+            // A game just started or continued holds nothing new yet (a continued
+            // one was taken as saved when it was loaded, unless planets came since).
+            if (game.universe.Planets.size() != planets || !continued) {
+                markWorldSaved(game);
+            }
             runGameLoop(game);
             if (!game.shell.gameOver) {
                 return 0;

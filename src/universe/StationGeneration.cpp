@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "context/Random.h"
 #include "universe/Factions.h"
@@ -48,6 +50,16 @@ int Universe::findStation(const std::string& name) const {
     return -1;
 }
 
+std::vector<bool> Universe::stationsInReach() const {
+    std::vector<bool> reach(Stations.size(), false);
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(Stations.size());
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        reach[i] = !Stations[i].Name.empty() && seen.insert(Stations[i].Name).second;
+    }
+    return reach;
+}
+
 bool Universe::isStationInReach(std::size_t position) const {
     return position < Stations.size() && !Stations[position].Name.empty() &&
            findStation(Stations[position].Name) == static_cast<int>(position);
@@ -56,9 +68,13 @@ bool Universe::isStationInReach(std::size_t position) const {
 void Universe::buildNearbyStations(Random& random) {
     // Every named planet lends its name to five stations; the names the player
     // already knows are offered below, so a small universe offers what is left.
-    std::set<std::string> lasting;
-    for (const Station& station : Stations) {
-        lasting.insert(station.Name);
+    // One pass over the lasting stations: their names, and which of them is the
+    // first of its name (the one offered).
+    std::unordered_set<std::string_view> lasting;
+    lasting.reserve(Stations.size());
+    std::vector<bool> reach(Stations.size(), false);
+    for (std::size_t i = 0; i < Stations.size(); ++i) {
+        reach[i] = lasting.insert(Stations[i].Name).second && !Stations[i].Name.empty();
     }
     std::set<std::string> names;
     for (const Planet& planet : Planets) {
@@ -102,8 +118,9 @@ void Universe::buildNearbyStations(Random& random) {
         entry.Distance = random.next() % 200 + 1;
     }
 
+    Nearby_Stations.reserve(slots + Stations.size());
     for (std::size_t i = 0; i < Stations.size(); ++i) {
-        if (!isStationInReach(i)) {
+        if (!reach[i]) {
             continue;
         }
         Station known = Stations[i];
@@ -113,7 +130,21 @@ void Universe::buildNearbyStations(Random& random) {
     }
 
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        drawStationTraits(Nearby_Stations[slot], random);
+        Station& entry = Nearby_Stations[slot];
+        drawStationTraits(entry, random);
+        // A name offered before keeps the station its card showed then: one name,
+        // one station. The draws are made all the same, so their order stays.
+        const auto [offered, first] = Offered_Stations.try_emplace(entry.Name);
+        if (first) {
+            offered->second = {entry.TLevel, entry.SLevel, entry.Cost_Multiplier, entry.Affiliation,
+                               entry.Disposition};
+        } else {
+            entry.TLevel = offered->second.TLevel;
+            entry.SLevel = offered->second.SLevel;
+            entry.Cost_Multiplier = offered->second.Cost_Multiplier;
+            entry.Affiliation = offered->second.Affiliation;
+            entry.Disposition = offered->second.Disposition;
+        }
     }
 }
 

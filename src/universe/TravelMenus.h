@@ -13,7 +13,8 @@ class Game;
 
 // The 0-based position of the confirmed planet in `nearby`, or -1.
 int choosePlanet(Game& game, std::vector<Planet> nearby);
-// The 0-based position of the confirmed station in `nearby`, or -1.
-int chooseStation(Game& game, std::vector<Station> nearby);
+// The 0-based position of the confirmed station in `nearby`, or -1. The fresh
+// entries come first; the known stations (Known) are offered behind one entry.
+int chooseStation(Game& game, const std::vector<Station>& nearby);
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // menus offer, and the station being visited.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ float stationCostMultiplier(int technologyLevel, int stationLevel);
 class DataManager;
 class Random;
 
+// What the card of a station not yet docked at showed: the traits its name keeps
+// for the rest of the game (docking there founds the station with them).
+struct OfferedTraits {
+    int TLevel = 0;
+    int SLevel = 0;
+    float Cost_Multiplier = 0;
+    std::string Affiliation;
+    std::string Disposition;
+};
+
 struct Universe {
     std::vector<Planet> Planets;  // the planet with ID n is at position n - 1
     std::vector<Planet> Nearby_Planets;
@@ -26,6 +37,8 @@ struct Universe {
     std::vector<std::string> Planet_Name_Pool;  // names not yet given to a planet
     int Nearby_Planet_Count = 15;
     int Nearby_Station_Count = 25;
+    // The traits each name offered by the station list was shown with, by name.
+    std::map<std::string, OfferedTraits> Offered_Stations;
 
     // The station being visited: a working copy written back on departure.
     Station Current_Station;
@@ -49,7 +62,8 @@ struct Universe {
     // stations, each once, marked Known (copies, storage included); then each fresh
     // entry's traits are drawn as createStation draws them, so that its card shows
     // what docking there makes of it. Every entry gets a distance of 1 to 200 light
-    // years, the fresh entries' first, the lasting stations' after them.
+    // years, the fresh entries' first, the lasting stations' after them. A fresh
+    // name offered before shows the traits it showed then (Offered_Stations).
     void buildNearbyStations(Random& random);
     void resetNearbyStations() { Nearby_Stations.clear(); }
     // Appends a new lasting station named `name` and returns its position. Draws a
@@ -65,6 +79,8 @@ struct Universe {
     // True when the lasting station at `position` is one the station list offers:
     // it has a name and is the first station of that name.
     bool isStationInReach(std::size_t position) const;
+    // isStationInReach for every lasting station at once, by position.
+    std::vector<bool> stationsInReach() const;
 };
 
 // Bands and tables of planet generation, exposed for their tests.

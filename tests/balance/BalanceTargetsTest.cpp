@@ -120,8 +120,9 @@ TEST(ExploitTable, EveryLoopIsPlayedThroughTheConsole) {
     ASSERT_GE(rows.size(), 5u);
     for (const ExploitRow& row : rows) {
         EXPECT_EQ(row.note.find("no "), std::string::npos) << row.loop << ": " << row.note;
+        // Travel meets encounters; an assault meets the defenses that stand.
         if (row.loop != "arbitrage between the best pair of stations in reach" &&
-            row.loop != "the mining cycle inside one visit") {
+            row.loop != "the mining cycle inside one visit" && row.loop != "knocking out defenses then saving and loading") {
             EXPECT_FALSE(row.risky()) << row.loop;
         }
     }

@@ -20,17 +20,20 @@ TEST(KnownPlacesAfterLoading, SavedStationsAreListedAndTheNamelessPlanetNeverIs)
     folder.harness().game().player.Missions[0].Locale_System = "Tarsis";
     ASSERT_TRUE(saveGame(folder.harness().game()));
 
-    // Continue; open each list three times; quit.
+    // Continue; open each list three times (the known stations too); quit.
     std::string input = "2\n";
     for (int i = 0; i < 3; ++i) {
-        input += "2\n0\n1\n0\n";
+        input += "2\n10\n0\n0\n1\n0\n";
     }
     GameHarness& h = folder.start(input + "7\n");
     h.run();
     const std::string out = h.output();
 
-    // Nine fresh names of Tarsis and Vek, then the two known stations.
-    EXPECT_EQ(countOf(out, "\n10) O'Neil Alpha (visited) (storage)\n11) Vek Beta (visited) (storage)\n>"), 3) << out;
+    // Nine fresh names of Tarsis and Vek, then the entry of the two known stations
+    // (shown again on the way back from them).
+    EXPECT_EQ(countOf(out, "\n10) Known stations (2)\n>"), 6) << out;
+    EXPECT_EQ(countOf(out, "0) Back to the station list\n1) O'Neil Alpha (storage)\n2) Vek Beta (storage)\n"), 3)
+        << out;
     // The only standing named planet: offered fresh, so not again as the mission's target.
     EXPECT_EQ(countOf(out, "0) Cancel\n1) Tarsis\n>"), 3) << out;
     EXPECT_EQ(countOf(out, "(mission)"), 0);

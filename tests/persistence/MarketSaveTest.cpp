@@ -35,12 +35,13 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     buildSampleWorld(game);
     ASSERT_TRUE(saveGame(game));
     const int before = versionBeforeMarkets();
-    // The one later step, where each mission was taken, is undone as well.
+    // The later steps (the offered stations', where each mission was taken) are undone too.
     ASSERT_EQ(versionBefore("ADD COLUMN Taken_At"), currentSaveVersion() - 1) << "a later step must be undone here as well";
-    ASSERT_EQ(before, currentSaveVersion() - 2) << "a later step must be undone here as well";
+    ASSERT_EQ(before, currentSaveVersion() - 3) << "a later step must be undone here as well";
     editSave(folder.save(), "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
                            "Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At; DROP TABLE Station_Markets; "
-                           "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket'; PRAGMA user_version = " +
+                           "DROP TABLE Offered_Stations; DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', "
+                           "'OStats'); PRAGMA user_version = " +
                                std::to_string(before));
 
     GameHarness& h = folder.start("8\n");

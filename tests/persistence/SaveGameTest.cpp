@@ -28,10 +28,10 @@ TEST(SaveGame, NewGameWritesFourteenFlagsWithTheWingmanFlagsAtZeroThenItsCountAn
                            {"4", "PWSData", "0"},    {"5", "PWSWSpreads", "0"}, {"6", "PWSWHPVect", "0"},
                            {"7", "PMData", "1"},     {"8", "PRData", "1"},      {"9", "GStats", "0"},
                            {"10", "GSInv", "0"},     {"11", "GSMarket", "0"},   {"12", "GPlanets", "0"},
-                           {"13", "GPDef", "0"},     {"14", "GPShd", "0"}};
-    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 14"), expected);
-    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 14"),
-              (Rows{{"15", "Save_Count"}, {"16", "Rows_Checksum"}}));
+                           {"13", "GPDef", "0"},     {"14", "GPShd", "0"},      {"15", "OStats", "0"}};
+    EXPECT_EQ(query(folder.save(), "Select * From Save_Flags Where ID <= 15"), expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Flag_Name From Save_Flags Where ID > 15"),
+              (Rows{{"16", "Save_Count"}, {"17", "Rows_Checksum"}}));
     EXPECT_EQ(query(folder.save(), "Select Flag_Value From Save_Flags Where Flag_Name = 'Save_Count'"),
               (Rows{{"1"}}));
     EXPECT_EQ(query(folder.save(), "Select Name, Rank, CEXPLvl, CEXP, CEXPTNL From Player_Data"),
@@ -93,7 +93,7 @@ TEST(SaveGame, WritesEveryTableOfTheWorld) {
           {"3", "Vek", "0", "1", "0", "70000"}}},
         {"Select * From Planetary_Defenses", {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "2", "3"}}},
         {"Select * From Planetary_Shields", {{"1", "2", "1"}, {"2", "2", "2"}, {"3", "3", "2"}}},
-        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 14", {{"14", "14"}}},
+        {"Select count(*), sum(Flag_Value) From Save_Flags Where ID <= 15", {{"15", "14"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(query(file, c.sql), c.rows) << c.sql;
@@ -132,7 +132,7 @@ TEST(SaveGame, PrintsTheProgressOfEachTableThatReceivesRows) {
               "Saving ship data.Done\n\n"
               "Saving ship weapon data.Done\n\n"
               "Saving player relationship data..Done\n\n"
-              "Saving save flags..............Done\n\n"
+              "Saving save flags...............Done\n\n"
               "Player data saved successfully!\n"
               "Press Enter to continue . . .\n");
     EXPECT_EQ(query(folder.save(), "Select count(*) From Mission_Data"), (Rows{{"0"}}));

@@ -66,6 +66,23 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
     }
 }
 
+// A ship flies with at most four wingmen: a save holding eight loads the first
+// four, names the table, and the next save keeps those four.
+TEST(OutOfRangeSave, WingmenPastTheShipsLimitAreDroppedAndNamed) {
+    SaveFolder folder;
+    buildSampleWorld(folder.harness().game());
+    ASSERT_TRUE(saveGame(folder.harness().game()));
+    editSave(folder.save(), "Insert Into Player_W_Data Select ID + 2, Name || ' Too', Rank, CEXPLvl From Player_W_Data;"
+                            "Insert Into Player_W_Data Select ID + 4, Name || ' Again', Rank, CEXPLvl From Player_W_Data");
+    ASSERT_EQ(query(folder.save(), "Select Count(*) From Player_W_Data")[0][0], "8");
+    const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
+    EXPECT_NE(out.find("A problem occurred while loading wingmen data"), std::string::npos) << out;
+    EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos);
+    const auto names = query(folder.save(), "Select Name From Player_W_Data Order By rowid");
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[3][0].find(" Again"), std::string::npos) << names[3][0];
+}
+
 // Travel finds the chosen planet by its ID: after loading a save whose planet IDs
 // were changed, each planet's ID is its place again, so every travel lands on a
 // planet the game holds (this save once crashed the game at its first assault).

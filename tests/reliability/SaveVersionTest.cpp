@@ -69,8 +69,8 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     editSave(folder.save(),
              "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; ALTER TABLE Player_Data DROP COLUMN Trips;"
              "ALTER TABLE Mission_Data DROP COLUMN Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At;"
-             "DROP TABLE Station_Markets;"
-             "DELETE FROM Save_Flags WHERE Flag_Name = 'GSMarket'; PRAGMA user_version = 0");
+             "DROP TABLE Station_Markets; DROP TABLE Offered_Stations;"
+             "DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats'); PRAGMA user_version = 0");
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -89,10 +89,10 @@ TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter
     SavedGameFolder folder;
     const int before = checksumVersion(saveVersionSql()) - 1;
     // The steps after the checksum's are undone too.
-    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket');"
-                            "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket', "
+                            "'OStats'); ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
                             "Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At; DROP TABLE Station_Markets; "
-                            "PRAGMA user_version = " +
+                            "DROP TABLE Offered_Stations; PRAGMA user_version = " +
                                 std::to_string(before));
     const TableDump original = dumpSave(folder.save());
 

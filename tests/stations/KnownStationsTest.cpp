@@ -79,14 +79,17 @@ TEST(KnownStations, ADockedStationComesBackInEveryLaterListOnceWithItsStorage) {
         EXPECT_LE(entry.Distance, 200);
     }
 
-    // The list marks it, and its card shows the lasting station's own traits.
-    scene.input("26\nn\n");
+    // The list offers it behind its own entry, marked, and its card shows the
+    // lasting station's own traits.
+    scene.input("26\n1\nn\n");
     EXPECT_EQ(chooseStation(game, universe.Nearby_Stations), -1);
     const std::string card = scene.output();
-    EXPECT_NE(card.find("\n25) " + universe.Nearby_Stations[24].Name + "\n26) " + name + " (visited) (storage)\n>"),
+    EXPECT_NE(card.find("\n25) " + universe.Nearby_Stations[24].Name + "\n26) Known stations (1)\n>"),
               std::string::npos)
         << card;
-    EXPECT_NE(card.find("Station Name:\t\t" + name + "\nStation Level:\t\t" + std::to_string(lasting.SLevel) +
+    EXPECT_NE(card.find("0) Back to the station list\n1) " + name + " (storage)\n"), std::string::npos) << card;
+    EXPECT_NE(card.find("Station Name:\t\t" + name + "\nDistance:\t\t" +
+                        std::to_string(universe.Nearby_Stations[25].Distance) + " LY\nStation Level:\t\t" + std::to_string(lasting.SLevel) +
                         "\nTechnology Level:\t" + std::to_string(lasting.TLevel) + "\n"),
               std::string::npos)
         << card;
@@ -105,11 +108,11 @@ TEST(KnownStations, WithoutGoodsAStationIsMarkedVisitedOnly) {
     namePlanets(game.universe, {"Lone"});
     game.universe.Stations = {stationNamed("Lone Beta")};
     game.universe.buildNearbyStations(game.random);
-    scene.input("0\n");
+    scene.input("5\n0\n0\n");
     EXPECT_EQ(chooseStation(game, game.universe.Nearby_Stations), -1);
     const std::string list = scene.output();
-    EXPECT_NE(list.find("\n5) Lone Beta (visited)\n>"), std::string::npos) << list;
-    EXPECT_EQ(countOf(list, "(visited)"), 1);
+    EXPECT_NE(list.find("\n5) Known stations (1)\n>"), std::string::npos) << list;
+    EXPECT_NE(list.find("0) Back to the station list\n1) Lone Beta\n"), std::string::npos) << list;
     EXPECT_EQ(countOf(list, "(storage)"), 0);
 }
 
@@ -134,12 +137,14 @@ TEST(KnownStations, ATripToAKnownStationRollsItsDistanceAndVisitsTheLastingStati
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // the four fresh stations' traits
         0, 0,      // the encounter roll at 1 light year: no encounter
     });
-    scene.input("2\n5\ny\n8\n7\nn\n");  // the known station, yes, depart, quit without saving
+    scene.input("2\n5\n1\ny\n8\n7\nn\n");  // the known stations, the first, yes, depart, quit without saving
     runGameLoop(game);
     EXPECT_EQ(game.random.scriptedLeft(), 0u);
 
     const std::string out = scene.output();
-    EXPECT_NE(out.find("4) Lone Epsilon\n5) Lone Alpha (visited) (storage)\n>"), std::string::npos) << out;
+    EXPECT_NE(out.find("4) Lone Epsilon\n5) Known stations (1)\n>"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n1) Lone Alpha (storage)\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Station Name:\t\tLone Alpha\nDistance:\t\t1 LY\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Station Level:\t\t9\nTechnology Level:\t3\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Cost Multiplier:\t0.5\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Welcome to Lone Alpha Station.\n"), std::string::npos) << out;

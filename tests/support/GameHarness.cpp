@@ -17,6 +17,12 @@ GameHarness::GameHarness(const std::string& input, std::uint32_t seed, const std
     game_ = std::make_unique<Game>(in_, out_, TerminalFlags{}, Random(seed), GamePaths{folder_});
 }
 
+GameHarness::GameHarness(const std::string& input, TerminalFlags terminal)
+    : temp_(std::make_unique<TempDir>()), folder_(temp_->path()), in_(input) {
+    game_ = std::make_unique<Game>(in_, out_, terminal, Random(1), GamePaths{folder_});
+    prepareGameFiles(game_->paths, out_);
+}
+
 int GameHarness::run() { return runGame(*game_); }
 
 std::string GameHarness::takeOutput() {

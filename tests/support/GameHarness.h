@@ -18,6 +18,9 @@ public:
     // fresh temporary folder unless `folder` is given.
     explicit GameHarness(const std::string& input = "", std::uint32_t seed = 1);
     GameHarness(const std::string& input, std::uint32_t seed, const std::filesystem::path& folder);
+    // A game whose console is `terminal` (a terminal of a fixed size, say), in a
+    // fresh temporary folder.
+    GameHarness(const std::string& input, TerminalFlags terminal);
 
     Game& game() { return *game_; }
     Player& player() { return game_->player; }

@@ -2,6 +2,8 @@
 // no destroyed planets, distances, and small universes that offer what they have.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -240,6 +242,41 @@ TEST(BuildNearbyStations, NewGameOffersTwentyFiveDistinctFreshNames) {
         EXPECT_GE(station.Distance, 1);
         EXPECT_LE(station.Distance, 200);
     }
+}
+
+// One name, one station: a name offered again shows the station its first card
+// showed, while the draws go on as before (the distances are drawn afresh).
+TEST(BuildNearbyStations, ANameOfferedAgainShowsTheSameStation) {
+    UniverseFixture fixture({}, "", 5);
+    Universe& universe = fixture.universe();
+    universe.Planets = {handMadePlanet(1, "Lone"), handMadePlanet(2, "Ysolde")};
+    universe.buildNearbyStations(fixture.random());
+    ASSERT_EQ(universe.Nearby_Stations.size(), 10u);
+    std::map<std::string, Station> first;
+    for (const Station& station : universe.Nearby_Stations) {
+        first[station.Name] = station;
+    }
+    int differentDraws = 0;
+    for (int opening = 0; opening < 4; ++opening) {
+        universe.buildNearbyStations(fixture.random());
+        for (const Station& station : universe.Nearby_Stations) {
+            const Station& before = first.at(station.Name);
+            EXPECT_EQ(station.TLevel, before.TLevel) << station.Name;
+            EXPECT_EQ(station.SLevel, before.SLevel) << station.Name;
+            EXPECT_EQ(station.Cost_Multiplier, before.Cost_Multiplier) << station.Name;
+            EXPECT_EQ(station.Affiliation, before.Affiliation) << station.Name;
+            EXPECT_EQ(station.Disposition, before.Disposition) << station.Name;
+            differentDraws += station.Distance != before.Distance ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differentDraws, 0);
+    EXPECT_EQ(universe.Offered_Stations.size(), 10u);
+
+    // Docking there founds the station its cards showed.
+    const Station shown = universe.Nearby_Stations[0];
+    const int position = universe.foundStation(shown);
+    EXPECT_EQ(universe.Stations[static_cast<std::size_t>(position)].Affiliation, first.at(shown.Name).Affiliation);
+    EXPECT_EQ(universe.Stations[static_cast<std::size_t>(position)].SLevel, first.at(shown.Name).SLevel);
 }
 
 TEST(BuildNearbyStations, ASmallUniverseOffersWhatItHas) {

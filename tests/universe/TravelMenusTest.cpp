@@ -18,6 +18,7 @@ std::vector<Planet> nearbyPlanets() {
     Planet vega = handMadePlanet(9, "Vega");
     vega.Affiliation = "Earth Alliance";
     vega.EKS = 2.5f;
+    vega.Distance = 23;
     vega.changeMaxPop(1500000, "set");
     PlanetaryDefense turret;
     turret.ID = 2;
@@ -45,6 +46,7 @@ std::vector<Station> nearbyStations() {
     beta.TLevel = 4;
     beta.Affiliation = "Sluikan Imperium";
     beta.Cost_Multiplier = 0.15f;
+    beta.Distance = 187;
     return {alpha, beta};
 }
 
@@ -64,6 +66,7 @@ TEST(ChoosePlanet, ShowsWhatIsKnownOfThePlanet) {
               ">\n\n"
               "Displaying known information:\n"
               "Planet Name:\t\tVega\n"
+              "Distance:\t\t23 LY\n"
               "Planet EKS Rating:\t\t2.5\n"
               "Planet Population:\t\t1.5 M\n"
               "Affiliation:\t\tEarth Alliance\n"
@@ -94,6 +97,7 @@ TEST(ChoosePlanet, AnUnknownFactionAndAnUndefendedPlanet) {
     EXPECT_EQ(choosePlanet(fixture.game(), nearbyPlanets()), 0);
     const std::string output = fixture.harness().output();
     EXPECT_NE(output.find("Planet Name:\t\tNova\n"
+                          "Distance:\t\t0 LY\n"
                           "Planet EKS Rating:\t\t1.23457\n"
                           "Planet Population:\t\t0  \n"
                           "Affiliation:\t\tUnknown\n"
@@ -123,6 +127,7 @@ TEST(ChooseStation, ShowsWhatIsKnownOfTheStation) {
               ">"
               "Displaying known information:\n"
               "Station Name:\t\tKite Beta\n"
+              "Distance:\t\t187 LY\n"
               "Station Level:\t\t12\n"
               "Technology Level:\t4\n"
               "Affiliation:\t\tSluikan Imperium\n"
@@ -140,6 +145,7 @@ TEST(ChooseStation, AnUnvisitedStation) {
     EXPECT_EQ(chooseStation(fixture.game(), nearbyStations()), -1);
     const std::string output = fixture.harness().output();
     EXPECT_NE(output.find("Station Name:\t\tKite Alpha\n"
+                          "Distance:\t\t0 LY\n"
                           "Station Level:\t\t0\n"
                           "Technology Level:\t0\n"
                           "Affiliation:\t\tUnknown\n"

@@ -1,0 +1,84 @@
+#include "persistence/ClosedMissions.h"
+
+#include <array>
+#include <string>
+#include <type_traits>
+
+#include "data/ContentCache.h"
+#include "data/DataManager.h"
+#include "data/GameDatabase.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFirstFinishedState = 2;
+
+// Every text a held mission copies from its content row.
+template <class M>
+auto textsOf(M& mission) {
+    using Text = std::conditional_t<std::is_const_v<M>, const std::string, std::string>;
+    return std::array<Text*, 11>{&mission.Name,          &mission.Description,   &mission.Type,
+                                 &mission.Ship_Class_Req, &mission.Item_Req,     &mission.Difficulty,
+                                 &mission.Locale_Sector,  &mission.Locale_System, &mission.Target_Name,
+                                 &mission.Target_Ship_Class, &mission.Item_Reward};
+}
+
+}  // namespace
+
+const Mission* ContentMissions::find(int id) {
+    const auto [entry, first] = made_.try_emplace(id);
+    if (first) {
+        const CachedTable<MissionDataTable>& missions = database_.content().table<MissionDataTable>();
+        if (missions.whole && missions.find(id) >= 0) {
+            entry->second.emplace();
+            entry->second->fillMission(id, data_);
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {
+    const Mission* made = mission.Mission_State >= kFirstFinishedState ? content.find(mission.ID) : nullptr;
+    if (made == nullptr) {
+        return false;
+    }
+    const auto own = textsOf(mission);
+    const auto given = textsOf(*made);
+    bool anyText = false;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        if (*own[i] != *given[i]) {
+            return false;
+        }
+        anyText = anyText || !own[i]->empty();
+    }
+    if (!anyText) {
+        return false;
+    }
+    for (std::string* text : own) {
+        text->clear();
+    }
+    return true;
+}
+
+void restoreContentTexts(Mission& mission, ContentMissions& content) {
+    if (mission.Mission_State < kFirstFinishedState) {
+        return;
+    }
+    for (const std::string* text : textsOf(mission)) {
+        if (!text->empty()) {
+            return;
+        }
+    }
+    const Mission* made = content.find(mission.ID);
+    if (made == nullptr) {
+        return;
+    }
+    const auto own = textsOf(mission);
+    const auto given = textsOf(*made);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        *own[i] = *given[i];
+    }
+}
+
+}  // namespace kv

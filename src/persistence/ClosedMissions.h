@@ -1,0 +1,40 @@
+// A finished mission of the content is saved by its ID, state and figures: its
+// texts are the content's and come back from there when the save is loaded, so
+// a save grows with the game, not with its history.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "missions/Mission.h"
+
+namespace kv {
+
+class DataManager;
+class GameDatabase;
+
+// The missions of the content as a held mission copies them, looked up once per
+// ID for one save or load.
+class ContentMissions {
+public:
+    ContentMissions(GameDatabase& database, DataManager& data) : database_(database), data_(data) {}
+    // The mission of content row `id`; none without such a row in the content
+    // read at start-up (then nothing is looked up in a file, nor reported).
+    const Mission* find(int id);
+
+private:
+    GameDatabase& database_;
+    DataManager& data_;
+    std::map<int, std::optional<Mission>> made_;
+};
+
+// Blanks every text of `mission` when it is finished (state 2 and above) and all
+// its texts are those of its content row (read whole at start-up); true when it
+// did. A mission of texts of its own keeps them.
+bool leaveOutContentTexts(Mission& mission, ContentMissions& content);
+
+// The texts of a finished mission saved without them, from its content row; a
+// mission with any text of its own, or without a content row, stays as it is.
+void restoreContentTexts(Mission& mission, ContentMissions& content);
+
+}  // namespace kv

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string_view>
@@ -62,6 +61,21 @@ bool affords(const Resources& cargo, const ShipDefinition& s, float multiplier) 
            cargo.Draconic >= stationPrice(s.Draconic_Cost, multiplier) &&
            cargo.Uranium >= stationPrice(s.Uranium_Cost, multiplier) &&
            cargo.Plutonium >= stationPrice(s.Plutonium_Cost, multiplier);
+}
+
+// The most one round of a planet's defenses can take off a ship: each standing
+// defense's highest shot.
+// What share of its pools a careful pilot lets one round of a planet's defenses reach.
+constexpr float kVolleyShare = 0.6f;
+
+float planetVolley(const Planet& planet) {
+    float volley = 0;
+    for (const PlanetaryDefense& defense : planet.Defenses) {
+        if (defense.Integrity > 0) {
+            volley += static_cast<float>(std::max(defense.Column_9, 0));
+        }
+    }
+    return volley;
 }
 
 // How strongly a planet is held: its shields and defenses.
@@ -401,7 +415,8 @@ std::string SteadyPilot::tripChoice() {
     // To a station when the ship needs repairs or every fourth trip; else to a planet.
     const Player& p = game_.player;
     const bool needsDocks = p.HPoints < p.MHPoints * 0.8f || p.APoints < p.MAPoints * 0.5f;
-    if (needsDocks || stats_.trips % (settings_.trader ? 2 : 4) == 0) {
+    if (needsDocks || stationNext_ || stats_.trips % (settings_.trader ? 2 : 4) == 0) {
+        stationNext_ = false;
         trip_ = Trip::ToStation;
         return "2";
     }
@@ -415,6 +430,7 @@ std::string SteadyPilot::tripChoice() {
 std::string SteadyPilot::planetChoice(const std::string& screen) {
     int best = 1;
     float bestStrength = -1;
+    float bestVolley = 0;
     for (const auto& [number, label] : numberedLines(screen)) {
         if (number == 0) {
             continue;
@@ -434,11 +450,27 @@ std::string SteadyPilot::planetChoice(const std::string& screen) {
             if (bestStrength < 0 || strength < bestStrength) {
                 bestStrength = strength;
                 best = number;
+                bestVolley = planetVolley(planet);
                 targetPlanet_ = planet.Name;
             }
             break;
         }
     }
+    // A careful pilot leaves a world alone whose defenses could take most of what
+    // the ship has left in one round (a hostile world may not let it retreat): the
+    // trip goes to a station instead, to repair or refit. After three such lists in
+    // a row it takes the easiest world all the same.
+    const Player& p = game_.player;
+    if (bestVolley > (p.SPoints + p.APoints + p.HPoints) * kVolleyShare && planetsDeclined_ < 3) {
+        ++planetsDeclined_;
+        trip_ = Trip::None;
+        stationNext_ = true;
+        --stats_.trips;
+        --stats_.thirds[static_cast<std::size_t>(thirdOf(std::max(stats_.trips + 1, 1), settings_.trips))].trips;
+        --tripsSinceSave;
+        return "0";
+    }
+    planetsDeclined_ = 0;
     return std::to_string(best);
 }
 

@@ -104,6 +104,8 @@ private:
     float maxShield_ = 0, maxArmor_ = 0, maxHull_ = 0;  // the ship's pools when the fight began
     int playerTurns_ = 0;
     std::string targetPlanet_;
+    int planetsDeclined_ = 0;  // planet lists in a row left for being too well defended
+    bool stationNext_ = false; // the last planet list was left: this trip goes to a station
     int fightDamage_ = 0;  // repair points of the last won fight that did damage
 
     // The station visit under way.

@@ -205,10 +205,11 @@ void bombPlanet(Game& game, Ship& attacker, Planet& planet, const ShotList& shot
 }
 
 bool confirmAttackOnAlly(Game& game, const Planet& planet) {
-    return askYesNo(game,
-                    planet.Name + " is an ally. Attacking it will make enemies of " + planet.Affiliation +
-                        ". Attack anyway?",
-                    "(Y/y)es/(N/n)o");
+    // A stray key must not start a war: only yes or no is taken.
+    return askGuardedYesNo(game,
+                           planet.Name + " is an ally. Attacking it will make enemies of " + planet.Affiliation +
+                               ". Attack anyway?",
+                           "(Y/y)es/(N/n)o");
 }
 
 void holdOrbit(Game& game, const Planet& planet) {

@@ -59,7 +59,7 @@ void showPlanetArmament(Game& game, const Planet& planet);
 
 // The question before the first shot at a Friendly or allied world: "<planet> is
 // an ally. Attacking it will make enemies of <faction>. Attack anyway?"; true for
-// yes, no for anything else.
+// yes, false for no; any other answer is met with message 5 and the question again.
 bool confirmAttackOnAlly(Game& game, const Planet& planet);
 
 // "Move the Ship" in orbit: the player's position and that the ship holds its orbit.

@@ -55,7 +55,9 @@ void showEnemyStatus(Game& game) {
             continue;
         }
         const float distance = volleyDistance(game.player, *enemy);
-        out << "  " << (k == battle.targetIndex ? "> " : "  ") << combatantName(*enemy) << ", " << enemy->Class;
+        // A terminal gets the line two columns shorter, so that it keeps to one row of 80.
+        out << (game.console.showsDetails() ? "" : "  ") << (k == battle.targetIndex ? "> " : "  ")
+            << combatantName(*enemy) << ", " << enemy->Class;
         out.precision(2);
         out << ": " << distance << " km";
         out.precision(1);
@@ -66,6 +68,20 @@ void showEnemyStatus(Game& game) {
             out << ", disabled for " << enemy->Disabled_Turns << (enemy->Disabled_Turns == 1 ? " turn" : " turns");
         }
         out << '\n';
+    }
+    out << '\n';
+}
+
+void showSideLine(Game& game, const Ship& ship) {
+    std::ostream& out = game.out();
+    OneDecimalFormat format(out);
+    out << "  " << combatantName(ship) << ": shield " << strengthPercent(ship.SPoints, ship.MSPoints) << "%, armor "
+        << strengthPercent(ship.APoints, ship.MAPoints) << "%, hull " << strengthPercent(ship.HPoints, ship.MHPoints)
+        << "%";
+    if (ship.HPoints <= 0) {
+        out << ", destroyed";
+    } else if (ship.Disabled) {
+        out << ", disabled for " << ship.Disabled_Turns << " turns";
     }
     out << '\n';
 }

@@ -17,6 +17,10 @@ struct Weapon;
 // current target is marked.
 void showEnemyStatus(Game& game);
 
+// One line for a ship of the player's side, in the shape of the enemy lines:
+// "Pilot (Ship): shield S%, armor A%, hull H%", and its downtime when disabled.
+void showSideLine(Game& game, const Ship& ship);
+
 // "Enemy Armament Information": for each enemy its ship, class and technology
 // level, then each installed weapon with its kind, damage and targeting range.
 void showEnemyArmament(Game& game);

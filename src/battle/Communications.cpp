@@ -227,7 +227,7 @@ bool surrenderOfferMenu(Game& game) {
 }
 
 void offerTerms(Game& game) {
-    printMessage(game, 2002);
+    // Message 2002 heads the hail menu: printed once.
     if (!incomingHailMenu(game) || !termsMenu(game)) {
         return;
     }

@@ -91,7 +91,7 @@ void loseStanding(Game& game, const std::string& faction, int amount) {
     player.affinityWith(faction, game.random);  // a faction not met yet gets its standing first
     for (Relationship& relationship : player.Relationships) {
         if (relationship.Relation_Name == faction) {
-            relationship.Relation_Affinity -= amount;
+            relationship.Relation_Affinity = clampAffinity(relationship.Relation_Affinity - amount);
         }
     }
 }

@@ -212,21 +212,36 @@ void fireWeapons(Game& game) {
     reportVolley(game, combatantName(game.player), &game.player, combatantName(*target), report);
 }
 
-int selectTarget(Game& game) {
-    const int count = game.battle.enemyCount;
-    if (count < 2) {
-        return 0;
-    }
+namespace {
+
+std::vector<int> enemiesFighting(Game& game) {
     std::vector<int> fighting;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < game.battle.enemyCount; ++k) {
         const EnemyShip* enemy = enemyNumber(game, k);
         if (enemy != nullptr && !enemyBeaten(*enemy)) {
             fighting.push_back(k);
         }
     }
-    if (fighting.empty()) {
+    return fighting;
+}
+
+}  // namespace
+
+int enemiesStillFighting(Game& game) { return static_cast<int>(enemiesFighting(game).size()); }
+
+int selectTarget(Game& game) {
+    const int count = game.battle.enemyCount;
+    if (count < 2) {
         return 0;
     }
+    const std::vector<int> standing = enemiesFighting(game);
+    if (standing.empty()) {
+        return 0;
+    }
+    if (standing.size() == 1) {
+        return standing.front();  // the one enemy still fighting: nothing to choose
+    }
+    std::vector<int> fighting = standing;
     // The card starts at the current target, so that "y" keeps it.
     const auto current = std::find(fighting.begin(), fighting.end(), game.battle.targetIndex);
     if (current != fighting.end()) {
@@ -243,6 +258,21 @@ int selectTarget(Game& game) {
         }
     }
     return fighting.front();
+}
+
+void keepTarget(Game& game) {
+    BattleContext& battle = game.battle;
+    const EnemyShip* current = enemyNumber(game, battle.targetIndex);
+    if (current != nullptr && !enemyBeaten(*current)) {
+        return;
+    }
+    const std::vector<int> fighting = enemiesFighting(game);
+    if (fighting.size() > 1 && current != nullptr) {
+        // The target the player fought has fallen: the player picks the next.
+        battle.targetIndex = selectTarget(game);
+        return;
+    }
+    battle.targetIndex = fighting.empty() ? 0 : fighting.front();
 }
 
 void changeTarget(Game& game) {

@@ -29,12 +29,21 @@ void fireWeapons(Game& game);
 
 // With two or more enemies, shows each enemy still fighting as "Target k of E" in
 // turn, starting at the current target: Y or y takes it, any other answer shows the
-// next, and after the last the first shown is taken. With fewer than two enemies nothing is shown and the lead is taken.
+// next, and after the last the first shown is taken. With fewer than two enemies
+// nothing is shown and the lead is taken; with one still fighting, that one.
 // Returns the enemy number.
 int selectTarget(Game& game);
 
 // Message 26, then a fresh target selection into battle.targetIndex.
 void changeTarget(Game& game);
+
+// How many of the battle's enemies are still fighting.
+int enemiesStillFighting(Game& game);
+
+// At the start of the player's turn: the current target stays while it fights.
+// When it has fallen, the player picks the next from the cards when several are
+// still fighting; otherwise the first enemy still fighting is the target.
+void keepTarget(Game& game);
 
 // The weapon-spread menu for the player's Max_Weapon_Spreads: 0 to N; else message 5 and 1.
 int chooseSpread(Game& game);

@@ -98,6 +98,18 @@ OpeningEnd runOpening(Game& game, Planet& planet) {
     }
 }
 
+// The current defense stays the target while it stands; when it has fallen the
+// player picks the next from the cards (one left: that one, without asking).
+void keepDefense(Game& game, const Planet& planet) {
+    BattleContext& battle = game.battle;
+    const int current = battle.targetIndex;
+    if (current >= 0 && current < static_cast<int>(planet.Defenses.size()) &&
+        planet.Defenses[static_cast<std::size_t>(current)].isStanding()) {
+        return;
+    }
+    battle.targetIndex = selectDefense(game, planet);
+}
+
 void setUpFight(Game& game, const Planet& planet) {
     BattleContext& battle = game.battle;
     Player& player = game.player;
@@ -121,9 +133,10 @@ void setUpFight(Game& game, const Planet& planet) {
 
 void shieldPhaseTurn(Game& game, Planet& planet) {
     showPlanetStatus(game, planet);
-    switch (askMenu(game, game.choices.battleChoice, threeOptionMenu("Attack", "Move the Ship", "Retreat"))) {
-        case 2: holdOrbit(game, planet); break;
-        case 3: retreatRoll(game); break;
+    // The numbers of the battle menu: Retreat is 4 in every phase that offers the attack.
+    switch (askMenu(game, game.choices.battleChoice, battleMenu(1))) {
+        case 3: holdOrbit(game, planet); break;
+        case 4: retreatRoll(game); break;
         default:
             if (PlanetaryShield* shield = currentShield(planet)) {
                 assaultFire(game, planet, *shield);
@@ -135,9 +148,9 @@ void shieldPhaseTurn(Game& game, Planet& planet) {
 
 void defensePhaseTurn(Game& game, Planet& planet) {
     BattleContext& battle = game.battle;
+    keepDefense(game, planet);
     showPlanetStatus(game, planet);
     printMessage(game, 26);
-    battle.targetIndex = selectDefense(game, planet);
     switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
         case 2:
             printMessage(game, 26);

@@ -23,9 +23,9 @@ bool fighting(const Ship& ship) { return ship.HPoints > 0 && ship.Battle_State =
 
 void openBattle(Game& game) {
     BattleContext& battle = game.battle;
+    keepTarget(game);
     printMessage(game, 26);
     showEnemyStatus(game);
-    battle.targetIndex = selectTarget(game);
     int choice = askMenu(game, game.choices.battleChoice, openingMenu("Hail the ship"));
     while (choice == 3) {
         // The armament information, then the opening menu again.
@@ -48,10 +48,11 @@ void openBattle(Game& game) {
 void playerTurn(Game& game) {
     BattleContext& battle = game.battle;
     warnLowHull(game);
+    keepTarget(game);
     printMessage(game, 26);
     showEnemyStatus(game);
-    battle.targetIndex = selectTarget(game);
-    switch (askMenu(game, game.choices.battleChoice, battleMenu(battle.enemyCount))) {
+    // "Change Target" is offered while there is another enemy to change to.
+    switch (askMenu(game, game.choices.battleChoice, battleMenu(enemiesStillFighting(game)))) {
         case 2: changeTarget(game); break;
         case 3: moveShip(game); break;
         case 4: retreatRoll(game); break;
@@ -134,6 +135,18 @@ std::string fightShipBattle(Game& game) {
 }
 
 void showSideStatus(Game& game) {
+    if (game.console.showsDetails()) {
+        // On a terminal one line a ship, as the enemies are shown, so that a
+        // round fits the screen.
+        std::ostream& out = game.out();
+        out << "Your ships:" << '\n';
+        showSideLine(game, game.player);
+        for (const Player& wingman : game.player.Wingmen) {
+            showSideLine(game, wingman);
+        }
+        out << '\n';
+        return;
+    }
     showShipStatus(game, game.player);
     game.out() << "\n\n";
     for (const Player& wingman : game.player.Wingmen) {

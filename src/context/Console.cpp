@@ -9,8 +9,48 @@
 
 namespace kv {
 
+void TypedAhead::keep(const std::string& text) {
+    std::string next = text;
+    if (gptr() != nullptr) {
+        next.append(gptr(), egptr());
+    }
+    kept_ = std::move(next);
+    if (kept_.empty()) {
+        setg(nullptr, nullptr, nullptr);
+        return;
+    }
+    setg(kept_.data(), kept_.data(), kept_.data() + kept_.size());
+}
+
+TypedAhead::int_type TypedAhead::underflow() {
+    // The kept text has been read (or there was none): the source from here on.
+    kept_.clear();
+    setg(nullptr, nullptr, nullptr);
+    return source_->sgetc();
+}
+
+TypedAhead::int_type TypedAhead::uflow() {
+    kept_.clear();
+    setg(nullptr, nullptr, nullptr);
+    return source_->sbumpc();
+}
+
+TypedAhead::int_type TypedAhead::pbackfail(int_type c) {
+    if (gptr() != nullptr) {
+        return traits_type::eof();
+    }
+    const int_type back = source_->sungetc();
+    if (!traits_type::eq_int_type(c, traits_type::eof()) && !traits_type::eq_int_type(back, c)) {
+        return traits_type::eof();
+    }
+    return back;
+}
+
+std::streamsize TypedAhead::showmanyc() { return source_->in_avail(); }
+
 Console::Console(std::istream& in, std::ostream& out, TerminalFlags terminal)
-    : in_(in),
+    : input_(in.rdbuf()),
+      in_(&input_),
       terminal_(terminal),
       buffer_(out, terminal.outputIsTerminal, terminal.colour, terminal.outputDescriptor,
               terminal.inputIsTerminal ? terminal.inputDescriptor : -1, terminal.size),
@@ -19,6 +59,18 @@ Console::Console(std::istream& in, std::ostream& out, TerminalFlags terminal)
 void Console::beforeRead() {
     screen_.flush();
     buffer_.present();
+    // An answer typed at a paging pause is the start of this one.
+    const std::string typed = buffer_.takeTypedAhead();
+    if (!typed.empty()) {
+        input_.keep(typed);
+    }
+    in_.clear();  // an ended stream may have been given more to read
+}
+
+void Console::showQuestionAgain() {
+    const std::string question = menuToShowAgain(lastAsked_);
+    screen_ << question;
+    buffer_.setWritten(question);
 }
 
 void Console::showHelp() {

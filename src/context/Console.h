@@ -5,11 +5,34 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "context/Screen.h"
 
 namespace kv {
+
+// The answers the game reads: what the player typed at a paging pause first (the
+// start of the next answer), then the stream the console was given.
+class TypedAhead : public std::streambuf {
+public:
+    explicit TypedAhead(std::streambuf* source) : source_(source) {}
+    TypedAhead(const TypedAhead&) = delete;
+    TypedAhead& operator=(const TypedAhead&) = delete;
+
+    // `text` is read before whatever was still to be read.
+    void keep(const std::string& text);
+
+protected:
+    int_type underflow() override;
+    int_type uflow() override;
+    int_type pbackfail(int_type c) override;
+    std::streamsize showmanyc() override;
+
+private:
+    std::streambuf* source_;
+    std::string kept_;  // the get area while it is being read
+};
 
 // Thrown when standard input has ended: the game ends from whatever prompt it is at.
 struct InputClosed {};
@@ -73,21 +96,34 @@ public:
     // How many answers have been read so far.
     std::size_t readCount() const { return readCount_; }
 
+    // True where a wrong answer is met by asking the same question again (a
+    // player at a terminal); through a pipe the question's default stands.
+    bool asksAgain() const { return terminal_.outputIsTerminal; }
+
+    // Shows again the question that the last answer was read for (its menu, or
+    // the question with its legend and prompt), so that it can be read once more.
+    void showQuestionAgain();
+
 private:
     [[noreturn]] void inputClosed();
     // Before an answer is read: the screen shows everything written so far.
     void beforeRead();
     // After an answer was read: what was shown before it is no longer the menu.
-    void afterRead() { buffer_.forgetWritten(); }
+    void afterRead() {
+        lastAsked_ = buffer_.written();
+        buffer_.forgetWritten();
+    }
     void showHelp();
 
-    std::istream& in_;
+    TypedAhead input_;
+    std::istream in_;
     TerminalFlags terminal_;
     ScreenBuffer buffer_;
     std::ostream screen_;
     std::ostream& out_ = screen_;
     std::size_t readCount_ = 0;
     bool lineOpen_ = false;  // the last read stopped before the end of its line
+    std::string lastAsked_;  // what was shown before the last answer
 };
 
 }  // namespace kv

@@ -80,6 +80,7 @@ constexpr std::array kCatalogue = {
     HelpLine{"Back to station menu", "Return to the station's menu."},
     HelpLine{"Back to market menu", "Return to the market's first menu."},
     HelpLine{"Return to weapons menu", "Return to the list of weapon kinds."},
+    HelpLine{"Return to market menu", "Return to the market's menu of weapons, ships and modules."},
     HelpLine{"Next 10 items", "Show the next page of this list."},
     HelpLine{"Install purchase", "Fit the weapon to a free hardpoint of your ship."},
     HelpLine{"Store purchase", "Keep it in your storage at this station."},
@@ -188,6 +189,19 @@ bool isHelpRequest(std::string_view typed) {
     return word == "?" || word == "h" || word == "help";
 }
 
+namespace {
+
+// A heading asks or introduces ("...options:", "...this weapon?"); a line that
+// reports something ("Combat experience gained: 460", "Promoted to combat level
+// 2!") only happens to stand above a menu that has none, and is not shown again
+// with it.
+bool isHeading(std::string_view line) {
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    return last != std::string_view::npos && (line[last] == ':' || line[last] == '?');
+}
+
+}  // namespace
+
 std::string menuToShowAgain(const std::string& written) {
     // A screen cleared before the menu must not be cleared again over its help.
     const std::size_t cleared = written.rfind(kClearScreen);
@@ -205,7 +219,7 @@ std::string menuToShowAgain(const std::string& written) {
     std::size_t start = 0;
     if (first < lines.size()) {
         start = first;
-        if (start > 0 && !trimmed(lines[start - 1]).empty()) {
+        if (start > 0 && isHeading(lines[start - 1])) {
             --start;  // the heading
         }
     } else {

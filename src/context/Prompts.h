@@ -26,7 +26,8 @@ struct Menu {
 };
 
 // Prints `menu`, reads a number into `lastChoice` and returns it when offered;
-// otherwise prints message 5 and returns (and stores) the default.
+// otherwise prints message 5 and, on a terminal, shows the menu again and reads
+// again; through a pipe returns (and stores) the default.
 int askMenu(Game& game, int& lastChoice, const Menu& menu);
 
 // Reads a number into `lastChoice`; no value when the entry was not a number.
@@ -44,7 +45,15 @@ void printMessage(Game& game, int id);
 bool askYesNo(Game& game, const std::string& question, const std::string& legend,
               const std::string& prompt = "> ");
 // Reads one answer character (after a prompt the caller printed): true for Y or y.
+// Through a pipe any other answer is no; on a terminal an answer other than Y, y,
+// N or n prints message 5 and the question is asked again.
 bool readYes(Game& game);
+
+// A question that guards against a loss (quitting unsaved, replacing a save):
+// like askYesNo, but everywhere only Y, y, N or n is taken; anything else prints
+// message 5 and asks again. End of input still ends the game.
+bool askGuardedYesNo(Game& game, const std::string& question, const std::string& legend,
+                     const std::string& prompt = "> ");
 
 // Runs "Pause" when asked, then always "CLS".
 void pauseThenClear(Game& game, bool pause);

@@ -414,16 +414,33 @@ int ScreenBuffer::sync() {
     return 0;  // a terminal shows its block when the next answer is asked for
 }
 
-void ScreenBuffer::waitForPage() {
+bool ScreenBuffer::waitForPage() {
     target_ << paint(colour_ ? Tone::Heading : Tone::Plain, "-- more: press Enter --");
     target_.flush();
+    std::string typed;
     if (pageDescriptor_ >= 0) {
         char key = 0;
         while (::read(pageDescriptor_, &key, 1) == 1 && key != '\n') {
+            typed += key;
         }
     }
     target_ << "\r\033[K";
+    if (!typed.empty() && typed.back() == '\r') {
+        typed.pop_back();
+    }
+    if (typed.find_first_not_of(" \t") == std::string::npos) {
+        return true;
+    }
+    // A key other than Enter: the start of the next answer, kept for the prompt.
+    typedAhead_ += typed + '\n';
+    return false;
 }
+
+namespace {
+
+bool blankLine(const std::string& line) { return visibleWidth(line) == 0 || line.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
 
 void ScreenBuffer::present() {
     if (!terminal_) {
@@ -451,24 +468,37 @@ void ScreenBuffer::present() {
     // Page the text before the menu, so that the menu's heading, its first option
     // and its prompt stay on the last screen.
     std::size_t menuStart = lines.empty() ? 0 : lines.size() - 1;
+    bool menu = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (isOptionLine(lines[i])) {
             menuStart = i > 0 ? i - 1 : 0;
+            menu = true;
             break;
         }
     }
+    if (!menu) {
+        // A question without options: its lines just above the prompt (the
+        // question and its legend) stay with the prompt.
+        const std::size_t prompt = menuStart;
+        while (menuStart > 0 && menuStart + 3 > prompt && !blankLine(lines[menuStart - 1])) {
+            --menuStart;
+        }
+    }
     std::size_t i = 0;
-    while (lines.size() - i > fits && i < menuStart) {
+    bool paging = true;
+    while (paging && lines.size() - i > fits && i < menuStart) {
         const std::size_t page = std::min(fits - 1, menuStart - i);
         for (std::size_t j = i; j < i + page; ++j) {
             target_ << lines[j] << '\n';
         }
         i += page;
-        waitForPage();
+        paging = waitForPage();
     }
     for (; i < lines.size(); ++i) {
         target_ << lines[i] << (i + 1 < lines.size() ? "\n" : "");
     }
+    // The answer typed at the pause stands after its prompt, as if typed there.
+    target_ << typedAhead_;
     target_.flush();
 }
 

@@ -16,6 +16,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -89,6 +90,11 @@ public:
     bool colour() const { return colour_; }
     ScreenSize size() const;
 
+    // What the player typed at a paging pause instead of a bare Enter, with its
+    // line end: the answer to the question the pause came before. Empty when
+    // nothing was typed; taking it forgets it.
+    std::string takeTypedAhead() { return std::exchange(typedAhead_, std::string()); }
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
@@ -96,7 +102,8 @@ protected:
 
 private:
     void keep(const char* s, std::size_t n);
-    void waitForPage();
+    // False when the player typed an answer at the pause (the rest is shown unpaged).
+    bool waitForPage();
 
     std::ostream& target_;
     bool terminal_;
@@ -106,6 +113,7 @@ private:
     ScreenSize fixedSize_;
     std::string pending_;  // terminal: not yet shown
     std::string written_;
+    std::string typedAhead_;
 };
 
 }  // namespace kv

@@ -16,6 +16,15 @@ namespace kv {
 
 namespace {
 
+// The planets the player has taken: each conquered world flies the player's flag.
+int conqueredPlanets(const Game& game) {
+    int count = 0;
+    for (const Planet& planet : game.universe.Planets) {
+        count += planet.Player_Owned ? 1 : 0;
+    }
+    return count;
+}
+
 // The share of a pool that is left, in percent. A pool without a maximum shows 0
 // rather than the quotient of a division by zero.
 float poolPercent(float current, float maximum) {
@@ -137,7 +146,7 @@ void printMissionDescription(std::ostream& out, const Mission& mission) {
 void printMissionRewards(std::ostream& out, const Mission& mission) {
     out << "Mission Rewards:\n";
     if (mission.Type == "Bounty") {
-        out << "Bounty:\t\t\t\t" << mission.Bounty << '\n';
+        out << "Bounty:\t\t\t\t" << mission.Bounty << " Xarn" << '\n';  // a bounty is paid in Xarn
     } else {
         out << "Xarn:\t\t\t\t" << mission.Xarn_Reward << '\n';
     }
@@ -188,6 +197,8 @@ void showBasicPlayerInformation(Game& game) {
     out << "C.E. Level:\t\t\t\t" << player.CEXPLvl << '\n';
     out << "CEXP:\t\t\t\t\t" << player.CEXP << '\n';
     out << "CXP to Next Level:\t\t\t" << player.CEXPTNL << '\n';
+    // The line above is the threshold of the next level; what is left to gain:
+    out << "CXP Still Needed:\t\t\t" << (player.CEXPTNL > player.CEXP ? player.CEXPTNL - player.CEXP : 0) << '\n';
 }
 
 void showBasicShipInformation(Game& game) {
@@ -214,6 +225,7 @@ void showDetailedPlayerInformation(Game& game) {
     out << "Mothership Kills:\t\t\t" << player.MKills << '\n';
     out << "Titan Kills:\t\t\t\t" << player.TKills << '\n';
     out << "Planets Destroyed:\t\t\t" << player.Planets_Destroyed << '\n';
+    out << "Planets Conquered:\t\t\t" << conqueredPlanets(game) << '\n';
     out << "Player Resources:\n";
     const Resources& cargo = player.Cargo;
     out << "Xarn:\t\t\t\t\t" << cargo.Xarn << '\n';

@@ -248,7 +248,7 @@ bool missionBriefing(Game& game, int missionId) {
         printOreAmounts(out, m);
         out << '\n'
             << "Rewards: " << '\n'
-            << "Bounty: " << m.Bounty << '\n'
+            << "Bounty: " << m.Bounty << " Xarn" << '\n'
             << "Xarn: " << m.Xarn_Reward << '\n'
             << "Ore payment: 1 to 3 Xarn for each unit delivered" << '\n'
             << "(never more than " << kOrePaymentPercent << "% of what the ore fetches at this station's best bid)"
@@ -258,7 +258,7 @@ bool missionBriefing(Game& game, int missionId) {
             << "The ore must be delivered at another station than this one." << '\n';
     } else {
         out << "Rewards: " << '\n'
-            << "Bounty: " << m.Bounty << '\n'
+            << "Bounty: " << m.Bounty << " Xarn" << '\n'
             << "Xarn: " << m.Xarn_Reward << '\n';
         printOreAmounts(out, m);
         out << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
@@ -278,7 +278,10 @@ std::optional<int> chooseMissionToEvaluate(Game& game) {
     const std::vector<Mission>& missions = game.player.Missions;
     out << "Please choose one of the following missions to evaluate:" << '\n';
     if (missions.empty()) {
-        out << "You have not undertaken any missions yet." << '\n';
+        // A pilot whose missions are all done has undertaken some: none is under way.
+        out << (game.player.Other_Missions.empty() ? "You have not undertaken any missions yet."
+                                                   : "You have no missions under way.")
+            << '\n';
         return std::nullopt;
     }
     out << "0) Cancel" << '\n';
@@ -329,6 +332,11 @@ void evaluateMission(Game& game, int position) {
             for (const auto& [resource, amount] : ore) {
                 if (resourceAmount(player.Cargo, resource) < amount) {
                     printMessage(game, 2014);
+                    std::vector<std::pair<Resource, long long>> needed;
+                    for (const auto& [kind, wanted] : ore) {
+                        needed.emplace_back(kind, wanted);
+                    }
+                    out << shortfallLine(player.Cargo, needed) << '\n';
                     return;
                 }
             }

@@ -189,7 +189,7 @@ void saveGameFromMenu(Game& game) {
     // Another pilot's game is only replaced when the player says so.
     const std::optional<std::string> other = savedPilotName(game);
     if (other && *other != game.player.Pilot_Name) {
-        const bool replace = askYesNo(game,
+        const bool replace = askGuardedYesNo(game,
                                       "The save holds the game of another pilot, " + *other +
                                           ".  Saving replaces it (the backups keep it).  Save anyway?",
                                       "(Y/y)es|(N/n)o");

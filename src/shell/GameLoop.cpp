@@ -144,18 +144,21 @@ void travelToStation(Game& game) {
 // "7) Quit": true when the game is to end. With changes since the last save or
 // load the player is asked to save first; a save that fails keeps the game going.
 bool confirmQuit(Game& game) {
+    // The last line before the closing pause says what became of the game.
     if (!worldChangedSinceSave(game)) {
+        game.out() << "Farewell, pilot." << '\n';
         return true;
     }
-    if (!askYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
-        game.out() << '\n';
+    if (!askGuardedYesNo(game, "Save before quitting?", "(Y/y)es/(N/n)o")) {
+        game.out() << '\n' << "Your game was not saved.  Farewell, pilot." << '\n';
         return true;
     }
     game.out() << '\n'
                << "Beginning saving process...\n"
                << "Opening save database...\n";
     if (saveGame(game)) {
-        game.out() << "Player data saved successfully!\n";
+        game.out() << "Player data saved successfully!\n"
+                   << "Your game was saved.  Farewell, pilot." << '\n';
         return true;
     }
     game.out() << "Saving did not complete successfully.  Check the game log for more details.\n";
@@ -287,6 +290,7 @@ int runGame(Game& game) {
         while (true) {
             bool continued = false;
             if (!runTitle(game, continued)) {
+                game.out() << "Farewell, pilot." << '\n';
                 game.console.pause();
                 return 0;
             }

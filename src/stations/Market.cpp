@@ -229,7 +229,9 @@ int browseList(Game& game, const MarketList& list) {
         if (offersNext) {
             out << next << ") " << "Next 10 items" << '\n';
         }
-        out << back << ") " << "Return to weapons menu" << '\n' << "> ";
+        // The ship list was opened from the market menu, the weapon lists from the weapons menu.
+        out << back << ") " << (list.table == "Ship_Data" ? "Return to market menu" : "Return to weapons menu") << '\n'
+            << "> ";
         const std::optional<int> choice = readChoice(game, game.choices.menuChoice);
         out << '\n' << '\n';
         if (choice == back) {
@@ -258,7 +260,7 @@ bool itemDetail(Game& game, const std::string& kind, int id, std::string_view ty
         printShipSheet(game.out(), game.stationData.firstShip());
     }
     printCostLines(game.out(), purchase);
-    return askToPurchase(game, purchase, "weapon");
+    return askToPurchase(game, purchase, kind == "Ship" ? "ship" : "weapon");
 }
 
 void purchaseItem(Game& game, const std::string& kind, int id, std::string_view typeWord) {

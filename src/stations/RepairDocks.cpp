@@ -88,7 +88,12 @@ void repairDocks(Game& game) {
     if (player.Cargo.Xarn < points * rates.Xarn || player.Cargo.Rubies < points * rates.Rubies ||
         player.Cargo.Diamonds < points * rates.Diamonds || player.Cargo.Draconic < points * rates.Draconic) {
         printMessage(game, 2013);
-        game.out() << '\n';
+        game.out() << shortfallLine(player.Cargo, {{Resource::Xarn, points * rates.Xarn},
+                                                   {Resource::Rubies, points * rates.Rubies},
+                                                   {Resource::Diamonds, points * rates.Diamonds},
+                                                   {Resource::Draconic, points * rates.Draconic}})
+                   << '\n'
+                   << '\n';
         return;
     }
     const int p = static_cast<int>(points);

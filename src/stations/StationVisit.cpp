@@ -17,6 +17,14 @@ namespace kv {
 
 namespace {
 
+std::string pricesAgainstUsual(double percent) {
+    const std::string shown = percentText(percent < 0 ? -percent : percent);
+    if (shown == "0.0%") {
+        return "Prices here are the usual ones.";
+    }
+    return "Prices here are " + shown + (percent > 0 ? " above" : " below") + " the usual.";
+}
+
 // Docks at the lasting station at `index` and runs the station menu until departure.
 void dockAt(Game& game, int index) {
     Universe& universe = game.universe;
@@ -56,10 +64,15 @@ int stationMenu(Game& game) {
     std::ostream& out = game.out();
     const Station& station = game.universe.Current_Station;
     const bool enemy = isEnemyStation(game);
-    out << "Welcome to " << station.Name << " Station." << '\n'
-        << "Please note that due to " << message(game, 2019)
-        << "our prices have been changed.  The current sales rate is "
-        << percentText(static_cast<double>(station.Cost_Multiplier) * 100.0) << "." << '\n';
+    out << "Welcome to " << station.Name << " Station." << '\n';
+    if (!game.visit.pricesTold) {
+        // Once a visit, and whether the prices stand above or below the usual.
+        game.visit.pricesTold = true;
+        const double percent = static_cast<double>(station.Cost_Multiplier) * 100.0;
+        out << "Please note that due to " << message(game, 2019)
+            << "our prices have been changed.  The current sales rate is " << percentText(percent) << "." << '\n'
+            << pricesAgainstUsual(percent) << '\n';
+    }
     printMessage(game, 1);
     out << "1) Station Emporium" << '\n' << "2) Repair Docks" << '\n' << "3) Bar" << '\n' << "4) Bounty Office" << '\n';
     if (!enemy) {

@@ -19,6 +19,7 @@ struct VisitState {
     bool pilotsDrawn = false;
     std::vector<PilotForHire> pilotsForHire;
     bool rumourTold = false;
+    bool pricesTold = false;  // the note on this station's prices comes once a visit
 };
 
 }  // namespace kv

@@ -34,7 +34,10 @@ void Station::removeOneItem(int position) {
     if (slot.Number_Of_Items >= 2) {
         applyStatOperation(slot.Number_Of_Items, 1, "sub");
     } else {
+        // The later slots move up; the compartment itself stays, empty, at the end,
+        // so that using a clone does not shrink the storage.
         Storage_Slots.erase(Storage_Slots.begin() + position);
+        Storage_Slots.emplace_back();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context/Game.h"
+#include "context/Numbers.h"
 #include "context/Prompts.h"
 #include "world/Relationship.h"
 
@@ -243,7 +244,9 @@ int chooseStation(Game& game, const std::vector<Station>& nearby) {
     // A station's card names the faction it answers to, the one its prices and
     // docking rules follow, even where the player has no standing with it yet.
     printAffiliation(game, station.Affiliation, "Relation Status:\t", true);
-    out << "Cost Multiplier:\t" << station.Cost_Multiplier << "\n\n";
+    // Both forms: the multiplier and the sales rate the station's welcome gives.
+    out << "Cost Multiplier:\t" << station.Cost_Multiplier << " (sales rate "
+        << percentText(static_cast<double>(station.Cost_Multiplier) * 100.0) << ")" << "\n\n";
 
     return askYesNo(game, "Are you sure you wish to travel to this station?", "(Y/y)es|(N/n)o", ">") ? index : -1;
 }

@@ -69,7 +69,7 @@ std::string weaponDetail(Game& game, int id) {
     return detail;
 }
 
-int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, const char* prompt, bool ships) {
+int pickFrom(Game& game, const std::string& heading, std::vector<MenuOption> options, const char* prompt, bool ships) {
     Menu menu;
     if (game.console.showsDetails()) {
         std::size_t widest = 0;
@@ -82,11 +82,24 @@ int pickFrom(Game& game, int headingMessage, std::vector<MenuOption> options, co
             menu.details.push_back(detail.empty() ? detail : std::string(widest - width, ' ') + detail);
         }
     }
-    menu.heading = message(game, headingMessage);
+    menu.heading = heading;
     menu.defaultChoice = options.front().number;
     menu.options = std::move(options);
     menu.prompt = prompt;
     return askMenu(game, game.choices.menuChoice, menu);
+}
+
+// The mission every new pilot holds from the start, and where to report it.
+void tellStartingMission(Game& game, const Mission& mission) {
+    if (mission.Name.empty()) {
+        return;  // no such row: nothing is held
+    }
+    game.out() << "Fleet Command has given you your first mission: " << mission.Name << "." << '\n'
+               << mission.Description << '\n'
+               << "Report it at the Bounty Office or the Earth Alliance Field Office of any station (their "
+                  "option 2, the evaluation); the Information Database lists your missions."
+               << '\n'
+               << '\n';
 }
 
 }  // namespace
@@ -131,11 +144,11 @@ std::string askPilotName(Game& game) {
 }
 
 int pickStartingShip(Game& game) {
-    return pickFrom(game, 3, {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">", true);
+    return pickFrom(game, message(game, 3), {{1, "Arcon"}, {2, "Osprey"}, {3, "Rifter"}, {4, "Incurses"}, {5, "Morgul"}}, ">", true);
 }
 
 int pickStartingLaser(Game& game) {
-    return pickFrom(game, 4,
+    return pickFrom(game, message(game, 4),
                     {{1, "Low-Tech Phaser Array"},
                      {2, "Ion-Particle Blaster"},
                      {3, "50mm Suspended Coil Laser Cannon"},
@@ -146,7 +159,7 @@ int pickStartingLaser(Game& game) {
 }
 
 int pickStartingMissile(Game& game) {
-    return pickFrom(game, 10,
+    return pickFrom(game, message(game, 10),
                     {{31, "Calamity Lite Standard"},
                      {32, "Ravager Lite"},
                      {33, "Cruise Missile"},
@@ -157,7 +170,11 @@ int pickStartingMissile(Game& game) {
 }
 
 int pickStartingBomb(Game& game) {
-    return pickFrom(game, 11,
+    // The bombs get a heading of their own, as the ships and missiles have (message
+    // 11 is the bare "only the options listed" line).
+    return pickFrom(game,
+                    "Fleet Command has cleared the following bombs for new pilots.  Please choose your starting "
+                    "bomb:",
                     {{102, "Destructor"}, {103, "Neopryte"}, {104, "Lite Gettysburg"}, {105, "Nako Advanced"}}, ">", false);
 }
 
@@ -199,6 +216,7 @@ void startNewGame(Game& game) {
 
     player.Missions.emplace_back();
     player.Missions.back().fillMission(3, data);
+    tellStartingMission(game, player.Missions.back());
 
     player.addRelationship("Earth Alliance", 80);
     player.addRelationship("Juslorth Empire", -100);

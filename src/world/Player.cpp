@@ -72,7 +72,10 @@ int Player::affinityWith(const std::string& faction, Random& random) {
 }
 
 void Player::addRelationship(std::string name, int affinity) {
-    Relationships.push_back({std::move(name), affinity});
+    if (name.empty()) {
+        return;  // a ship of no faction: there is no one to stand with
+    }
+    Relationships.push_back({std::move(name), clampAffinity(affinity)});
 }
 
 }  // namespace kv

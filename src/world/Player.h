@@ -80,7 +80,9 @@ struct Player : Ship {
 
     // Relationships.
     // The affinity of `faction`; a faction not met yet is added with -20 to 20.
+    // A ship of no faction (an empty name) gets the draw but no relationship.
     int affinityWith(const std::string& faction, Random& random);
+    // Adds `name` with `affinity` kept in -100..100; an empty name adds nothing.
     void addRelationship(std::string name, int affinity);
 };
 

@@ -14,6 +14,12 @@ std::string affinityTier(int affinity) {
     return "Enemies";
 }
 
+int clampAffinity(int affinity) {
+    if (affinity < kLowestAffinity) return kLowestAffinity;
+    if (affinity > kHighestAffinity) return kHighestAffinity;
+    return affinity;
+}
+
 bool friendlyOrBetter(int affinity) { return affinity >= 52; }
 
 }  // namespace kv

@@ -17,4 +17,15 @@ std::string_view resourceLabel(Resource which) {
     return "";
 }
 
+std::string shortfallLine(const Resources& carried, const std::vector<std::pair<Resource, long long>>& needed) {
+    std::string missing;
+    for (const auto& [which, amount] : needed) {
+        const long long short_by = amount - resourceAmount(carried, which);
+        if (short_by > 0) {
+            missing += (missing.empty() ? "" : ", ") + std::to_string(short_by) + " " + std::string(resourceLabel(which));
+        }
+    }
+    return missing.empty() ? missing : "Still needed: " + missing + ".";
+}
+
 }  // namespace kv

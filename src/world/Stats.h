@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <type_traits>
 
 namespace kv {
@@ -75,5 +78,9 @@ inline int resourceAmount(const Resources& r, Resource which) {
 
 // The label of a resource in lists shown to the player ("Nuclear Waste" with a blank).
 std::string_view resourceLabel(Resource which);
+
+// What `carried` lacks of `needed`, as the player is told it: "Still needed: 40
+// Rubies, 12 Diamonds." in the order given; empty when nothing is missing.
+std::string shortfallLine(const Resources& carried, const std::vector<std::pair<Resource, long long>>& needed);
 
 }  // namespace kv

@@ -128,7 +128,7 @@ struct AllyCase {
     int affinity;
     bool ownFaction;  // the planet flies the player's own faction's flag
     const char* input;
-    bool asked;
+    int asked;  // how often the question was put
     bool fights;
     int affinityAfter;
 };
@@ -147,7 +147,8 @@ TEST_P(AllyAttack, AskedBeforeTheFirstShotAndPaidInStanding) {
 
     const std::string question = "Vesta is an ally. Attacking it will make enemies of Vestan Union. Attack anyway?\n"
                                  "(Y/y)es/(N/n)o\n> ";
-    EXPECT_EQ(countOf(f.output(), question), c.asked ? 1 : 0) << f.output();
+    EXPECT_EQ(countOf(f.output(), question), c.asked) << f.output();
+    EXPECT_EQ(countOf(f.output(), msgLine(5)), c.asked > 1 ? c.asked - 1 : 0);
     EXPECT_EQ(planet.Player_Owned, c.fights);
     EXPECT_EQ(f.player().affinityWith(kFaction, f.random()), c.affinityAfter);
 }
@@ -156,14 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AllyAttack,
     ::testing::Values(
         // Yes: -30 for the attack, -30 more for the conquest (in place of the usual 10).
-        AllyCase{"AlliesAttacked", 80, false, "2\ny\n2\n1\n", true, true, 20},
-        AllyCase{"FriendlyAttacked", 52, false, "2\nY\n2\n1\n", true, true, -8},
+        AllyCase{"AlliesAttacked", 80, false, "2\ny\n2\n1\n", 1, true, 20},
+        AllyCase{"FriendlyAttacked", 52, false, "2\nY\n2\n1\n", 1, true, -8},
         // No: back to the opening, nothing lost; the player leaves.
-        AllyCase{"AlliesSpared", 80, false, "2\nn\n4\n", true, false, 80},
+        AllyCase{"AlliesSpared", 80, false, "2\nn\n4\n", 1, false, 80},
+        // A stray key starts no war, even through a pipe: the question comes again.
+        AllyCase{"StrayKeyAsksAgain", 80, false, "2\nx\nattack\nn\n4\n", 3, false, 80},
         // The player's own faction pays as well.
-        AllyCase{"OwnFactionAttacked", 80, true, "2\ny\n2\n1\n", true, true, 20},
+        AllyCase{"OwnFactionAttacked", 80, true, "2\ny\n2\n1\n", 1, true, 20},
         // Below Friendly: no question, and a conquest costs the usual 10.
-        AllyCase{"WarmNotAsked", 51, false, "2\n2\n1\n", false, true, 41}),
+        AllyCase{"WarmNotAsked", 51, false, "2\n2\n1\n", 0, true, 41}),
     [](const ::testing::TestParamInfo<AllyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

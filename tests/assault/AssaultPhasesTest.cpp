@@ -12,7 +12,7 @@
 namespace kv::test {
 namespace {
 
-const char* const kShieldMenu = "1) Attack\n2) Move the Ship\n3) Retreat\n> ";
+const char* const kShieldMenu = "1) Attack\n3) Move the Ship\n4) Retreat\n> ";
 const char* const kDefenseMenuOne = "1) Attack\n3) Move the Ship\n4) Retreat\n> ";
 const char* const kDefenseMenuMany = "1) Attack\n2) Change Target\n3) Move the Ship\n4) Retreat\n> ";
 const char* const kPlanetMenu = "1) Hail the planet\n2) Launch bombs\n3) Retreat\n> ";
@@ -94,10 +94,11 @@ TEST(AssaultPhases, BombingToNothingDestroysThePlanet) {
 }
 
 TEST(AssaultPhases, FirstDefenseFallsAndTheSecondBecomesCurrent) {
-    // Two towers of one name. Round 1: the card takes the first, a volley of 10 fells it,
-    // the second idles (a = 21). Round 2: no card and no "Change Target"; the volley hits
-    // the second; it idles. Round 3: a successful retreat.
-    AssaultFixture f("y\n1\n1\n" "1\n1\n" "4\n");
+    // Two towers of one name. Round 1: no card (the first is the target until the
+    // player changes it), a volley of 10 fells it, the second idles (a = 21). Round 2:
+    // no card and no "Change Target"; the volley hits the second; it idles. Round 3: a
+    // successful retreat.
+    AssaultFixture f("1\n1\n" "1\n1\n" "4\n");
     makeAttacker(f.player(), 10, -80);
     Planet planet = makePlanet(10);
     planet.Defenses = {makeDefense("Laser Tower", 10, 5), makeDefense("Laser Tower", 20, 5)};
@@ -106,10 +107,7 @@ TEST(AssaultPhases, FirstDefenseFallsAndTheSecondBecomesCurrent) {
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
 
     const std::string out = f.output();
-    EXPECT_EQ(countOf(out, "Target 1 of 2\nLaser Tower's Status\n"
-                           "Laser Tower's Structural Integrity: 100.0% (10.0 / 10.0)\n\n\n"
-                           "Do you wish to target this defense?\n(Y/y)es/(N/n)o\n> "),
-              1);
+    EXPECT_EQ(countOf(out, "Target "), 0);
     EXPECT_EQ(countOf(out, kDefenseMenuMany), 1);
     EXPECT_EQ(countOf(out, kDefenseMenuOne), 2);
     EXPECT_EQ(planet.Defenses[0].Integrity, 0);
@@ -119,13 +117,14 @@ TEST(AssaultPhases, FirstDefenseFallsAndTheSecondBecomesCurrent) {
 }
 
 TEST(AssaultPhases, ChosenDefenseTakesTheVolleyThenTheFirstStandingIsCurrent) {
-    // Round 1: "n" skips the first card, "y" takes the second, which falls; the first
-    // idles. Round 2: the first is current and takes the volley. Round 3: retreat.
-    AssaultFixture f("n\ny\n1\n1\n" "1\n1\n" "4\n");
+    // Round 1: "Change Target", "n" skips the first card, "y" takes the second; both
+    // idle. Round 2: the second falls to the volley; the first idles. Round 3: the first
+    // is current without a card and takes the volley. Round 4: retreat.
+    AssaultFixture f("2\nn\ny\n" "1\n1\n" "1\n1\n" "4\n");
     makeAttacker(f.player(), 10, -80);
     Planet planet = makePlanet(10);
     planet.Defenses = {makeDefense("Laser Tower", 20, 5), makeDefense("Laser Tower", 10, 5)};
-    f.random().script({0, 20, 0, 20, 19});
+    f.random().script({20, 20, 0, 20, 0, 20, 19});
 
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
 
@@ -136,9 +135,9 @@ TEST(AssaultPhases, ChosenDefenseTakesTheVolleyThenTheFirstStandingIsCurrent) {
 }
 
 TEST(AssaultPhases, ChangeTargetShowsTheCardAgainAndFiresNothing) {
-    // Round 1: take the first, then "Change Target" and take the second; nothing is
-    // fired, both idle. Round 2: the second is the target and falls.
-    AssaultFixture f("y\n2\nn\ny\n" "n\ny\n1\n1\n" "4\n");
+    // Round 1: "Change Target" and take the second; nothing is fired, both idle.
+    // Round 2: the second is still the target, without a card, and falls.
+    AssaultFixture f("2\nn\ny\n" "1\n1\n" "4\n");
     makeAttacker(f.player(), 10, -80);
     Planet planet = makePlanet(10);
     planet.Defenses = {makeDefense("Laser Tower", 10, 5), makeDefense("Ion Cannon", 10, 5)};
@@ -147,16 +146,16 @@ TEST(AssaultPhases, ChangeTargetShowsTheCardAgainAndFiresNothing) {
     EXPECT_EQ(runPlanetAssault(f.game(), planet), "Won");
 
     const std::string out = f.output();
-    EXPECT_EQ(countOf(out, msgLine(26) + "Target 1 of 2\n"), 3);
-    EXPECT_EQ(countOf(out, "Ion Cannon's Status\n"), 2);
+    EXPECT_EQ(countOf(out, msgLine(26) + "Target 1 of 2\n"), 1);
+    EXPECT_EQ(countOf(out, "Ion Cannon's Status\n"), 1);
     EXPECT_EQ(planet.Defenses[0].Integrity, 10);
     EXPECT_EQ(planet.Defenses[1].Integrity, 0);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
 }
 
 TEST(AssaultPhases, MovingInOrbitShowsOnlyThePlayersPosition) {
-    // Shield phase "2", then a defense-phase turn "3", then a retreat.
-    AssaultFixture f("2\n" "1\n1\n" "3\n" "4\n");
+    // Shield phase "3", then a defense-phase turn "3", then a retreat.
+    AssaultFixture f("3\n" "1\n1\n" "3\n" "4\n");
     makeAttacker(f.player(), 10, -80);
     f.player().Position_X = 1;
     f.player().Position_Y = -2;

@@ -148,7 +148,7 @@ TEST_P(DefenseTerms, OffersTermsOnlyWhenStrongAgainstAWeakPlayer) {
 
     defenseAct(f.game(), defense);
 
-    EXPECT_EQ(countOf(f.output(), msgLine(2002)), c.offers ? 2 : 0);
+    EXPECT_EQ(countOf(f.output(), msgLine(2002)), c.offers ? 1 : 0);
     EXPECT_EQ(f.player().Battle_State, "");
     EXPECT_EQ(f.random().scriptedLeft(), 0u);
 }
@@ -165,7 +165,7 @@ TEST(AssaultTurns, WingmenIdleUntilThePlayerFires) {
     // The wingman moves first. Round 1: it idles, the player holds orbit. Round 2: it
     // idles, the player fires 10. Round 3: it attacks (a = 1, m = 1: single, pick, roll)
     // for 10, then the player retreats.
-    AssaultFixture f("2\n" "1\n1\n" "3\n");
+    AssaultFixture f("3\n" "1\n1\n" "4\n");
     makeAttacker(f.player(), 10, -80);
     f.player().Wingmen.push_back(makeWingman(9, 10));
     Planet planet = makePlanet(10);

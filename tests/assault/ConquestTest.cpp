@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "AssaultFixture.h"
 #include "battle/Conquest.h"
@@ -31,6 +32,21 @@ TEST(Conquest, BombsStrikeAShareOfThePeopleLeft) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(struckPopulation(c.population, c.dealt), c.struck) << c.population << " " << c.dealt;
+    }
+}
+
+// Each conquest costs the former owners' standing, but never below the lowest
+// standing the tier words cover.
+TEST(Conquest, TheFormerOwnersStandingFallsButStaysInRange) {
+    for (const auto& [before, after] : {std::pair{-20, -30}, std::pair{-95, -100}, std::pair{-100, -100}}) {
+        AssaultFixture f;
+        f.player().Affiliated = "Earth Alliance";
+        f.player().Relationships = {{kFaction, before}};
+        Planet planet = makePlanet(0);
+        conquerPlanet(f.game(), planet);
+        ASSERT_EQ(f.player().Relationships.size(), 1u);
+        EXPECT_EQ(f.player().Relationships[0].Relation_Affinity, after) << before;
+        EXPECT_TRUE(planet.Player_Owned);
     }
 }
 

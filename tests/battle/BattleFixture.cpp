@@ -18,7 +18,7 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
-BattleFixture::BattleFixture(const std::string& input) {
+BattleFixture::BattleFixture(const std::string& input, TerminalFlags terminal) {
     exec(
         "CREATE TABLE Ship_Data (ID INTEGER PRIMARY KEY, Name TEXT, Description TEXT, Ship_Class TEXT,"
         " Max_Shield_Capacity REAL, Armor_Strength REAL, Max_Hull_Integrity REAL, Total_Hardpoints INTEGER,"
@@ -44,7 +44,7 @@ BattleFixture::BattleFixture(const std::string& input) {
     for (int id = 1; id <= 7; ++id) {
         addText("Race_Data", id, "Race " + std::to_string(id));
     }
-    harness_ = std::make_unique<GameHarness>(input, 1, dir_.path());
+    harness_ = std::make_unique<GameHarness>(input, 1, dir_.path(), terminal);
 }
 
 void BattleFixture::exec(const std::string& sql) {

@@ -35,7 +35,7 @@ struct WeaponRow {
 // and the battle messages ("Message 5", "Message 26", "Message 36" ... "Message 40").
 class BattleFixture {
 public:
-    explicit BattleFixture(const std::string& input = "");
+    explicit BattleFixture(const std::string& input = "", TerminalFlags terminal = {});
 
     GameHarness& harness() { return *harness_; }
     Game& game() { return harness_->game(); }

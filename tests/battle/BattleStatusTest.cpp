@@ -51,7 +51,7 @@ TEST_F(BattleStatusTest, ABattleWithOneEnemyShowsItsStatusAboveTheMenu) {
               "The retreat fails: the ship is still in the fight.\n");
 }
 
-TEST_F(BattleStatusTest, BeatenEnemiesLeaveTheStatusAndTheTargetIsMarked) {
+TEST_F(BattleStatusTest, TheTargetIsAskedForOnlyWhenItFallsAndTheStatusMarksIt) {
     fx.enemies().Escorts.resize(2);
     makeCombatant(fx.enemies().Escorts[0], "Raven", "Beak", 80, 3);
     makeCombatant(fx.enemies().Escorts[1], "Ghost", "Shade", 60, 3);
@@ -59,20 +59,36 @@ TEST_F(BattleStatusTest, BeatenEnemiesLeaveTheStatusAndTheTargetIsMarked) {
     fx.enemies().Escorts[1].Class = "Destroyer";
     fx.enemies().Escorts[1].Disabled = true;
     fx.enemies().Escorts[1].Disabled_Turns = 2;
-    fx.enemies().HPoints = 0;
     fx.battle().enemyCount = 3;
-    fx.random().script({drawFor(100)});  // the retreat succeeds
-    fx.battle().targetIndex = 2;
-    const std::string out = turn("n\ny\n4\n");
-    EXPECT_EQ(fx.battle().targetIndex, 1);
+
+    // The current target still fights: no card, whatever the number of enemies.
+    fx.random().script({drawFor(15)});  // the retreat fails
+    std::string out = turn("4\n");
+    EXPECT_EQ(out.find("Target "), std::string::npos);
+    EXPECT_EQ(fx.battle().targetIndex, 0);
+
+    // It has fallen: the cards of those still fighting, then the status marks the pick.
+    fx.enemies().HPoints = 0;
+    fx.random().script({drawFor(15)});
+    out = turn("n\ny\n4\n");
+    EXPECT_EQ(fx.battle().targetIndex, 2);
     EXPECT_EQ(out.find("Viper (Sting),"), std::string::npos);
-    // The status comes before the target card, so the current target is the one marked.
-    EXPECT_EQ(out.rfind("Message 26\nEnemy ships still fighting:\n"
-                        "    Raven (Beak), Cruiser: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"
-                        "  > Ghost (Shade), Destroyer: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%, disabled for 2 turns\n"
-                        "\nTarget 3 of 3\n",
-                        0),
-              0u);
+    EXPECT_EQ(out.rfind("Target 2 of 3\n", 0), 0u);
+    EXPECT_NE(out.find("Target 3 of 3\n"), std::string::npos);
+    EXPECT_NE(out.find("Message 26\nEnemy ships still fighting:\n"
+                       "    Raven (Beak), Cruiser: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"
+                       "  > Ghost (Shade), Destroyer: 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%, disabled for 2 turns\n"
+                       "\n1) Attack\n2) Change Target\n"),
+              std::string::npos);
+
+    // Only one left after the pick falls: it is the target without asking.
+    fx.enemies().Escorts[1].HPoints = 0;
+    fx.random().script({drawFor(100)});  // the retreat succeeds
+    out = turn("4\n");
+    EXPECT_EQ(out.find("Target "), std::string::npos);
+    EXPECT_EQ(fx.battle().targetIndex, 1);
+    EXPECT_NE(out.find("  > Raven (Beak), Cruiser"), std::string::npos);
+    EXPECT_NE(out.find("\n1) Attack\n3) Move the Ship\n4) Retreat\n"), std::string::npos) << "nothing to change to";
     EXPECT_NE(out.find("The retreat succeeds: the ship breaks away.\n"), std::string::npos);
 }
 
@@ -167,6 +183,64 @@ TEST_F(BattleStatusTest, TheOpeningShowsTheArmamentAndThenItsMenuAgain) {
                        "The retreat succeeds: the ship breaks away.\n"),
               std::string::npos);
     EXPECT_EQ(fx.random().scriptedLeft(), 0u);
+}
+
+
+// A round as the screen shows it: three enemies, two wingmen, the status of both
+// sides and the battle menu. On a terminal the player's side takes one line a ship
+// and the whole round fits 80x24 without a pause; a pipe keeps the status blocks.
+TEST(BattleRoundOnScreen, OwnShipsTakeOneLineEachOnATerminal) {
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "terminal" : "pipe");
+        TerminalFlags flags;
+        flags.outputIsTerminal = terminal;
+        flags.size = {80, 24};
+        BattleFixture fx("4\n", flags);
+        makeCombatant(fx.player(), "Ace", "Falcon", 100, 5);
+        fx.player().SPoints = 44.4f;
+        for (const char* name : {"Wing", "Kite"}) {
+            Player& wingman = fx.player().Wingmen.emplace_back();
+            makeCombatant(wingman, name, "Sparrow", 100, 3);
+        }
+        fx.player().Wingmen[1].Disabled = true;
+        fx.player().Wingmen[1].Disabled_Turns = 2;
+        makeCombatant(fx.enemies(), "Viper", "Sting", 100, 1);
+        fx.enemies().Escorts.resize(2);
+        makeCombatant(fx.enemies().Escorts[0], "Raven", "Beak", 80, 3);
+        makeCombatant(fx.enemies().Escorts[1], "Ghost", "Shade", 60, 3);
+        fx.battle().enemyCount = 3;
+        fx.battle().engaged = true;
+        fx.random().script({drawFor(15)});  // the retreat fails
+
+        // The end of the last round as the screen had it: volleys of two rows each.
+        for (const char* shooter : {"Tess (Arcon)", "Wing (Sparrow)", "Raven (Beak)"}) {
+            fx.game().out() << shooter << " hits Viper (Sting): 43.0 shield, 0.0 armor, 0.0 hull damage (left: "
+                            << "shield 107.0, armor 120.0, hull 140.0).\n";
+        }
+        showSideStatus(fx.game());
+        playTurn(fx.game(), {"Ace", 5, Side::Player, 0});
+        const std::string out = fx.takeOutput();
+        if (terminal) {
+            EXPECT_NE(out.find("Your ships:\n"
+                               "  Ace (Falcon): shield 44.4%, armor 100.0%, hull 100.0%\n"
+                               "  Wing (Sparrow): shield 100.0%, armor 100.0%, hull 100.0%\n"
+                               "  Kite (Sparrow): shield 100.0%, armor 100.0%, hull 100.0%, disabled for 2 turns\n\n"),
+                      std::string::npos)
+                << out;
+            EXPECT_EQ(out.find("Ace's Status"), std::string::npos);
+            // Each enemy keeps to one row of 80 columns.
+            EXPECT_NE(out.find("\n> Viper (Sting), : 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"
+                               "  Raven (Beak), : 0.00 km, shield 100.0%, armor 100.0%, hull 100.0%\n"),
+                      std::string::npos);
+            EXPECT_EQ(out.find("-- more"), std::string::npos);
+            EXPECT_LE(countOf(out, "\n"), 23);
+        } else {
+            EXPECT_EQ(out.find("Your ships:"), std::string::npos);
+            EXPECT_NE(out.find("Ace's Status\nAce's Rank: "), std::string::npos);
+            EXPECT_NE(out.find("Kite's Status\n"), std::string::npos);
+        }
+        EXPECT_NE(out.find("4) Retreat\n> "), std::string::npos);
+    }
 }
 
 }  // namespace

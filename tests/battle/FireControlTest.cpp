@@ -255,15 +255,31 @@ TEST_F(TargetTest, DecliningEveryEnemyTakesTheFirst) {
 
 TEST_F(TargetTest, BeatenEnemiesAreSkipped) {
     fx.enemies().HPoints = 0;
-    fx.enemies().Escorts[1].Battle_State = "Retreated";
-    EXPECT_EQ(select("n\n"), 1);
+    EXPECT_EQ(select("n\nn\n"), 1);
     EXPECT_EQ(out.find("Target 1 of 3"), std::string::npos);
     EXPECT_NE(out.find("Target 2 of 3"), std::string::npos);
-    EXPECT_EQ(out.find("Target 3 of 3"), std::string::npos);
+    EXPECT_NE(out.find("Target 3 of 3"), std::string::npos);
+}
 
-    fx.enemies().HPoints = 100;
-    fx.enemies().Escorts[0].Battle_State = "Surrendered";
-    EXPECT_EQ(select("n\nn\n"), 0);
+TEST_F(TargetTest, TheOneEnemyStillFightingIsTakenWithoutAsking) {
+    struct Case {
+        const char* what;
+        int beatenLead;       // 1: the lead has no hull left
+        const char* escort1;  // the battle state of the second escort
+        int expected;
+    };
+    const Case cases[] = {
+        {"the lead and one escort beaten", 1, "Retreated", 1},
+        {"both escorts gone", 0, "Surrendered", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx.enemies().HPoints = c.beatenLead ? 0 : 100;
+        fx.enemies().Escorts[0].Battle_State = c.expected == 0 ? "Surrendered" : "In Battle";
+        fx.enemies().Escorts[1].Battle_State = c.escort1;
+        EXPECT_EQ(select("n\n"), c.expected);
+        EXPECT_EQ(out.find("Target "), std::string::npos);
+    }
 }
 
 TEST_F(TargetTest, DisabledEnemyCardShowsItsDowntime) {

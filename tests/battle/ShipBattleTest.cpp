@@ -231,7 +231,7 @@ TEST_F(BattleTest, ChangeTargetOnlyWithTwoOrMoreEnemies) {
 
     fx.battle().playerHasFired = false;
     addEscort("Raven", 1);
-    fx.setInput("y\n2\nn\ny\n");
+    fx.setInput("2\nn\ny\n");
     playTurn(fx.game(), {"Ace", 5, Side::Player, 0});
     out = fx.takeOutput();
     EXPECT_NE(out.find("1) Attack\n2) Change Target\n3) Move the Ship\n4) Retreat\n> \n"), std::string::npos);
@@ -344,7 +344,7 @@ TEST_F(BattleTest, BattleEndsInTheMiddleOfARound) {
     scriptPlacement();
     scriptEnemyRetreat();  // the lead
     scriptEnemyRetreat();  // the escort, which joined the fight when the opening ended
-    const std::string out = fight("y\n2\n");
+    const std::string out = fight("2\n");
     EXPECT_EQ(result, "Won");
     EXPECT_EQ(fx.random().scriptedLeft(), 0u);
     EXPECT_EQ(countOf(out, "Message 26"), 1);
@@ -397,7 +397,7 @@ TEST_F(BattleTest, EscortsJoinOnlyOnceTheOpeningEndsInAFight) {
     scriptPlacement();
     fx.random().script({drawFor(15)});   // the escort's talk roll: it acts in the first round
     fx.random().script({drawFor(100)});  // then the player retreats
-    fight("y\n2\ny\n4\n");
+    fight("2\n4\n");
     EXPECT_EQ(fx.random().scriptedLeft(), 0u);
     EXPECT_FALSE(fx.battle().escortsEngaged);  // reset with the other flags
 }

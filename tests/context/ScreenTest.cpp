@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -131,6 +133,66 @@ TEST(Screen, ALongTextIsPagedSoTheMenuStaysOnTheLastScreen) {
     EXPECT_NE(last.find("Are you sure?\n1) Yes\n2) No\n>"), std::string::npos);
     EXPECT_NE(out.find("Briefing line 1\n"), std::string::npos);
     EXPECT_NE(out.find("Briefing line 40\n"), std::string::npos);
+}
+
+// The pager comes before a question's lines, never between them: a question
+// without options keeps its legend and prompt on the same screen.
+TEST(Screen, ThePagerNeverSplitsAQuestionFromItsLegendAndPrompt) {
+    for (int briefing = 40; briefing <= 50; ++briefing) {
+        Shown terminal("y\n", true, false, {80, 24});
+        for (int i = 1; i <= briefing; ++i) {
+            terminal.console.out() << "Briefing line " << i << "\n";
+        }
+        terminal.console.out() << "Do you wish to target this vessel?\n(Y/y)es/(N/n)o\n> ";
+        terminal.console.readAnswer();
+        const std::string out = terminal.out.str();
+        const std::string last = out.substr(out.rfind("\r\033[K") + 4);
+        EXPECT_NE(last.find("Do you wish to target this vessel?\n(Y/y)es/(N/n)o\n> "), std::string::npos)
+            << briefing << " lines";
+        EXPECT_LE(std::count(last.begin(), last.end(), '\n'), 23);
+    }
+}
+
+// What the player types at "-- more" instead of a bare Enter is the answer to the
+// question the pause came before; the next answer is read as usual.
+TEST(Screen, AnAnswerTypedAtThePagerIsKept) {
+    struct Case {
+        const char* atPager;  // typed at the first pause
+        char first;           // the answer then read
+    };
+    for (const Case c : {Case{"y\n", 'y'}, Case{"3\n", '3'}, Case{"\n", 'n'}}) {
+        SCOPED_TRACE(c.atPager);
+        int keys[2];
+        ASSERT_EQ(::pipe(keys), 0);
+        const std::string typed = std::string(c.atPager) + "\n\n\n";  // Enter for any later pause
+        ASSERT_EQ(::write(keys[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        ::close(keys[1]);
+        std::istringstream in("n\nq\n");
+        std::ostringstream out;
+        TerminalFlags flags;
+        flags.inputIsTerminal = true;
+        flags.outputIsTerminal = true;
+        flags.inputDescriptor = keys[0];
+        flags.size = {80, 24};
+        {
+            Console console(in, out, flags);
+            for (int i = 1; i <= 60; ++i) {
+                console.out() << "Briefing line " << i << "\n";
+            }
+            console.out() << "Do you wish to target this vessel?\n(Y/y)es/(N/n)o\n> ";
+            EXPECT_EQ(console.readAnswer(), c.first);
+            EXPECT_EQ(console.readAnswer(), c.first == 'n' ? 'q' : 'n');
+        }
+        ::close(keys[0]);
+        const std::string shown = out.str();
+        EXPECT_NE(shown.find("Briefing line 60\n"), std::string::npos);
+        if (c.first != 'n') {
+            // Shown after its prompt, and no further pause once the player answered.
+            EXPECT_NE(shown.find(std::string("(Y/y)es/(N/n)o\n> ") + c.first + "\n"), std::string::npos);
+            const std::string pause = "-- more: press Enter --";
+            EXPECT_EQ(shown.find(pause), shown.rfind(pause));
+        }
+    }
 }
 
 TEST(Screen, ColourOnlyOnATerminalWithColourOn) {

@@ -19,7 +19,8 @@ const std::string kScreenOne =
     "Rank:\t\t\t\t\tLieutenant\n"
     "C.E. Level:\t\t\t\t3\n"
     "CEXP:\t\t\t\t\t9300\n"
-    "CXP to Next Level:\t\t\t13799\n";
+    "CXP to Next Level:\t\t\t13799\n"
+    "CXP Still Needed:\t\t\t4499\n";
 
 void namePilot(Player& player) {
     player.Pilot_Name = "Vexa";
@@ -234,6 +235,10 @@ TEST(DetailedPlayerScreen, ShowsKillsPlanetsDestroyedAndCargo) {
     InfoFixture fixture;
     Player& player = fixture.player();
     namePilot(player);
+    // Conquests are counted apart from destroyed worlds: two of three planets fly the flag.
+    fixture.universe().Planets.resize(3);
+    fixture.universe().Planets[0].Player_Owned = true;
+    fixture.universe().Planets[2].Player_Owned = true;
     player.FKills = 1;
     player.DKills = 2;
     player.CKills = 3;
@@ -253,6 +258,7 @@ TEST(DetailedPlayerScreen, ShowsKillsPlanetsDestroyedAndCargo) {
                                          "Mothership Kills:\t\t\t6\n"
                                          "Titan Kills:\t\t\t\t7\n"
                                          "Planets Destroyed:\t\t\t8\n"
+        "Planets Conquered:\t\t\t2\n"
                                          "Player Resources:\n"
                                          "Xarn:\t\t\t\t\t10\n"
                                          "Rubies:\t\t\t\t\t11\n"
@@ -345,7 +351,7 @@ TEST_P(RewardLine, BountyMissionsPayTheBountyOthersTheXarn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, RewardLine,
-                         testing::Values(RewardCase{"Bounty", "Bounty:\t\t\t\t5000\n", "Xarn:"},
+                         testing::Values(RewardCase{"Bounty", "Bounty:\t\t\t\t5000 Xarn\n", "Xarn:"},
                                          RewardCase{"Mining", "Xarn:\t\t\t\t1200\nOre to Deliver:\n", "Bounty:"},
                                          RewardCase{"bounty", "Xarn:\t\t\t\t1200\n", "Bounty:"}),
                          [](const testing::TestParamInfo<RewardCase>& info) {

@@ -131,7 +131,8 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         "Rank:\t\t\t\t\tLieutenant\n"
         "C.E. Level:\t\t\t\t3\n"
         "CEXP:\t\t\t\t\t9300\n"
-        "CXP to Next Level:\t\t\t13799\n";
+        "CXP to Next Level:\t\t\t13799\n"
+    "CXP Still Needed:\t\t\t4499\n";
     const std::string ship =
         "Player Ship Information:\n"
         "Name:\t\t\t\tCorsair\n"
@@ -153,6 +154,7 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         "Mothership Kills:\t\t\t0\n"
         "Titan Kills:\t\t\t\t0\n"
         "Planets Destroyed:\t\t\t1\n"
+        "Planets Conquered:\t\t\t0\n"
         "Player Resources:\n"
         "Xarn:\t\t\t\t\t25000\n"
         "Rubies:\t\t\t\t\t12\n"
@@ -236,7 +238,7 @@ TEST(InformationTranscript, EveryScreenForAKnownPilot) {
         "\n"
         "Trips Left:\t\t\t10\n"
         "Mission Rewards:\n"
-        "Bounty:\t\t\t\t5000\n"
+        "Bounty:\t\t\t\t5000 Xarn\n"
         "Rubies:\t\t\t\t0\n"
         "Diamonds:\t\t\t2\n"
         "Draconic:\t\t\t0\n"

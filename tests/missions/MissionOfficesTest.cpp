@@ -175,7 +175,7 @@ TEST(MissionOffices, AContractListsItsOreApartFromItsReward) {
     EXPECT_NE(out.find("This mission may be undertaken again once it is fulfilled.\nIt is offered again 8 trips after "
                        "each fulfilment.\n\n\nOre to deliver: \n"
                        "Rubies: 10\nDiamonds: 5\nDraconic: 0\nLithium: 0\nPlatinum: 0\nUranium: 0\nPlutonium: 0\n\n"
-                       "Rewards: \nBounty: 0\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
+                       "Rewards: \nBounty: 0 Xarn\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
                        "(never more than 90% of what the ore fetches at this station's best bid)\n"
                        "Nuclear Waste: 0\nEXP: 25\n"
                        "The ore must be delivered at another station than this one.\nGear: Prize Hull\n"),
@@ -191,6 +191,15 @@ TEST(MissionOffices, ChoosingAMissionToEvaluate) {
     EXPECT_NE(scene.output().find("Please choose one of the following missions to evaluate:\n"
                                   "You have not undertaken any missions yet.\n"),
               std::string::npos);
+
+    // Every mission finished: none under way, but some were undertaken.
+    scene.player().Other_Missions.emplace_back();
+    scene.player().Other_Missions.back().Mission_State = 2;
+    EXPECT_FALSE(chooseMissionToEvaluate(scene.game()));
+    const std::string finished = scene.output();
+    EXPECT_NE(finished.find("You have no missions under way.\n"), std::string::npos) << finished;
+    EXPECT_EQ(finished.find("not undertaken"), std::string::npos);
+    scene.player().Other_Missions.clear();
 
     acceptMission(scene.game(), scene.player(), 1);
     acceptMission(scene.game(), scene.player(), 3);
@@ -234,7 +243,8 @@ TEST(MissionEvaluation, MiningWithoutTheOreChangesNothing) {
     player.Cargo = {.Rubies = 10, .Diamonds = 4};
     scene.random().script({4});
     evaluateMission(scene.game(), 0);
-    EXPECT_NE(scene.output().find("<msg 2014>"), std::string::npos);
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("<msg 2014>\nStill needed: 1 Diamonds.\n"), std::string::npos) << out;
     EXPECT_EQ(player.Cargo.Rubies, 10);
     EXPECT_EQ(player.Missions.size(), 1u);
     EXPECT_EQ(scene.random().scriptedLeft(), 1u);

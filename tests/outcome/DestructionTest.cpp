@@ -80,12 +80,14 @@ TEST(ResolveDestruction, UsesOneCloneFromItsSlot) {
     EXPECT_EQ(p.Clone_Station_Name, "Vey Beta");
     EXPECT_EQ(f.output(), "Your ship has been destroyed, but your clone awakens at Vey Beta Station.\n");
 
-    // Down to the last clone of the slot: the slot goes and the next one moves up.
+    // Down to the last clone of the slot: the next one moves up, and the storage
+    // keeps its size (an empty compartment at the end).
     slots[1].Number_Of_Items = 1;
     EXPECT_FALSE(resolveDestruction(f.game()));
-    ASSERT_EQ(slots.size(), 2u);
+    ASSERT_EQ(slots.size(), 3u);
     EXPECT_EQ(slots[1].IID, 1);
     EXPECT_EQ(slots[1].Item_Type, "Item");
+    EXPECT_TRUE(slots[2].isEmpty());
 }
 
 TEST(ResolveDestruction, TheRevivedPilotFliesAWholeShipWithItsWeapons) {
@@ -150,7 +152,9 @@ TEST(ResolveDestruction, ExperienceLossByCloneKind) {
         EXPECT_EQ(p.CEXP, c.cexpAfter) << "kind " << c.kind << " from " << c.cexp;
         EXPECT_EQ(p.CEXPLvl, c.levelAfter);
         EXPECT_EQ(p.CEXPTNL, c.thresholdAfter);
-        EXPECT_TRUE(f.game().universe.Stations[0].Storage_Slots.empty());
+        const std::vector<StationStorageSlot>& slots = f.game().universe.Stations[0].Storage_Slots;
+        ASSERT_EQ(slots.size(), 1u);  // the clone is used up, its compartment stays
+        EXPECT_TRUE(slots[0].isEmpty());
     }
 }
 

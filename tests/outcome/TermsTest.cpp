@@ -29,7 +29,8 @@ TEST_F(Terms, MenusAsShownAndAnsweredEveryTime) {
     f.setInput("2\n2\n");
     f.random().script({0});  // t = 1: nothing more
     offerTerms(f.game());
-    EXPECT_EQ(f.output(), msgLine(2002) + msgLine(2002) + "1) Ignore it\n2) Answer the hail\n>\n" + msgLine(2005) +
+    // "we are being hailed" once: as the heading of the hail menu.
+    EXPECT_EQ(f.output(), msgLine(2002) + "1) Ignore it\n2) Answer the hail\n>\n" + msgLine(2005) +
                               "1) Tell them to go to hell\n2) Accept their terms...\n>\n");
     EXPECT_EQ(f.game().choices.battleChoice, 2);
     EXPECT_EQ(f.random().scriptedLeft(), 0u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,7 +43,7 @@ protected:
 TEST_F(GameLoopTest, QuitAtTheTitlePausesOnceAndExitsCleanly) {
     auto harness = playing("3\n");
     EXPECT_EQ(harness.run(), 0);
-    EXPECT_EQ(harness.output(), kTitle + "Press Enter to continue . . .\n");
+    EXPECT_EQ(harness.output(), kTitle + "Farewell, pilot.\nPress Enter to continue . . .\n");
     EXPECT_TRUE(std::filesystem::exists(harness.file("kvSave.sqlite")));
 }
 
@@ -57,7 +58,7 @@ TEST_F(GameLoopTest, ContinuingWithAnEmptySaveShowsMessage2017AndTheTitleAgain) 
     auto harness = playing("2\n3\n");
     EXPECT_EQ(harness.run(), 0);
     EXPECT_EQ(harness.output(), kTitle + "Message 2017.\nPress Enter to continue . . .\n" + kTitle +
-                                    "Press Enter to continue . . .\n");
+                                    "Farewell, pilot.\nPress Enter to continue . . .\n");
 }
 
 TEST_F(GameLoopTest, ASaveThatIsNotADatabaseIsReportedAndLeftUntouched) {
@@ -80,7 +81,7 @@ TEST_F(GameLoopTest, QuitFromTheGameMenuPausesOnce) {
     EXPECT_EQ(harness.run(), 0);
     const std::string out = harness.output();
     EXPECT_EQ(test::countOf(out, "Press Enter to continue . . ."), 1);
-    EXPECT_NE(out.find("6) Load Game\n7) Quit\n> \nPress Enter"), std::string::npos);
+    EXPECT_NE(out.find("6) Load Game\n7) Quit\n> \nFarewell, pilot.\nPress Enter"), std::string::npos);
 }
 
 TEST_F(GameLoopTest, EndOfInputEndsTheGameCleanlyAtEveryPrompt) {
@@ -171,8 +172,9 @@ TEST_F(GameLoopTest, SavingOverAnotherPilotAsksFirst) {
     struct Case {
         const char* answer;
         const char* pilotKept;
+        int asked;  // an answer other than yes or no asks again, even through a pipe
     };
-    for (const Case c : {Case{"n", "Ada"}, Case{"y", "Bob"}}) {
+    for (const Case c : {Case{"n", "Ada", 1}, Case{"maybe\nx\nN", "Ada", 3}, Case{"y", "Bob", 1}}) {
         test::GameHarness second("1\nBob\n1\n1\n31\n102\n5\n" + std::string(c.answer) + "\n7\n", 1, dir.path());
         second.run();
         const std::string out = second.output();
@@ -180,7 +182,9 @@ TEST_F(GameLoopTest, SavingOverAnotherPilotAsksFirst) {
         EXPECT_NE(out.find(question + "  Saving replaces it (the backups keep it).  Save anyway?\n(Y/y)es|(N/n)o\n> "),
                   std::string::npos)
             << out;
-        EXPECT_EQ(out.find("Beginning saving process") != std::string::npos, std::string(c.answer) == "y");
+        EXPECT_EQ(test::countOf(out, question), c.asked) << c.answer;
+        EXPECT_EQ(test::countOf(out, message(second.game(), 5)), c.asked - 1) << c.answer;
+        EXPECT_EQ(out.find("Beginning saving process") != std::string::npos, std::string(c.pilotKept) == "Bob");
         test::GameHarness check("2\n7\n", 1, dir.path());
         check.run();
         EXPECT_EQ(check.player().Pilot_Name, c.pilotKept) << c.answer;
@@ -256,13 +260,16 @@ TEST_F(GameLoopTest, QuitAsksToSaveOnlyWhenSomethingChanged) {
         const char* name;
         bool changeSomething;
         std::string answer;
-        bool asked;
+        int asked;
         bool saved;
     };
     const Case cases[] = {
-        {"unchanged", false, "", false, false},
-        {"changed, no", true, "n\n", true, false},
-        {"changed, yes", true, "y\n", true, true},
+        {"unchanged", false, "", 0, false},
+        {"changed, no", true, "n\n", 1, false},
+        {"changed, yes", true, "y\n", 1, true},
+        // Only yes or no is taken, even through a pipe: a stray key must not lose the game.
+        {"changed, a stray key, then yes", true, "x\ny\n", 2, true},
+        {"changed, a word, then no", true, "quit\nN\n", 2, false},
     };
     for (const Case& c : cases) {
         test::TempDir folder;
@@ -278,9 +285,15 @@ TEST_F(GameLoopTest, QuitAsksToSaveOnlyWhenSomethingChanged) {
         }
         runGameLoop(game);
         const std::string out = harness.output();
-        EXPECT_EQ(out.find("Save before quitting?\n(Y/y)es/(N/n)o\n> ") != std::string::npos, c.asked) << c.name;
+        EXPECT_EQ(test::countOf(out, "Save before quitting?\n(Y/y)es/(N/n)o\n> "), c.asked) << c.name;
+        EXPECT_EQ(test::countOf(out, message(game, 5) + "\n"), std::max(0, c.asked - 1)) << c.name;
         EXPECT_EQ(out.find("Player data saved successfully!") != std::string::npos, c.saved) << c.name;
         EXPECT_EQ(test::countOf(out, "Press Enter to continue . . ."), 1) << c.name;
+        // The pause says what became of the game.
+        const char* farewell = c.saved ? "Your game was saved.  Farewell, pilot.\nPress Enter"
+                               : c.asked ? "Your game was not saved.  Farewell, pilot.\nPress Enter"
+                                         : "Farewell, pilot.\nPress Enter";
+        EXPECT_NE(out.find(farewell), std::string::npos) << c.name;
         EXPECT_EQ(test::queryInteger(harness.file("kvSave.sqlite"), "Select Count(*) From Player_Data"),
                   c.saved ? 1 : 0)
             << c.name;

@@ -56,6 +56,13 @@ TEST(Help, AtTheTitleAndTheGameMenuExplainsAndChangesNothing) {
 TEST(Help, TheMenuShownAgainIsTheLastMenuWithItsHeading) {
     EXPECT_EQ(menuToShowAgain("Status lines\n\nPick one:\n1) One\n2) Two\n> "), "Pick one:\n1) One\n2) Two\n> ");
     EXPECT_EQ(menuToShowAgain("Old:\n1) Old\n\nNew:\n4) New\n>"), "New:\n4) New\n>");
+    // A line that reports something above a menu without a heading is no heading:
+    // help at the game menu after a battle does not print the spoils again.
+    for (const char* report : {"Combat experience gained: 460", "Promoted to combat level 2!", "Salvaged 3 Xarn"}) {
+        EXPECT_EQ(menuToShowAgain(std::string(report) + "\n1) Show planets within 50LY\n7) Quit\n> "),
+                  "1) Show planets within 50LY\n7) Quit\n> ")
+            << report;
+    }
     EXPECT_EQ(menuToShowAgain("Long text\nContinue with Repair?\n(Y/y)es, (N/n)o\n>"),
               "Continue with Repair?\n(Y/y)es, (N/n)o\n>");
     // The game menu follows a cleared screen: showing it again must not clear the help away.

@@ -146,7 +146,7 @@ TEST(KnownStations, ATripToAKnownStationRollsItsDistanceAndVisitsTheLastingStati
     EXPECT_NE(out.find("\n1) Lone Alpha (storage)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Station Name:\t\tLone Alpha\nDistance:\t\t1 LY\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Station Level:\t\t9\nTechnology Level:\t3\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Cost Multiplier:\t0.5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cost Multiplier:\t0.5 (sales rate 50.0%)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Welcome to Lone Alpha Station.\n"), std::string::npos) << out;
     ASSERT_EQ(game.universe.Stations.size(), 1u);
     EXPECT_EQ(game.universe.Stations[0].Storage_Slots[0].IID, kStoredWeapon);

@@ -91,7 +91,7 @@ TEST(MarketDetail, ShipSheet) {
                                   "Laser Hardpoint Locations: 3\nMissile Hardpoint Locations: 1\nBomb Holds: 2\n"
                                   "Railgun Hardpoint Locations: 0\nHeavy Weapons Bays: 0\nMovement Initiative: 5\n"
                                   "Technology Level: 1\n\nResource Cost: \nXarn:\t\t\t100\nPlutonium:\t\t8\n"
-                                  "Do you want to purchase this weapon?"),
+                                  "Do you want to purchase this ship?"),
               std::string::npos);
 }
 
@@ -131,7 +131,7 @@ TEST(MarketList, PagesAndTheirBounds) {
         {"heavy weapons", &kHeavyWeapons, "162\n171\n", 171,
          {"152) Weapon 152\n", "162) Next 10 items\n163) Return", "171) Weapon 171\n172) Return to weapons menu\n"}, 1},
         {"ships", &kShips, "11\n21\n31\n41\n51\n", 0,
-         {"40) Ship 40\n41) Next 10 items\n42) Return", "50) Ship 50\n51) Return to weapons menu\n"}, 4},
+         {"40) Ship 40\n41) Next 10 items\n42) Return", "50) Ship 50\n51) Return to market menu\n"}, 4},
         {"missing rows are left off", &kMissiles, "36\n", 32,
          {"32) Weapon 32\n33) Weapon 33\n34) Weapon 34\n35) Weapon 35\n", "42) Next 10 items\n", "<msg 5>"}, 1},
     };

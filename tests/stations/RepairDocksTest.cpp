@@ -106,7 +106,7 @@ TEST(RepairDocks, NothingChangesWhenShortDecliningOrNotDamaged) {
         const char* shown;
     };
     const Case cases[] = {
-        {"one Draconic short", 90, 300, "1\ny\n", "<msg 2013>\n\n"},
+        {"one Draconic short", 90, 300, "1\ny\n", "<msg 2013>\nStill needed: 1 Draconic.\n\n"},
         {"declined", 90, 300, "1\nn\n", "<msg 29>\n\n"},
         {"armor not damaged", 100, 250, "1\n", "<msg 2010>"},
         {"hull not damaged", 90, 300, "2\n", "<msg 2011>"},

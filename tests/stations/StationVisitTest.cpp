@@ -75,6 +75,29 @@ TEST(StationVisit, DepartingWritesBackEveryChangeAndEndsTheVisitAtOnce) {
     EXPECT_EQ(scene.game().console.readNumber(), 1);
 }
 
+// The note on the prices comes once a visit, however often the station menu comes
+// back, and says which way the prices differ from the usual.
+TEST(StationVisit, ThePriceNoteComesOnceAVisitAndSaysAboveOrBelow) {
+    const struct {
+        float multiplier;
+        const char* said;
+    } cases[] = {
+        {0.25f, "The current sales rate is 25.0%.\nPrices here are 25.0% above the usual.\n"},
+        {-0.05f, "The current sales rate is -5.0%.\nPrices here are 5.0% below the usual.\n"},
+        {0.0f, "The current sales rate is 0.0%.\nPrices here are the usual ones.\n"},
+    };
+    for (const auto& c : cases) {
+        StationScene scene;
+        scene.game().universe.Stations = {stationNamed("Ross Epsilon", c.multiplier)};
+        scene.input("1\n4\n1\n4\n8\n");  // the Emporium and back, twice, then depart
+        visitStation(scene.game(), "Ross Epsilon");
+        const std::string out = scene.output();
+        EXPECT_EQ(countOf(out, "Welcome to Ross Epsilon Station."), 3) << c.said;
+        EXPECT_EQ(countOf(out, "our prices have been changed"), 1) << c.said;
+        EXPECT_NE(out.find(c.said), std::string::npos) << out;
+    }
+}
+
 TEST(StationVisit, EnemyStationSendsEveryNumberButDepartToTheEmporium) {
     struct Case {
         const char* choice;

@@ -17,6 +17,18 @@ GameHarness::GameHarness(const std::string& input, std::uint32_t seed, const std
     game_ = std::make_unique<Game>(in_, out_, TerminalFlags{}, Random(seed), GamePaths{folder_});
 }
 
+GameHarness::GameHarness(const std::string& input, std::uint32_t seed, const std::filesystem::path& folder,
+                         TerminalFlags terminal)
+    : folder_(folder), in_(input) {
+    game_ = std::make_unique<Game>(in_, out_, terminal, Random(seed), GamePaths{folder_});
+}
+
+GameHarness::GameHarness(const std::string& input, std::uint32_t seed, TerminalFlags terminal)
+    : temp_(std::make_unique<TempDir>()), folder_(temp_->path()), in_(input) {
+    game_ = std::make_unique<Game>(in_, out_, terminal, Random(seed), GamePaths{folder_});
+    prepareGameFiles(game_->paths, out_);
+}
+
 GameHarness::GameHarness(const std::string& input, TerminalFlags terminal)
     : temp_(std::make_unique<TempDir>()), folder_(temp_->path()), in_(input) {
     game_ = std::make_unique<Game>(in_, out_, terminal, Random(1), GamePaths{folder_});

@@ -18,6 +18,11 @@ public:
     // fresh temporary folder unless `folder` is given.
     explicit GameHarness(const std::string& input = "", std::uint32_t seed = 1);
     GameHarness(const std::string& input, std::uint32_t seed, const std::filesystem::path& folder);
+    // As the game runs on a terminal of `terminal` (what a pipe passes unchanged is
+    // then laid out: wrapped, aligned, paged).
+    GameHarness(const std::string& input, std::uint32_t seed, const std::filesystem::path& folder,
+                TerminalFlags terminal);
+    GameHarness(const std::string& input, std::uint32_t seed, TerminalFlags terminal);
     // A game whose console is `terminal` (a terminal of a fixed size, say), in a
     // fresh temporary folder.
     GameHarness(const std::string& input, TerminalFlags terminal);

@@ -101,7 +101,7 @@ Station stockedStation() {
     return station;
 }
 
-TEST(StationRemoveOneItem, TakesOneOrDropsTheSlot) {
+TEST(StationRemoveOneItem, TakesOneOrEmptiesTheSlotAndKeepsTheCapacity) {
     const struct {
         int position;
         std::size_t slotsLeft;
@@ -109,9 +109,9 @@ TEST(StationRemoveOneItem, TakesOneOrDropsTheSlot) {
         int countAtPosition;
     } cases[] = {
         {0, 10, 11, 2},  // three leave two
-        {1, 9, 13, 2},   // a single item takes its slot along; the next slot moves up
+        {1, 10, 13, 2},  // a single item goes; the next slot moves up, an empty one ends the list
         {2, 10, 13, 1},
-        {5, 9, 0, 0},    // an empty slot is dropped too
+        {5, 10, 0, 0},   // an empty slot moves to the end
         {10, 10, 0, 0},  // past the end: nothing
         {-1, 10, 0, 0},
     };
@@ -119,6 +119,7 @@ TEST(StationRemoveOneItem, TakesOneOrDropsTheSlot) {
         Station station = stockedStation();
         station.removeOneItem(c.position);
         EXPECT_EQ(station.Storage_Slots.size(), c.slotsLeft) << c.position;
+        EXPECT_TRUE(station.Storage_Slots.back().isEmpty()) << c.position;
         if (c.position >= 0 && c.position < static_cast<int>(station.Storage_Slots.size())) {
             const StationStorageSlot& slot = station.Storage_Slots[static_cast<std::size_t>(c.position)];
             EXPECT_EQ(slot.IID, c.itemAtPosition) << c.position;

@@ -132,7 +132,7 @@ TEST(ChooseStation, ShowsWhatIsKnownOfTheStation) {
               "Technology Level:\t4\n"
               "Affiliation:\t\tSluikan Imperium\n"
               "Relation Status:\tParanoid\n"
-              "Cost Multiplier:\t0.15\n"
+              "Cost Multiplier:\t0.15 (sales rate 15.0%)\n"
               "\n"
               "Are you sure you wish to travel to this station?\n"
               "(Y/y)es|(N/n)o\n"
@@ -149,7 +149,7 @@ TEST(ChooseStation, AnUnvisitedStation) {
                           "Station Level:\t\t0\n"
                           "Technology Level:\t0\n"
                           "Affiliation:\t\tUnknown\n"
-                          "Cost Multiplier:\t0\n"
+                          "Cost Multiplier:\t0 (sales rate 0.0%)\n"
                           "\n"),
               std::string::npos)
         << output;
@@ -162,7 +162,7 @@ TEST(ChooseStation, NamesAFactionThePlayerHasNoStandingWith) {
     knowTheCoreFactions(fixture.game().player);
     EXPECT_EQ(chooseStation(fixture.game(), nearby), -1);
     const std::string output = fixture.harness().output();
-    EXPECT_NE(output.find("Technology Level:\t0\nAffiliation:\t\tGroz Hermiteag\nCost Multiplier:\t0\n"),
+    EXPECT_NE(output.find("Technology Level:\t0\nAffiliation:\t\tGroz Hermiteag\nCost Multiplier:\t0 (sales rate 0.0%)\n"),
               std::string::npos)
         << output;
 }

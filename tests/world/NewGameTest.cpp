@@ -120,6 +120,41 @@ TEST_F(NewGameTest, PickMenusFallBackToTheirDefaults) {
     }
 }
 
+// On a terminal a pick that is not offered asks again, the bomb as every other pick:
+// "1" at the bomb list fits no Destructor behind the player's back.
+TEST_F(NewGameTest, OnATerminalAPickNotOfferedAsksAgain) {
+    struct Case {
+        std::string typed;
+        int (*menu)(Game&);
+        int expected;
+    };
+    const Case cases[] = {{"1\n104", pickStartingBomb, 104}, {"x\n0\n103", pickStartingBomb, 103},
+                          {"9\n2", pickStartingShip, 2}, {"30\n36", pickStartingMissile, 36}};
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        test::writeSmallWorld(folder.path().string());
+        TerminalFlags terminal;
+        terminal.outputIsTerminal = true;
+        test::GameHarness h(c.typed + "\n", 1, folder.path(), terminal);
+        EXPECT_EQ(c.menu(h.game()), c.expected) << c.typed;
+        EXPECT_EQ(h.game().console.readCount(), static_cast<std::size_t>(test::countOf(c.typed, "\n") + 1))
+            << c.typed;
+    }
+}
+
+// The mission a new pilot holds is named, with where to report it.
+TEST_F(NewGameTest, TheNewPilotIsToldOfTheStartingMission) {
+    auto& harness = start("Ada\n1\n1\n31\n102\n");
+    const std::string out = harness.output();
+    ASSERT_EQ(harness.player().Missions.size(), 1u);
+    const Mission& mission = harness.player().Missions[0];
+    ASSERT_FALSE(mission.Name.empty());
+    EXPECT_NE(out.find("Fleet Command has given you your first mission: " + mission.Name + ".\n" +
+                       mission.Description + "\nReport it at the Bounty Office or the Earth Alliance Field Office"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(NewGameTest, TheMenusShowTheirHeadingsOptionsAndPrompts) {
     const std::string out = start("Ada\n1\n1\n31\n102\n").output();
     EXPECT_NE(out.find("Please enter your name: \n> \n\nMessage 3.\n1) Arcon\n2) Osprey\n3) Rifter\n4) Incurses\n"
@@ -127,7 +162,10 @@ TEST_F(NewGameTest, TheMenusShowTheirHeadingsOptionsAndPrompts) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("6) Lightron Blaster\n> \nMessage 10.\n31) Calamity Lite Standard\n"), std::string::npos);
-    EXPECT_NE(out.find("36) Serpent Lite\n>\nMessage 11.\n102) Destructor\n"), std::string::npos);
+    EXPECT_NE(out.find("36) Serpent Lite\n>\nFleet Command has cleared the following bombs for new pilots.  "
+                       "Please choose your starting bomb:\n102) Destructor\n"),
+              std::string::npos);
+    EXPECT_EQ(out.find("Message 11."), std::string::npos);
     EXPECT_NE(out.find("105) Nako Advanced\n>\n"), std::string::npos);
 }
 

@@ -142,6 +142,28 @@ TEST(Relationships, AFactionIsFoundOrAddedOnceNearNeutral) {
     }
 }
 
+// A generated enemy has no faction: hailing it must not add a nameless standing.
+// Standings stay in -100..100, the range the tier words are made for.
+TEST(Relationships, NoNamelessFactionAndTheAffinityStaysInRange) {
+    Player player;
+    Random random;
+    random.script({45, 45});
+    EXPECT_EQ(player.affinityWith("", random), -16);  // drawn as for any faction not met
+    EXPECT_TRUE(player.Relationships.empty());
+    EXPECT_EQ(random.scriptedLeft(), 1u);
+
+    const struct {
+        int given;
+        int kept;
+    } cases[] = {{-110, -100}, {-100, -100}, {100, 100}, {140, 100}, {0, 0}};
+    for (const auto& c : cases) {
+        Player fresh;
+        fresh.addRelationship("Juslorth Empire", c.given);
+        ASSERT_EQ(fresh.Relationships.size(), 1u);
+        EXPECT_EQ(fresh.Relationships[0].Relation_Affinity, c.kept) << c.given;
+    }
+}
+
 TEST(Player, CopiesAreDeep) {
     Player player;
     player.Wingmen.emplace_back();

@@ -12,7 +12,7 @@ struct Key {
     Screen screen;
 };
 
-constexpr std::array<Key, 39> kKeys = {{
+constexpr std::array<Key, 40> kKeys = {{
     {"2) Continue Game\n3) Quit\n> ", Screen::Title},
     {"Please enter your name:", Screen::Name},
     {"5) Morgul\n>", Screen::StartShip},
@@ -39,6 +39,7 @@ constexpr std::array<Key, 39> kKeys = {{
     {"4) Back to station menu", Screen::Market},
     {"6) Back to market menu", Screen::WeaponsMenu},
     {"Return to weapons menu\n> ", Screen::ListPage},
+    {"Return to market menu\n> ", Screen::ListPage},
     {"Do you want to purchase this", Screen::BuyQuestion},
     {"1) Install purchase", Screen::Install},
     {"1) Assemble and Board Ship", Screen::Assemble},

@@ -15,20 +15,20 @@ CREATE TABLE PShip_Data (
     SPoints REAL, APoints REAL, HPoints REAL, MSPoints REAL, MAPoints REAL, MHPoints REAL,
     MInit INTEGER, LB INTEGER, MT INTEGER, BH INTEGER, RM INTEGER, HWB INTEGER, WHP INTEGER,
     ULB INTEGER, UMT INTEGER, UBH INTEGER, URM INTEGER, UHWB INTEGER,
-    Max_Weapon_Spreads INTEGER, Selected_Spread INTEGER DEFAULT 0);
+    Max_Weapon_Spreads INTEGER, Selected_Spread INTEGER DEFAULT 0, Selected_System TEXT DEFAULT '');
 
 CREATE TABLE PShip_WSpreads (ID INTEGER, HPWeapType TEXT, Spread_ID INTEGER);
 
 CREATE TABLE PShip_WHPVect (ID INTEGER, Weap_ID INTEGER, Weap_Type TEXT);
 
-CREATE TABLE Player_W_Data (ID INTEGER, Name TEXT, Rank TEXT, CEXPLvl INTEGER);
+CREATE TABLE Player_W_Data (ID INTEGER, Name TEXT, Rank TEXT, CEXPLvl INTEGER, Race TEXT DEFAULT '');
 
 CREATE TABLE PWShip_Data (
     TID INTEGER, WID INTEGER, Name TEXT, Class TEXT, TLevel INTEGER,
     SPoints REAL, APoints REAL, HPoints REAL, MSPoints REAL, MAPoints REAL, MHPoints REAL,
     MInit INTEGER, LB INTEGER, MT INTEGER, BH INTEGER, RM INTEGER, HWB INTEGER, WHP INTEGER,
     ULB INTEGER, UMT INTEGER, UBH INTEGER, URM INTEGER, UHWB INTEGER,
-    Max_Weapon_Spreads INTEGER);
+    Max_Weapon_Spreads INTEGER, Selected_Spread INTEGER DEFAULT 0);
 
 CREATE TABLE PWShip_WSpreads (ID INTEGER, HPWeapType TEXT, WID INTEGER, Spread_ID INTEGER);
 
@@ -52,9 +52,12 @@ CREATE TABLE Generated_Stations (
     Current_Used_Player_Storage_Slots INTEGER, Max_Player_Storage_Slots INTEGER,
     Cost_Multiplier REAL);
 
--- One row per stored entry: the station (1-based SID), the item, the count and its kind.
+-- One row per stored entry: the station (1-based SID), the item, the count and its
+-- kind; a ship flown in keeps its pools (-1: as built); the compartment it is in.
 CREATE TABLE Player_Station_Inv (
-    TID INTEGER, SID INTEGER, IID INTEGER, Number_Of_Items TEXT, Item_Type TEXT);
+    TID INTEGER, SID INTEGER, IID INTEGER, Number_Of_Items TEXT, Item_Type TEXT,
+    Ship_SPoints REAL DEFAULT -1, Ship_APoints REAL DEFAULT -1, Ship_HPoints REAL DEFAULT -1,
+    Compartment INTEGER DEFAULT -1);
 
 -- One row per resource of each station whose market has been drawn (SID 1-based).
 CREATE TABLE Station_Markets (
@@ -66,9 +69,9 @@ CREATE TABLE Generated_Planets (
     Player_Owned INTEGER, Is_Destroyed INTEGER, EKS REAL, Planet_Size REAL,
     Current_Pop INTEGER, Max_Pop INTEGER);
 
-CREATE TABLE Planetary_Defenses (TID INTEGER, PID INTEGER, PDID INTEGER);
+CREATE TABLE Planetary_Defenses (TID INTEGER, PID INTEGER, PDID INTEGER, Integrity REAL DEFAULT -1);
 
-CREATE TABLE Planetary_Shields (TID INTEGER, PID INTEGER, MID INTEGER);
+CREATE TABLE Planetary_Shields (TID INTEGER, PID INTEGER, MID INTEGER, Shield_Strength REAL DEFAULT -1);
 
 -- The stations the station list offered and the player has not docked at yet:
 -- the traits each name keeps for the rest of the game.

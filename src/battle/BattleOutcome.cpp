@@ -35,9 +35,7 @@ void paySpoils(Game& game, const Spoils& spoils) {
         }
     }
     out << "Combat experience gained: " << spoils.experience << '\n';
-    if (player.CEXPLvl > levelBefore) {
-        out << "Promoted to combat level " << player.CEXPLvl << "!\n";
-    }
+    announcePromotions(out, levelBefore, player.CEXPLvl);
 }
 
 bool isDestroyed(const Ship& ship) { return ship.HPoints <= 0; }

@@ -48,8 +48,10 @@ void payFallenDefenses(Game& game, const Planet& planet, const std::vector<bool>
     for (std::size_t i = 0; i < planet.Defenses.size() && i < before.size(); ++i) {
         const PlanetaryDefense& defense = planet.Defenses[i];
         if (before[i] && !defense.isStanding()) {
+            const int levelBefore = game.player.CEXPLvl;
             game.player.changeCEXP(defense.CEXP_Reward, "add");
             game.out() << defense.Name << " destroyed.  Combat experience gained: " << defense.CEXP_Reward << '\n';
+            announcePromotions(game.out(), levelBefore, game.player.CEXPLvl);
         }
     }
 }

@@ -49,8 +49,10 @@ bool askYesNo(Game& game, const std::string& question, const std::string& legend
 // N or n prints message 5 and the question is asked again.
 bool readYes(Game& game);
 
-// A question that guards against a loss (quitting unsaved, replacing a save):
-// like askYesNo, but everywhere only Y, y, N or n is taken; anything else prints
+// A question that guards against a loss (quitting unsaved, replacing another
+// pilot's save, loading over unsaved progress, attacking an ally): every one is
+// asked through here, so that they answer alike. True for yes.
+// Like askYesNo, but everywhere only Y, y, N or n is taken; anything else prints
 // message 5 and asks again. End of input still ends the game.
 bool askGuardedYesNo(Game& game, const std::string& question, const std::string& legend,
                      const std::string& prompt = "> ");

@@ -3,8 +3,9 @@
 #include <fstream>
 #include <utility>
 
+// The host is the one constant the build sets (CMake's KV_BUG_REPORT_HOST).
 #ifndef KV_BUG_REPORT_HOST
-#define KV_BUG_REPORT_HOST "korvanthellis.example.org"
+#error "KV_BUG_REPORT_HOST is set by the build: configure with CMake"
 #endif
 
 namespace kv {

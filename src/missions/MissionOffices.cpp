@@ -63,12 +63,18 @@ bool offeredBy(MissionOffice office, const std::string& type) {
     return type == "Main" || type == "EA";
 }
 
+bool isHeld(const Player& player, int id) {
+    return std::any_of(player.Missions.begin(), player.Missions.end(),
+                       [id](const Mission& mission) { return mission.ID == id; });
+}
+
 // A row is offered when the office deals in its type, the pilot's level reaches it,
-// it can be fulfilled (its rule is complete and its planet still stands), and it
-// was not fulfilled before, or, when it is repeatable, not in the last
-// kRepeatAfterTrips trips.
+// it can be fulfilled (its rule is complete and its planet still stands), the pilot
+// does not hold it already, and it was not fulfilled before, or, when it is
+// repeatable, not in the last kRepeatAfterTrips trips.
 bool isOffered(Game& game, MissionOffice office, const MissionDefinition& row, int id) {
-    if (game.player.CEXPLvl < row.CBE_Lvl_Req || !offeredBy(office, row.Type) || !ruleIsComplete(row)) {
+    if (game.player.CEXPLvl < row.CBE_Lvl_Req || !offeredBy(office, row.Type) || !ruleIsComplete(row) ||
+        isHeld(game.player, id)) {
         return false;
     }
     if (needsLocation(missionRule(row)) && !locationExists(game, row.Locale_System)) {
@@ -150,9 +156,11 @@ void payFulfilledMission(Game& game, int position, const MissionDefinition& row,
     if (row.CEXP_Reward != 0) {
         line += (line.empty() ? "" : ", ") + std::to_string(row.CEXP_Reward) + " EXP";
     }
+    const int levelBefore = player.CEXPLvl;
     player.changeCEXP(row.CEXP_Reward, "add");
     game.out() << "Paid for \"" << row.Name << "\": " << (line.empty() ? std::string("nothing") : line) << "."
                << '\n';
+    announcePromotions(game.out(), levelBefore, player.CEXPLvl);
     completeMission(player, position);
     storeRewardItem(game, row.Item_Reward);
 }

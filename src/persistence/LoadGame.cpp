@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "data/FileCheck.h"
+#include "diagnostics/ErrorLog.h"
 #include "persistence/ClosedMissions.h"
 #include "persistence/SaveFingerprint.h"
+#include "persistence/SaveGame.h"
 #include "stations/Bar.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
@@ -44,6 +48,7 @@ T* atPosition(std::vector<T>& list, int number) {
 constexpr int kMaxCombatLevel = 1000;
 constexpr int kMaxSpreads = 9;
 constexpr int kMaxSlotNumber = 99;
+constexpr float kMaxShipPool = 1.0e9f;  // far above any ship's; boarding caps a pool at its maximum
 
 // Brings `value` into [low, high]; false when it was outside.
 bool fitInto(int& value, int low, int high) {
@@ -54,6 +59,30 @@ bool fitInto(int& value, int low, int high) {
 
 // A saved ship's counts that size or loop anything, brought into their range.
 bool fitShipColumns(ShipColumns& ship) { return fitInto(ship.Max_Weapon_Spreads, 0, kMaxSpreads); }
+
+// A saved pool (a defense's integrity, a shield's strength) put back on one built
+// at full strength `full`: -1, the value of saves that did not keep it, leaves it
+// full; anything else outside 0 to `full` comes from an edited save and is brought
+// into that range (false).
+bool restoreDamage(float& pool, float saved, float full) {
+    if (saved == -1.0f) {
+        return true;
+    }
+    const bool fits = std::isfinite(saved) && saved >= 0 && saved <= full;
+    pool = std::isfinite(saved) ? std::clamp(saved, 0.0f, full) : full;
+    return fits;
+}
+
+// A saved weapon-system selection the fire control knows; anything else (an
+// edited save) selects none.
+std::string knownSystem(const std::string& saved) {
+    for (std::string_view kind : {"Laser", "Missile", "Bomb", "Rail", "Heavy"}) {
+        if (saved == kind) {
+            return saved;
+        }
+    }
+    return "";
+}
 
 bool parseCount(const std::string& text, int& count) {
     const char* end = text.data() + text.size();
@@ -118,6 +147,7 @@ public:
                 outOfRange("loading player ship data", t::PShip_Data::name);
             }
             player_.Selected_Spread = selected;
+            player_.Selected_System = knownSystem(shipRows.front().Selected_System);
         }
 
         loadFlaggedTables();
@@ -155,9 +185,12 @@ private:
              [&](const WingmanShipRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  ShipColumns ship = r.Ship;
-                 const bool fits = fitShipColumns(ship);
+                 bool fits = fitShipColumns(ship);
+                 int selected = r.Selected_Spread;
+                 fits = fitInto(selected, 0, std::min(ship.Max_Weapon_Spreads, kMaxSpreads)) && fits;
                  if (wingman != nullptr) {
                      applyShipColumns(*wingman, ship);
+                     wingman->Selected_Spread = selected;
                  }
                  return wingman != nullptr && fits;
              });
@@ -206,8 +239,20 @@ private:
                      !station->hasEmptySlot()) {
                      return false;
                  }
-                 station->storeItem(r.IID, count, r.Item_Type);
-                 return true;
+                 // In its own compartment; older saves (-1) and a compartment the
+                 // station lacks or already filled (an edited save) take the first free one.
+                 bool fits = r.Compartment == -1 || station->storeItemAt(r.Compartment, r.IID, count, r.Item_Type);
+                 const int position =
+                     fits && r.Compartment >= 0 ? r.Compartment : station->storeItem(r.IID, count, r.Item_Type);
+                 ShipCondition condition{r.Ship_SPoints, r.Ship_APoints, r.Ship_HPoints};
+                 for (float* pool : {&condition.SPoints, &condition.APoints, &condition.HPoints}) {
+                     if (*pool != -1.0f && !(*pool >= 0 && *pool <= kMaxShipPool)) {
+                         *pool = -1;  // from an edited save: the pool as built
+                         fits = false;
+                     }
+                 }
+                 station->Storage_Slots[static_cast<std::size_t>(position)].Condition = condition;
+                 return fits;
              });
         load(LoadTable<t::Station_Markets>{false},
              [&](const StationMarketRow& r) {
@@ -228,18 +273,30 @@ private:
         load(LoadTable<t::Planetary_Defenses>{true},
              [&](const PlanetDefenseRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
-                 if (planet != nullptr) {
-                     planet->addDefense(r.PDID, data);
+                 if (planet == nullptr) {
+                     return false;
                  }
-                 return planet != nullptr;
+                 const std::size_t before = planet->Defenses.size();
+                 planet->addDefense(r.PDID, data);
+                 if (planet->Defenses.size() == before) {
+                     return true;  // a model the content lacks: the lookup has reported it
+                 }
+                 PlanetaryDefense& defense = planet->Defenses.back();
+                 return restoreDamage(defense.Integrity, r.Integrity, defense.Max_Integrity);
              });
         load(LoadTable<t::Planetary_Shields>{true},
              [&](const PlanetShieldRow& r) {
                  Planet* planet = atPosition(universe.Planets, r.PID);
-                 if (planet != nullptr) {
-                     planet->addShield(r.MID, data);
+                 if (planet == nullptr) {
+                     return false;
                  }
-                 return planet != nullptr;
+                 const std::size_t before = planet->Shields.size();
+                 planet->addShield(r.MID, data);
+                 if (planet->Shields.size() == before) {
+                     return true;
+                 }
+                 PlanetaryShield& shield = planet->Shields.back();
+                 return restoreDamage(shield.Shield_Strength, r.Shield_Strength, shield.Shield_Strength);
              });
         load(LoadTable<t::Offered_Stations>{false},
              [&](const OfferedStationRow& r) {
@@ -361,6 +418,24 @@ private:
     std::vector<SaveFlagRow> flags_;
 };
 
+// True when the save file is whole and holds no pilot (an empty save). Looks on a
+// connection of its own and logs nothing: a damaged file is told by the load.
+bool holdsNoPilot(Game& game) {
+    ErrorLog quiet(game.out(), "");
+    quiet.keepRecordsOnly();
+    GameDatabase check(game.paths, quiet);
+    check.useSaveVersions(game.database.saveVersions());
+    bool failed = false;
+    check.openSaveDatabase(failed);
+    bool empty = false;
+    if (!failed && checkOpenSave(check).whole()) {
+        empty = check.countRows(failed, "Player_Data") == 0 && !failed;
+    }
+    bool ignored = false;
+    check.closeDatabase(ignored);
+    return empty;
+}
+
 }  // namespace
 
 int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag) {
@@ -373,10 +448,24 @@ int getSaveFlag(const std::vector<SaveFlagRow>& flags, std::string_view tag) {
 }
 
 void loadGameFromMenu(Game& game) {
+    // Progress since the last save, load or start is only thrown away when the
+    // player says so.
+    if (const std::optional<std::string> saved = savedPilotName(game); saved && worldChangedSinceSave(game)) {
+        const bool load = askGuardedYesNo(
+            game, "Load the saved game of " + *saved + "? Your progress since the last save will be lost.",
+            "(Y/y)es|(N/n)o");
+        game.out() << '\n';
+        if (!load) {
+            game.out() << "Nothing was loaded; your game goes on." << '\n';
+            game.console.pause();
+            game.console.clearScreen();
+            return;
+        }
+    }
     game.out() << "Beginning loading process...\n"
                << "Opening the save database...\n";
     std::error_code error;
-    if (!std::filesystem::exists(game.paths.saveDatabase(), error)) {
+    if (!std::filesystem::exists(game.paths.saveDatabase(), error) || holdsNoPilot(game)) {
         printMessage(game, 2017);  // no saved game: the running one goes on as it is
         game.console.pause();
         game.console.clearScreen();

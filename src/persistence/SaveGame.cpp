@@ -185,21 +185,28 @@ std::optional<std::string> savedPilotName(Game& game) {
     return name;
 }
 
-void saveGameFromMenu(Game& game) {
+bool confirmReplacingSave(Game& game) {
     // Another pilot's game is only replaced when the player says so.
     const std::optional<std::string> other = savedPilotName(game);
-    if (other && *other != game.player.Pilot_Name) {
-        const bool replace = askGuardedYesNo(game,
-                                      "The save holds the game of another pilot, " + *other +
-                                          ".  Saving replaces it (the backups keep it).  Save anyway?",
-                                      "(Y/y)es|(N/n)o");
-        game.out() << '\n';
-        if (!replace) {
-            game.out() << "Nothing was saved; the game of " << *other << " is kept." << '\n';
-            game.console.pause();
-            game.console.clearScreen();
-            return;
-        }
+    if (!other || *other == game.player.Pilot_Name) {
+        return true;
+    }
+    const bool replace = askGuardedYesNo(game,
+                                          "The save holds the game of another pilot, " + *other +
+                                              ".  Saving replaces it (the backups keep it).  Save anyway?",
+                                          "(Y/y)es|(N/n)o");
+    game.out() << '\n';
+    if (!replace) {
+        game.out() << "Nothing was saved; the game of " << *other << " is kept." << '\n';
+    }
+    return replace;
+}
+
+void saveGameFromMenu(Game& game) {
+    if (!confirmReplacingSave(game)) {
+        game.console.pause();
+        game.console.clearScreen();
+        return;
     }
     game.out() << "Beginning saving process...\n"
                << "Opening save database...\n";

@@ -17,8 +17,12 @@ class Game;
 // damaged or cannot be read. Opens the file on its own connection and logs nothing.
 std::optional<std::string> savedPilotName(Game& game);
 
-// The menu action: when the save holds another pilot, asks first (naming that
-// pilot) and saves nothing on a "no"; then the opening texts, the save, its outcome line, Pause and CLS.
+// Every way of saving asks this first: when the save holds another pilot's game,
+// whether to replace it (naming that pilot). True when the save may go ahead; on a
+// "no" a line says that nothing was saved.
+bool confirmReplacingSave(Game& game);
+
+// The menu action: confirmReplacingSave(), saving nothing on a "no"; then the opening texts, the save, its outcome line, Pause and CLS.
 void saveGameFromMenu(Game& game);
 // Writes the whole world. True when the save was committed; false when the
 // folder's lock file is no longer the one this game locked, the save database

@@ -42,6 +42,7 @@ struct ShipRow {
     int ID = 1;
     ShipColumns Ship;
     int Selected_Spread = 0;  // the spread "Fire weapon spread" offers first; 0 for none
+    std::string Selected_System;  // the kind "Fire weapon system" fires; empty for none
 };
 
 struct SpreadRow {
@@ -61,12 +62,14 @@ struct WingmanRow {
     std::string Name;
     std::string Rank;
     int CEXPLvl = 0;
+    std::string Race;  // empty in saves that did not keep it
 };
 
 struct WingmanShipRow {
     int TID = 0;
     int WID = 0;
     ShipColumns Ship;
+    int Selected_Spread = 0;
 };
 
 struct WingmanSpreadRow {
@@ -137,6 +140,8 @@ struct StationInventoryRow {
     int IID = 0;
     std::string Number_Of_Items;  // stored as text
     std::string Item_Type;
+    float Ship_SPoints = -1, Ship_APoints = -1, Ship_HPoints = -1;  // a stored ship's pools; -1: as built
+    int Compartment = -1;  // 0-based; -1: the first free one
 };
 
 struct PlanetRow {
@@ -157,12 +162,14 @@ struct PlanetDefenseRow {
     int TID = 0;
     int PID = 0;  // 1-based position of the planet
     int PDID = 0;
+    float Integrity = -1;  // -1: as built (saves before this was kept)
 };
 
 struct PlanetShieldRow {
     int TID = 0;
     int PID = 0;
     int MID = 0;
+    float Shield_Strength = -1;  // -1: as built
 };
 
 struct SaveFlagRow {

@@ -95,6 +95,7 @@ struct PShip_Data {
         c("ID", r.ID);
         shipColumns(r.Ship, c);
         c("Selected_Spread", r.Selected_Spread);  // added by save version 1
+        c("Selected_System", r.Selected_System);  // added by the selections and wing step
     }
 };
 
@@ -131,6 +132,7 @@ struct Player_W_Data {
         c("Name", r.Name);
         c("Rank", r.Rank);
         c("CEXPLvl", r.CEXPLvl);
+        c("Race", r.Race);  // added by the selections and wing step
     }
 };
 
@@ -143,6 +145,7 @@ struct PWShip_Data {
         c("TID", r.TID);
         c("WID", r.WID);
         shipColumns(r.Ship, c);
+        c("Selected_Spread", r.Selected_Spread);  // added by the selections and wing step
     }
 };
 
@@ -230,6 +233,10 @@ struct Player_Station_Inv {
         c("IID", r.IID);
         c("Number_Of_Items", r.Number_Of_Items);
         c("Item_Type", r.Item_Type);
+        c("Ship_SPoints", r.Ship_SPoints);  // added by the stored ship condition step
+        c("Ship_APoints", r.Ship_APoints);
+        c("Ship_HPoints", r.Ship_HPoints);
+        c("Compartment", r.Compartment);  // added by the compartment positions step
     }
 };
 
@@ -294,6 +301,7 @@ struct Planetary_Defenses {
         c("TID", r.TID);
         c("PID", r.PID);
         c("PDID", r.PDID);
+        c("Integrity", r.Integrity);  // added by the planetary damage step
     }
 };
 
@@ -305,6 +313,7 @@ struct Planetary_Shields {
         c("TID", r.TID);
         c("PID", r.PID);
         c("MID", r.MID);
+        c("Shield_Strength", r.Shield_Strength);  // added by the planetary damage step
     }
 };
 

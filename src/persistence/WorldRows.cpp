@@ -80,11 +80,17 @@ ShipColumns shipColumns(const Ship& s) {
     return c;
 }
 
+constexpr int kSingleWeaponSpread = 9;
+
 // Calls `emit(slotNumber, typeWord, spreadNumber)` for each member of spreads
-// 1 to Max_Weapon_Spreads, in order.
+// 1 to Max_Weapon_Spreads and of spread 9, in order.
 template <class Emit>
 void forEachSpreadMember(const Ship& ship, Emit emit) {
-    for (int spread = 1; spread <= ship.Max_Weapon_Spreads && spread <= 9; ++spread) {
+    // Spread 9 is the single-weapon selection, kept whatever the number of spreads.
+    for (int spread = 1; spread <= 9; ++spread) {
+        if (spread > ship.Max_Weapon_Spreads && spread != kSingleWeaponSpread) {
+            continue;
+        }
         for (const SpreadMember& member : ship.copySpread(spread)) {
             emit(member.Slot_Number, member.HPWeapType, spread);
         }
@@ -105,7 +111,7 @@ void gatherPlayer(const Player& p, SaveRowSet& rows) {
     PlayerRow r;
     playerFieldPairs(p, r, kIntoRow);
     rows.of<t::Player_Data>().push_back(r);
-    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p), p.Selected_Spread});
+    rows.of<t::PShip_Data>().push_back(ShipRow{1, shipColumns(p), p.Selected_Spread, p.Selected_System});
     forEachSpreadMember(p, [&](int slot, const std::string& type, int spread) {
         rows.of<t::PShip_WSpreads>().push_back(SpreadRow{slot, type, spread});
     });
@@ -118,8 +124,8 @@ void gatherWingmen(const Player& p, SaveRowSet& rows) {
     int wid = 0;
     for (const Player& wingman : p.Wingmen) {
         ++wid;
-        rows.of<t::Player_W_Data>().push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl});
-        rows.of<t::PWShip_Data>().push_back(WingmanShipRow{wid, wid, shipColumns(wingman)});
+        rows.of<t::Player_W_Data>().push_back(WingmanRow{wid, wingman.Pilot_Name, wingman.Rank, wingman.CEXPLvl, wingman.Race});
+        rows.of<t::PWShip_Data>().push_back(WingmanShipRow{wid, wid, shipColumns(wingman), wingman.Selected_Spread});
         forEachSpreadMember(wingman, [&](int slot, const std::string& type, int spread) {
             rows.of<t::PWShip_WSpreads>().push_back(WingmanSpreadRow{slot, type, wid, spread});
         });
@@ -147,13 +153,16 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
         r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
         r.Cost_Multiplier = station.Cost_Multiplier;
         rows.of<t::Generated_Stations>().push_back(r);
-        for (const StationStorageSlot& slot : station.Storage_Slots) {
+        for (std::size_t position = 0; position < station.Storage_Slots.size(); ++position) {
+            const StationStorageSlot& slot = station.Storage_Slots[position];
             if (slot.isEmpty()) {
                 continue;
             }
             const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
             rows.of<t::Player_Station_Inv>().push_back(
-                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type});
+                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
+                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints,
+                                    static_cast<int>(position)});
         }
         if (station.Has_Market) {
             for (std::size_t i = 0; i < station.Market.size(); ++i) {
@@ -185,11 +194,11 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
         rows.of<t::Generated_Planets>().push_back(r);
         for (const PlanetaryDefense& defense : planet.Defenses) {
             const int tid = static_cast<int>(rows.of<t::Planetary_Defenses>().size()) + 1;
-            rows.of<t::Planetary_Defenses>().push_back(PlanetDefenseRow{tid, pid, defense.ID});
+            rows.of<t::Planetary_Defenses>().push_back(PlanetDefenseRow{tid, pid, defense.ID, defense.Integrity});
         }
         for (const PlanetaryShield& shield : planet.Shields) {
             const int tid = static_cast<int>(rows.of<t::Planetary_Shields>().size()) + 1;
-            rows.of<t::Planetary_Shields>().push_back(PlanetShieldRow{tid, pid, shield.ID});
+            rows.of<t::Planetary_Shields>().push_back(PlanetShieldRow{tid, pid, shield.ID, shield.Shield_Strength});
         }
     }
 }
@@ -233,6 +242,7 @@ Player wingmanFromRow(const WingmanRow& r) {
     Player wingman;
     wingman.Pilot_Name = r.Name;
     wingman.Rank = r.Rank;
+    wingman.Race = r.Race;
     wingman.changeCEXPLvl(r.CEXPLvl, "set");
     return wingman;
 }

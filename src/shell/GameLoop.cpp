@@ -142,7 +142,8 @@ void travelToStation(Game& game) {
 }
 
 // "7) Quit": true when the game is to end. With changes since the last save or
-// load the player is asked to save first; a save that fails keeps the game going.
+// load the player is asked to save first (and, as every save does, before saving
+// over another pilot's game); a save refused or failed keeps the game going.
 bool confirmQuit(Game& game) {
     // The last line before the closing pause says what became of the game.
     if (!worldChangedSinceSave(game)) {
@@ -153,8 +154,13 @@ bool confirmQuit(Game& game) {
         game.out() << '\n' << "Your game was not saved.  Farewell, pilot." << '\n';
         return true;
     }
-    game.out() << '\n'
-               << "Beginning saving process...\n"
+    game.out() << '\n';
+    if (!confirmReplacingSave(game)) {
+        game.console.pause();  // the game goes on: the player may quit without saving
+        game.console.clearScreen();
+        return false;
+    }
+    game.out() << "Beginning saving process...\n"
                << "Opening save database...\n";
     if (saveGame(game)) {
         game.out() << "Player data saved successfully!\n"

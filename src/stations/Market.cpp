@@ -13,6 +13,7 @@
 #include "stations/Selling.h"
 #include "stations/Storage.h"
 #include "stations/StorageServices.h"
+#include "universe/Station.h"
 
 namespace kv {
 
@@ -30,6 +31,19 @@ Menu marketMenu(Game& game, std::vector<MenuOption> options) {
     menu.options = std::move(options);
     menu.prompt = ">";
     return menu;
+}
+
+// A pool kept from storage, never above its maximum; -1 leaves it as built.
+void restorePool(float& pool, float kept, float maximum) {
+    if (kept >= 0) {
+        pool = std::min(kept, maximum);
+    }
+}
+
+void applyCondition(Ship& vessel, const ShipCondition& condition) {
+    restorePool(vessel.SPoints, condition.SPoints, vessel.MSPoints);
+    restorePool(vessel.APoints, condition.APoints, vessel.MAPoints);
+    restorePool(vessel.HPoints, condition.HPoints, vessel.MHPoints);
 }
 
 // Asks the two-option question of a purchase until 1 or 2 is entered.
@@ -120,7 +134,16 @@ void purchaseShip(Game& game, const Purchase& purchase) {
     }
     const int equipment = askTwoOptions(
         game, "Transfer equipment to new ship (non-class compliant equipment will be stored)", "Store all equipment");
+    // The old ship is never lost without a word: it goes into storage here with its
+    // damage, as when a stored ship is boarded, or the station buys it.
+    const Ship old = game.player;
+    const int oldId = currentShipId(game);
     boardShip(game, purchase.id, equipment == 1);
+    if (oldId != 0 && storeFlownShip(game, oldId, old)) {
+        game.out() << "Your " << old.Name << " is in storage here." << '\n';
+    } else if (oldId == 0 || !sellShipFlownIn(game, oldId, old)) {
+        game.out() << "The docks cannot take in your old " << old.Name << "; it is left behind as scrap." << '\n';
+    }
 }
 
 }  // namespace
@@ -275,7 +298,7 @@ void purchaseItem(Game& game, const std::string& kind, int id, std::string_view 
     }
 }
 
-void boardShip(Game& game, int shipId, bool transferEquipment) {
+void boardShip(Game& game, int shipId, bool transferEquipment, const ShipCondition& condition) {
     Player& player = game.player;
     struct Carried {
         int id;
@@ -298,6 +321,7 @@ void boardShip(Game& game, int shipId, bool transferEquipment) {
     if (game.stationData.ships.empty()) {
         return;  // no such class: the old ship stays
     }
+    applyCondition(vessel, condition);
     // The pilot, the cargo and the pilot's spread settings move over; the old hull
     // with everything else stays behind as scrap.
     vessel.Max_Weapon_Spreads = player.Max_Weapon_Spreads;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "universe/Station.h"
+
 namespace kv {
 
 class Game;
@@ -56,6 +58,7 @@ bool hasFreeHardpoint(const Ship& ship, std::string_view kindWord);
 // Replaces the player's vessel with a fresh one of Ship_Data row `shipId`: with
 // `transferEquipment` every fitting weapon moves to the first free hardpoint of its
 // kind, every other weapon is stored at the station; otherwise all are stored.
-void boardShip(Game& game, int shipId, bool transferEquipment);
+// A ship taken out of storage keeps the shield, armor and hull of its `condition`.
+void boardShip(Game& game, int shipId, bool transferEquipment, const ShipCondition& condition = {});
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "stations/Selling.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "context/Game.h"
 #include "context/Prompts.h"
 #include "stations/Pricing.h"
+#include "stations/RepairDocks.h"
 #include "stations/ResourceTrade.h"
 #include "stations/ServicePrompts.h"
 #include "stations/StationMarket.h"
@@ -35,6 +37,17 @@ void payOut(Player& player, const Resources& amounts) {
 bool offerFor(Game& game, const std::string& name, const Resources& price) {
     game.out() << "The station offers " << describeAmounts(price) << " for the " << name << "." << '\n';
     return confirmChoice(game, "Sell the " + name + "?");
+}
+
+// The affinity the docks would price a repair by; 0 (neutral) for a faction not
+// met yet, so that a look at the offers draws nothing.
+int knownAffinity(const Player& player, const std::string& faction) {
+    for (const Relationship& relation : player.Relationships) {
+        if (relation.Relation_Name == faction) {
+            return relation.Relation_Affinity;
+        }
+    }
+    return 0;
 }
 
 // One entry of the sell menu.
@@ -81,6 +94,49 @@ std::string describeAmounts(const Resources& amounts) {
     return text.empty() ? "nothing" : text;
 }
 
+Resources storedSalePrice(Game& game, const StationStorageSlot& slot, const Purchase& item) {
+    Resources offer = sellPrice(item);
+    if (slot.Item_Type != "Ship" || slot.Condition.asBuilt()) {
+        return offer;
+    }
+    DataManager& data = game.stationData;
+    data.query(slot.IID, "Ship_Data");
+    if (data.ships.empty()) {
+        return offer;
+    }
+    const ShipDefinition& built = data.ships.front();
+    auto points = [](float kept, float maximum) { return kept < 0 ? 0 : std::max(0, damagePercent(kept, maximum)); };
+    const long long damage =
+        points(slot.Condition.APoints, built.Armor_Strength) + points(slot.Condition.HPoints, built.Max_Hull_Integrity);
+    const RepairRates rates =
+        repairRates(knownAffinity(game.player, game.universe.Current_Station.Affiliation));
+    const std::array<std::pair<Resource, int>, 4> perPoint = {{{Resource::Xarn, rates.Xarn},
+                                                               {Resource::Rubies, rates.Rubies},
+                                                               {Resource::Diamonds, rates.Diamonds},
+                                                               {Resource::Draconic, rates.Draconic}}};
+    for (const auto& [which, rate] : perPoint) {
+        int& amount = resourceAmount(offer, which);
+        amount = static_cast<int>(std::max(0LL, amount - damage * rate));
+    }
+    return offer;
+}
+
+bool sellShipFlownIn(Game& game, int shipId, const Ship& ship) {
+    const Purchase item = pricePurchase(game, "Ship", shipId);
+    if (!item.found) {
+        return false;
+    }
+    StationStorageSlot slot;
+    slot.IID = shipId;
+    slot.Number_Of_Items = 1;
+    slot.Item_Type = "Ship";
+    slot.Condition = ShipCondition{ship.SPoints, ship.APoints, ship.HPoints};
+    const Resources price = storedSalePrice(game, slot, item);
+    payOut(game.player, price);
+    game.out() << "The station buys your old " << ship.Name << " for " << describeAmounts(price) << "." << '\n';
+    return true;
+}
+
 bool sellFittedWeapon(Game& game, const FittedWeapon& weapon) {
     const Purchase item = pricePurchase(game, "Weapon", weapon.id);
     const Resources price = sellPrice(item);
@@ -106,7 +162,7 @@ bool sellStoredItem(Game& game, int position) {
         game.out() << "The station does not buy the " << name << "." << '\n' << '\n';
         return false;
     }
-    const Resources price = sellPrice(item);
+    const Resources price = storedSalePrice(game, slot, item);
     if (!offerFor(game, name, price)) {
         return false;
     }
@@ -179,7 +235,7 @@ void sellMenu(Game& game) {
             entries.push_back({SaleEntry::Kind::Stored, {}, static_cast<int>(i), Resource::Xarn});
             const std::string count = slot.Number_Of_Items > 1 ? " x" + std::to_string(slot.Number_Of_Items) : "";
             labels.push_back(item.name + " (stored " + slot.Item_Type + count + "): " +
-                             describeAmounts(sellPrice(item)) + (count.empty() ? "" : " each"));
+                             describeAmounts(storedSalePrice(game, slot, item)) + (count.empty() ? "" : " each"));
         }
         for (Resource which : kResourceOrder) {
             const int held = resourceAmount(game.player.Cargo, which);

@@ -15,6 +15,7 @@ namespace kv {
 class Game;
 struct Purchase;
 struct Ship;
+struct StationStorageSlot;
 
 // The share of its price at this station that an item sells for, in percent.
 inline constexpr int kSellSharePercent = 50;
@@ -33,6 +34,17 @@ std::vector<FittedWeapon> fittedWeapons(const Ship& ship);
 // What the station pays for `purchase`: the share of each resource's price here,
 // rounded down.
 Resources sellPrice(const Purchase& purchase);
+
+// What the station pays for the item of `slot` (`item` its price here): the share
+// of sellPrice(), less for a damaged stored ship what the repair docks here would
+// ask to mend its armor and hull (per percentage point, by the affinity with the
+// station's owner), never below nothing.
+Resources storedSalePrice(Game& game, const StationStorageSlot& slot, const Purchase& item);
+
+// Sells the ship of Ship_Data row `shipId` that `ship` is (just left for another)
+// to the station at storedSalePrice(), with a line saying what it fetched. False
+// when the station has no price for it.
+bool sellShipFlownIn(Game& game, int shipId, const Ship& ship);
 
 // "450 Xarn, 125 Rubies": the non-zero amounts in the usual resource order, or
 // "nothing".

@@ -6,6 +6,7 @@
 #include "context/Game.h"
 #include "context/Prompts.h"
 #include "stations/Pricing.h"
+#include "universe/Station.h"
 
 namespace kv {
 
@@ -37,14 +38,19 @@ std::optional<int> readPurchaseCount(Game& game) {
     return entered;
 }
 
-// The storage dialog; `refund` is the purchase to give back when it fails (or null).
-bool storeItem(Game& game, int itemId, const std::string& kindWord, const Purchase* refund) {
+// The storage dialog; `refund` is the purchase to give back when it fails (or null),
+// `condition` the pools of a ship flown in (null: as built).
+bool storeItem(Game& game, int itemId, const std::string& kindWord, const Purchase* refund,
+               const ShipCondition* condition = nullptr) {
     Station& station = game.universe.Current_Station;
     while (true) {
         const float used = station.usedStorageSpace();
         if (used < station.Max_Player_Storage_Space) {
             if (station.hasEmptySlot()) {
-                station.storeItem(itemId, 1, kindWord);
+                const int position = station.storeItem(itemId, 1, kindWord);
+                if (condition != nullptr && position >= 0) {
+                    station.Storage_Slots[static_cast<std::size_t>(position)].Condition = *condition;
+                }
                 return true;
             }
             printMessage(game, 16);
@@ -96,6 +102,11 @@ bool storePurchase(Game& game, const Purchase& purchase) {
 
 bool storeAtStation(Game& game, int itemId, const std::string& kindWord) {
     return storeItem(game, itemId, kindWord, nullptr);
+}
+
+bool storeFlownShip(Game& game, int shipId, const Ship& ship) {
+    const ShipCondition condition{ship.SPoints, ship.APoints, ship.HPoints};
+    return storeItem(game, shipId, "Ship", nullptr, &condition);
 }
 
 int buyCompartments(Game& game, int current) {

@@ -9,6 +9,7 @@ namespace kv {
 
 class Game;
 struct Purchase;
+struct Ship;
 
 inline constexpr int kMaxCompartments = 50;
 inline constexpr int kCompartmentPrice = 150;     // Xarn, times the compartments held
@@ -25,6 +26,10 @@ bool storePurchase(Game& game, const Purchase& purchase);
 // Stores one item that was not bought (equipment of an old hull, a mission reward)
 // by the same dialog; nothing is refunded. True when stored.
 bool storeAtStation(Game& game, int itemId, const std::string& kindWord);
+
+// Stores the ship of Ship_Data row `shipId` that `ship` is, keeping its shield,
+// armor and hull, by the same dialog. True when stored.
+bool storeFlownShip(Game& game, int shipId, const Ship& ship);
 
 // The compartment dialog for a station holding `current` compartments: pays for and
 // returns the number bought; 0 buys nothing.

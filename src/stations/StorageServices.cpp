@@ -23,7 +23,8 @@ int usedCompartments(const Station& station) {
     return used;
 }
 
-// The Ship_Data row of the ship the player flies, found by its name; 0 when none.
+}  // namespace
+
 int currentShipId(Game& game) {
     DataManager& data = game.stationData;
     bool failed = false;
@@ -37,6 +38,8 @@ int currentShipId(Game& game) {
     }
     return 0;
 }
+
+namespace {
 
 // What to do with the item of slot `position`.
 void slotMenu(Game& game, int position) {
@@ -135,7 +138,7 @@ bool boardStoredShip(Game& game, int position) {
     }
     const Station before = station;
     takeFromSlot(station, position);
-    if (!storeAtStation(game, currentId, "Ship")) {
+    if (!storeFlownShip(game, currentId, game.player)) {
         station = before;
         out << "There is no room to store your " << game.player.Name << ", so you stay aboard." << '\n' << '\n';
         return false;
@@ -147,7 +150,7 @@ bool boardStoredShip(Game& game, int position) {
                     {2, "Store all equipment"}};
     menu.prompt = ">";
     const bool transfer = askMenu(game, game.choices.menuChoice, menu) == 1;
-    boardShip(game, slot.IID, transfer);
+    boardShip(game, slot.IID, transfer, slot.Condition);
     out << "Your " << oldName << " is in storage here; you are aboard the " << game.player.Name << "." << '\n'
         << '\n';
     return true;

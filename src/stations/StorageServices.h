@@ -32,6 +32,10 @@ bool fitStoredWeapon(Game& game, int position);
 // Refused when the current ship cannot be stored. True when boarded.
 bool boardStoredShip(Game& game, int position);
 
+// The Ship_Data row of the ship the player flies, found by its name and class; 0
+// when none.
+int currentShipId(Game& game);
+
 // Lists the fitted weapons and puts the chosen one into storage here. True when stored.
 bool storeFittedWeapon(Game& game);
 

@@ -15,15 +15,31 @@ float Station::usedStorageSpace() {
     return used;
 }
 
-void Station::storeItem(int itemId, int count, std::string kindWord) {
-    for (StationStorageSlot& slot : Storage_Slots) {
+int Station::storeItem(int itemId, int count, std::string kindWord) {
+    for (std::size_t i = 0; i < Storage_Slots.size(); ++i) {
+        StationStorageSlot& slot = Storage_Slots[i];
         if (slot.isEmpty()) {
+            slot.Condition = ShipCondition{};
             slot.IID = itemId;
             slot.Number_Of_Items = count;
             slot.Item_Type = std::move(kindWord);
-            return;
+            return static_cast<int>(i);
         }
     }
+    return -1;
+}
+
+bool Station::storeItemAt(int position, int itemId, int count, std::string kindWord) {
+    if (position < 0 || position >= static_cast<int>(Storage_Slots.size()) ||
+        !Storage_Slots[static_cast<std::size_t>(position)].isEmpty()) {
+        return false;
+    }
+    StationStorageSlot& slot = Storage_Slots[static_cast<std::size_t>(position)];
+    slot.Condition = ShipCondition{};
+    slot.IID = itemId;
+    slot.Number_Of_Items = count;
+    slot.Item_Type = std::move(kindWord);
+    return true;
 }
 
 void Station::removeOneItem(int position) {

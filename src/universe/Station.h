@@ -10,11 +10,23 @@
 
 namespace kv {
 
+// The pools of a stored ship as it was flown in; -1 stands for a pool as built
+// (a ship bought and stored, or one stored before its damage was kept).
+struct ShipCondition {
+    float SPoints = -1;
+    float APoints = -1;
+    float HPoints = -1;
+
+    bool asBuilt() const { return SPoints < 0 && APoints < 0 && HPoints < 0; }
+    bool operator==(const ShipCondition&) const = default;
+};
+
 struct StationStorageSlot {
     int IID = 0;  // ID of the stored item in its static table; 0 is an empty slot
     int Number_Of_Items = 0;
     float Space = 0;
     std::string Item_Type;  // "Ship", "Weapon", "Module" or "Item"
+    ShipCondition Condition;  // a stored ship's damage
 
     bool isEmpty() const { return IID == 0; }
 };
@@ -66,8 +78,12 @@ struct Station {
 
     // Recomputes and returns the storage space in use (whole part of each slot's space).
     float usedStorageSpace();
-    // Fills the first empty slot; does nothing when every slot is taken.
-    void storeItem(int itemId, int count, std::string kindWord);
+    // Fills the first empty slot and returns its position; -1 (nothing stored)
+    // when every slot is taken.
+    int storeItem(int itemId, int count, std::string kindWord);
+    // Fills slot `position` when the station has it and it is empty; false (nothing
+    // stored) otherwise.
+    bool storeItemAt(int position, int itemId, int count, std::string kindWord);
     // One item out of slot `position`; a slot holding a single item is removed.
     void removeOneItem(int position);
     // "add" appends `count` empty slots; "set" makes exactly `count` slots; else nothing.

@@ -1,6 +1,7 @@
 #include "world/NewGame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,36 +105,88 @@ void tellStartingMission(Game& game, const Mission& mission) {
 
 }  // namespace
 
-std::string cleanPilotName(const std::string& typed) {
-    std::string name;
-    for (const char c : typed) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\t') {
-            name += ' ';
-        } else if (byte >= 0x20 && byte != 0x7F) {
-            name += c;  // control bytes would disturb the screen
+namespace {
+
+// The whole UTF-8 characters of `typed`, each as its bytes: tabs become blanks;
+// control characters (C0, DEL and C1) would disturb the screen, and a broken or
+// cut sequence would print as garbage, so both are dropped.
+std::vector<std::string> nameCharacters(const std::string& typed) {
+    std::vector<std::string> characters;
+    std::size_t i = 0;
+    while (i < typed.size()) {
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07u;
+        }
+        bool whole = length > 0 && i + length <= typed.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(typed[i + k]);
+            whole = (next & 0xC0u) == 0x80u;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        const bool valid = whole && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) &&
+                           !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
+        if (!valid) {
+            ++i;  // a stray byte: dropped, and the next one tried as a start
+            continue;
+        }
+        if (code == '\t') {
+            characters.emplace_back(" ");
+        } else if (code >= 0x20 && code != 0x7F && !(code >= 0x80 && code <= 0x9F)) {
+            characters.push_back(typed.substr(i, length));
+        }
+        i += length;
+    }
+    return characters;
+}
+
+// The cleaned name and whether it was cut to kMaxPilotNameLength characters.
+std::pair<std::string, bool> cleanAndCut(const std::string& typed) {
+    std::vector<std::string> characters = nameCharacters(typed);
+    auto blank = [](const std::string& c) { return c == " "; };
+    while (!characters.empty() && blank(characters.back())) {
+        characters.pop_back();
+    }
+    const auto first = std::find_if_not(characters.begin(), characters.end(), blank);
+    characters.erase(characters.begin(), first);
+    const bool cut = characters.size() > kMaxPilotNameLength;
+    if (cut) {
+        characters.resize(kMaxPilotNameLength);
+        while (!characters.empty() && blank(characters.back())) {
+            characters.pop_back();
         }
     }
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
+    std::string name;
+    for (const std::string& c : characters) {
+        name += c;
     }
-    name = name.substr(first, name.find_last_not_of(' ') + 1 - first);
-    if (name.size() > kMaxPilotNameLength) {
-        name.resize(kMaxPilotNameLength);
-        name.resize(name.find_last_not_of(' ') + 1);
-    }
-    return name;
+    return {name, cut};
 }
+
+}  // namespace
+
+std::string cleanPilotName(const std::string& typed) { return cleanAndCut(typed).first; }
 
 std::string askPilotName(Game& game) {
     while (true) {
         game.out() << "Please enter your name: " << '\n' << "> ";
         const std::string typed = game.console.readLine();
-        const std::string name = cleanPilotName(typed);
+        const auto [name, cut] = cleanAndCut(typed);
         if (!name.empty()) {
-            if (name.size() == kMaxPilotNameLength && typed.find(name) != std::string::npos &&
-                typed.find_last_not_of(" \t") + 1 > typed.find(name) + name.size()) {
+            if (cut) {
                 game.out() << "A name has at most " << kMaxPilotNameLength << " characters; yours is " << name
                            << "." << '\n';
             }

@@ -11,9 +11,10 @@ class Game;
 
 constexpr std::size_t kMaxPilotNameLength = 24;
 
-// The pilot's name from a typed line: control bytes dropped, tabs as blanks,
-// blanks trimmed at both ends, at most kMaxPilotNameLength characters. Empty
-// when nothing is left.
+// The pilot's name from a typed line: control characters and bytes that are not
+// part of a whole UTF-8 character dropped, tabs as blanks, blanks trimmed at both
+// ends, at most kMaxPilotNameLength characters (not bytes), never cut inside one.
+// Empty when nothing is left.
 std::string cleanPilotName(const std::string& typed);
 
 // Asks for the name until a line gives a non-empty one; reads whole lines, so

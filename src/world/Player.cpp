@@ -1,5 +1,7 @@
 #include "world/Player.h"
 
+#include <ostream>
+
 #include "context/Random.h"
 
 namespace kv {
@@ -36,9 +38,21 @@ void Player::changeCEXP(int value, StatOperation op) {
 }
 
 void Player::levelUpCheck() {
-    if (CEXP >= CEXPTNL) {
+    // Every threshold reached is a level, however many one gain passes; experience
+    // lost below the level's own threshold takes levels back (never below 1).
+    for (int step = 0; CEXP >= CEXPTNL && step < kMostLevelsAtOnce; ++step) {
         ++CEXPLvl;
         CEXPTNL = experienceThreshold(CEXPLvl);
+    }
+    while (CEXPLvl > 1 && CEXP < experienceThreshold(CEXPLvl - 1)) {
+        --CEXPLvl;
+        CEXPTNL = experienceThreshold(CEXPLvl);
+    }
+}
+
+void announcePromotions(std::ostream& out, int levelBefore, int levelAfter) {
+    for (int level = levelBefore + 1; level <= levelAfter; ++level) {
+        out << "Promoted to combat level " << level << "!\n";
     }
 }
 
@@ -50,14 +64,7 @@ void Player::loseExperience(int cloneKind) {
         case 3: rate = 0.07; break;
         default: return;
     }
-    // At level 1 there is no earlier threshold to fall back to.
-    const bool hasPrevious = CEXPLvl > 1;
-    const int previous = hasPrevious ? experienceThreshold(CEXPLvl - 1) : 0;
-    changeCEXP(static_cast<int>(CEXP * rate), "sub");
-    if (hasPrevious && previous > CEXP) {
-        --CEXPLvl;
-        CEXPTNL = previous;
-    }
+    changeCEXP(static_cast<int>(CEXP * rate), "sub");  // the level follows, down to 1
 }
 
 int Player::affinityWith(const std::string& faction, Random& random) {

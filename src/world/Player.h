@@ -2,6 +2,7 @@
 // experience. Wingmen are records of the same shape. A value type: copies are deep.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ class Random;
 // The experience total that reaches the level after `level`, by the game's
 // double-precision steps (one lower than 4600 x level for many levels).
 int experienceThreshold(int level);
+
+// The most levels one change of experience is followed by (an edited save aside,
+// far more than any gain brings).
+inline constexpr int kMostLevelsAtOnce = 1000;
+
+// "Promoted to combat level N!" for each level from `levelBefore` + 1 to
+// `levelAfter`: every level gained is announced once, whatever gave the experience.
+void announcePromotions(std::ostream& out, int levelBefore, int levelAfter);
 
 struct Player : Ship {
     Player();
@@ -72,8 +81,10 @@ struct Player : Ship {
     // Experience.
     int getCEXPLvl() const { return CEXPLvl; }
     void changeCEXPLvl(int value, StatOperation op) { applyStatOperation(CEXPLvl, value, op); }
-    // Changes CEXP, then gains at most one level when CEXP has reached CEXPTNL.
+    // Changes CEXP, then brings the level to the experience (levelUpCheck).
     void changeCEXP(int value, StatOperation op);
+    // Gains a level for every threshold CEXP has reached, and gives back the levels
+    // whose threshold CEXP has fallen below, down to level 1; CEXPTNL follows.
     void levelUpCheck();
     // The experience penalty of a revival with clone kind 1, 2 or 3 (12, 10, 7 percent).
     void loseExperience(int cloneKind);

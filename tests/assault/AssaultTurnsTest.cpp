@@ -291,7 +291,7 @@ TEST_P(ShipLostToADefense, EndsWithTheLossNeverWon) {
     if (c.cloneStored) {
         Station station;
         station.Name = "Haven";
-        station.Storage_Slots[0] = StationStorageSlot{2, 2, 1.0f, "Item"};  // two clones
+        station.Storage_Slots[0] = StationStorageSlot{2, 2, 1.0f, "Item", {}};  // two clones
         f.game().universe.Stations.push_back(station);
     }
     f.random().script({0, 0, 0, 200});

@@ -113,5 +113,23 @@ TEST(Conquest, ADefensePaysItsExperienceWhenItFallsEvenIfThePlayerLeavesAfter) {
     EXPECT_EQ(f.player().CEXP, 100);
 }
 
+// Experience from a fallen defense that raises the level says so at once, once a level.
+TEST(Conquest, AFallenDefenseThatRaisesTheLevelAnnouncesIt) {
+    AssaultFixture f("");
+    Player& player = f.player();
+    player.changeCEXP(4550, "add");  // level 1, 49 short of level 2
+    Planet planet = makePlanet(1000);
+    planet.Defenses = {makeDefense("Laser Tower", 10, 5), makeDefense("Flak Nest", 10, 5)};
+    for (PlanetaryDefense& defense : planet.Defenses) {
+        const std::vector<bool> before = defensesStanding(planet);
+        defense.Integrity = 0;
+        payFallenDefenses(f.game(), planet, before);
+    }
+    EXPECT_EQ(f.output(),
+              "Laser Tower destroyed.  Combat experience gained: 100\nPromoted to combat level 2!\n"
+              "Flak Nest destroyed.  Combat experience gained: 100\n");
+    EXPECT_EQ(player.CEXPLvl, 2);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -123,6 +123,20 @@ TEST(MissionOffices, EachOfficeOffersWhatCanBeFulfilled) {
     }
 }
 
+// A mission the pilot holds, under way or waiting to be paid, is not offered as new.
+TEST(MissionOffices, AMissionAlreadyHeldIsNotOffered) {
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        MissionScene scene;
+        scene.player().Missions = {closed(1, state)};
+        scene.input("0\n");
+        EXPECT_EQ(offerList(scene.game(), MissionOffice::Bounty), 0);
+        const std::string out = scene.output();
+        EXPECT_NE(out.find("0) Cancel\n3) Ore Run\n>"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Pirate"), std::string::npos);
+    }
+}
+
 TEST(MissionOffices, ANumberThatWasNotListedOpensNoBriefing) {
     MissionScene scene;
     scene.input("1\n5\n");  // undertake, then a Main mission the Bounty Office does not offer
@@ -210,6 +224,22 @@ TEST(MissionOffices, ChoosingAMissionToEvaluate) {
         EXPECT_EQ(chooseMissionToEvaluate(scene.game()), chosen) << input;
     }
     EXPECT_NE(scene.output().find("0) Cancel\n1) Pirate Hunt\n2) Ore Run\n>"), std::string::npos);
+}
+
+// Experience from a mission payment that raises the level says so, once.
+TEST(MissionEvaluation, APaymentThatRaisesTheLevelAnnouncesIt) {
+    MissionScene scene;
+    Player& player = scene.player();
+    player.changeCEXP(4590, "add");  // level 1, 9 short of level 2: the 25 EXP pass it
+    acceptMission(scene.game(), player, 3);
+    player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
+    scene.random().script({4});
+    evaluateMission(scene.game(), 0);
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("Paid for \"Ore Run\": 30 Xarn, 25 EXP.\nPromoted to combat level 2!\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(countOf(out, "Promoted"), 1);
+    EXPECT_EQ(player.CEXPLvl, 2);
 }
 
 TEST(MissionEvaluation, MiningPaysTheOreTimesTheMultiplier) {

@@ -202,7 +202,8 @@ TEST(LoadGame, StationsComeBackWithTheirSlotsAndStoredItems) {
         return items;
     };
     EXPECT_EQ(stations[0].Storage_Slots.size(), 12u);
-    EXPECT_EQ(stored(stations[0]), (std::vector<Stored>{{2, 1, "Weapon"}, {1, 3, "Ship"}, {5, 2, "Item"}}));
+    EXPECT_EQ(stored(stations[0]),
+              (std::vector<Stored>{{2, 1, "Weapon"}, {1, 3, "Ship"}, {5, 2, "Item"}, {1, 1, "Ship"}}));
     EXPECT_EQ(stations[1].Storage_Slots.size(), 10u);
     EXPECT_EQ(stored(stations[1]), (std::vector<Stored>{{31, 1, "Weapon"}}));
 }
@@ -212,16 +213,18 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
         const char* name;
         void (*prepare)(const std::string& save);
         std::string notice;
+        bool loadFailed;
     };
     const Case cases[] = {
+        // A save of no pilot is told as Continue tells it (message 2017), not as a failure.
         {"no player row", [](const std::string& save) { editSave(save, "Delete From Player_Data"); },
-         kNotice + "loading player data."},
+         "No saved pilot\n", false},
         {"file without tables",
          [](const std::string& save) {
              std::filesystem::remove(save);
              std::ofstream{save};
          },
-         "The save file kvSave.sqlite is damaged or incomplete"},
+         "The save file kvSave.sqlite is damaged or incomplete", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,8 +242,9 @@ TEST(LoadGame, WithoutASavedPilotTheRunningGameStaysAsItWas) {
         loadGameFromMenu(game);
 
         const std::string out = h.output();
-        EXPECT_NE(out.find(c.notice), std::string::npos);
-        EXPECT_NE(out.find("Loading did not complete successfully."), std::string::npos);
+        EXPECT_NE(out.find(c.notice), std::string::npos) << out;
+        EXPECT_EQ(out.find("Loading did not complete successfully.") != std::string::npos, c.loadFailed);
+        EXPECT_EQ(out.find(kNotice), std::string::npos) << out;
         EXPECT_EQ(game.player.Pilot_Name, "Running");
         EXPECT_EQ(game.player.Race, before.Race);
         EXPECT_EQ(game.player.Laser_Banks.size(), before.Laser_Banks.size());
@@ -273,7 +277,9 @@ TEST(LoadGame, LoadingDuringPlayReplacesTheWorldWithoutDoubling) {
     }
 }
 
-TEST(LoadGame, DefensesAndShieldsComeBackFromTheStaticTablesAtFullIntegrity) {
+// A planet left damaged meets its next assault as it was left: each defense and
+// shield is built from its model and given the integrity or strength it was saved with.
+TEST(LoadGame, DefensesAndShieldsComeBackFromTheirModelsAsDamagedAsTheyWereLeft) {
     SaveFolder folder;
     saveSampleWorld(folder);
 
@@ -293,9 +299,13 @@ TEST(LoadGame, DefensesAndShieldsComeBackFromTheStaticTablesAtFullIntegrity) {
     EXPECT_EQ(ids(planets[1].Shields), (std::vector<int>{1, 2}));
     EXPECT_EQ(ids(planets[2].Shields), (std::vector<int>{2}));
     const PlanetaryDefense& ion = planets[1].Defenses[0];
-    EXPECT_EQ(ion.Integrity, 275.5f);  // saved damaged at 100
+    EXPECT_EQ(ion.Name, "Ion Cannon");
+    EXPECT_EQ(ion.Integrity, 100.0f);  // saved damaged at 100
     EXPECT_EQ(ion.Max_Integrity, 275.5f);
-    EXPECT_EQ(planets[1].Shields[1].Shield_Strength, 900.0f);
+    EXPECT_EQ(planets[1].Defenses[1].Integrity, 400.0f);
+    EXPECT_EQ(planets[1].Shields[0].Shield_Strength, 10.0f);
+    EXPECT_EQ(planets[1].Shields[1].Shield_Strength, 20.0f);
+    EXPECT_EQ(planets[1].Shields[1].Name, "Aegis Dome");
 }
 
 TEST(LoadGame, ContinuingFromTheTitleAndSavingAgainKeepsTheSameRows) {

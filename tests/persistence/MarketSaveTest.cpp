@@ -13,18 +13,15 @@
 namespace kv::test {
 namespace {
 
-// The save version before the step that holds `statement`.
-int versionBefore(std::string_view statement) {
+// The save version before station markets: the one whose step adds them.
+int versionBeforeMarkets() {
     for (int version = 0; version < currentSaveVersion(); ++version) {
-        if (upgradeStepSql(version).find(statement) != std::string_view::npos) {
+        if (upgradeStepSql(version).find("CREATE TABLE Station_Markets") != std::string_view::npos) {
             return version;
         }
     }
     return -1;
 }
-
-// The save version before station markets: the one whose step adds them.
-int versionBeforeMarkets() { return versionBefore("CREATE TABLE Station_Markets"); }
 
 // A save of the sample world made by the game before markets: loaded, it plays
 // on with everything else it held, its stations have no market until the pilot
@@ -35,14 +32,9 @@ TEST(MarketSave, ASaveFromBeforeMarketsLoadsAndItsStationsGetMarketsWhenDockedAt
     buildSampleWorld(game);
     ASSERT_TRUE(saveGame(game));
     const int before = versionBeforeMarkets();
-    // The later steps (the offered stations', where each mission was taken) are undone too.
-    ASSERT_EQ(versionBefore("ADD COLUMN Taken_At"), currentSaveVersion() - 1) << "a later step must be undone here as well";
-    ASSERT_EQ(before, currentSaveVersion() - 3) << "a later step must be undone here as well";
-    editSave(folder.save(), "ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
-                           "Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At; DROP TABLE Station_Markets; "
-                           "DROP TABLE Offered_Stations; DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', "
-                           "'OStats'); PRAGMA user_version = " +
-                               std::to_string(before));
+    ASSERT_GT(before, 0);
+    // The steps after the markets' are undone too.
+    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats');" + downgradeSql(before));
 
     GameHarness& h = folder.start("8\n");
     loadGameFromMenu(h.game());

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <sqlite3.h>
 
 #include "data/Bootstrap.h"
 #include "data/GameDatabase.h"
 #include "diagnostics/ErrorLog.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveSeal.h"
 
 namespace kv::test {
@@ -154,6 +156,7 @@ void expectSameShip(const Ship& loaded, const Ship& original, const std::string&
     EXPECT_EQ(loaded.URM, original.URM);
     EXPECT_EQ(loaded.UHWB, original.UHWB);
     EXPECT_EQ(loaded.Max_Weapon_Spreads, original.Max_Weapon_Spreads);
+    EXPECT_EQ(loaded.Selected_Spread, original.Selected_Spread);
     for (const char* kind : {"Laser", "Missile", "Bomb", "Rail", "Heavy"}) {
         const auto& a = *loaded.hardpoints(kind);
         const auto& b = *original.hardpoints(kind);
@@ -228,6 +231,7 @@ SaveFolder::SaveFolder() {
 GameHarness& SaveFolder::start(const std::string& input) {
     harness_.reset();
     harness_ = std::make_unique<GameHarness>(input, 1, temp_.path());
+    markWorldSaved(harness_->game());  // as a game just started: nothing new to lose
     return *harness_;
 }
 
@@ -275,9 +279,13 @@ void buildSampleWorld(Game& game) {
     p.addSpreadMember(1, 0, "missile");
     p.addSpreadMember(2, 0, "bomb");
     p.addSpreadMember(2, 0, "laser");
+    p.Selected_Spread = 2;
+    p.Selected_System = "Missile";
+    p.selectSingleWeapon(1, "bomb");  // spread 9, beyond the two spreads
 
     Player first;
     first.Pilot_Name = "Vasquez";
+    first.Race = "Human";
     first.Rank = "Lieutenant";
     first.CEXPLvl = 2;
     first.Name = "Osprey";
@@ -294,9 +302,11 @@ void buildSampleWorld(Game& game) {
     first.restoreSlot(0, 2, "Laser", data);
     first.restoreSlot(0, 7, "Rail", data);
     first.addSpreadMember(1, 0, "rail");
+    first.Selected_Spread = 1;
 
     Player second;
     second.Pilot_Name = "Hiro";
+    second.Race = "Groz";
     second.Rank = "Sub-Lieutenant";
     second.CEXPLvl = 1;
     second.Name = "Rifter";
@@ -314,6 +324,7 @@ void buildSampleWorld(Game& game) {
     second.addSpreadMember(1, 0, "laser");
     second.addSpreadMember(2, 0, "laser");
     second.addSpreadMember(2, 0, "laser");
+    second.Selected_Spread = 2;
     p.Wingmen = {first, second};
 
     p.Missions = {mission(3, "First Steps", 0, "No Reward"), mission(8, "Convoy Run", 1, "Rail Driver")};
@@ -340,6 +351,8 @@ void buildSampleWorld(Game& game) {
     alpha.storeItem(2, 1, "Weapon");
     alpha.storeItem(1, 3, "Ship");
     alpha.storeItem(5, 2, "Item");
+    const int flownIn = alpha.storeItem(1, 1, "Ship");  // an Arcon flown in damaged
+    alpha.Storage_Slots[static_cast<std::size_t>(flownIn)].Condition = ShipCondition{100, 12.5f, 250.25f};
     // Alpha's market was drawn; Beta was not visited since markets came.
     alpha.Has_Market = true;
     alpha.Market_Trip = 40;
@@ -352,7 +365,7 @@ void buildSampleWorld(Game& game) {
     beta.Name = "Vek Beta";
     beta.TLevel = 2;
     beta.SLevel = 3;
-    beta.storeItem(31, 1, "Weapon");
+    beta.storeItemAt(4, 31, 1, "Weapon");  // behind four empty compartments
     u.Stations = {alpha, beta};
 
     Planet nameless;
@@ -447,6 +460,28 @@ void editSave(const std::string& file, const std::string& sql) {
     database.closeDatabase(failed);
 }
 
+// The statements that turn a save of the current version into one of `version`:
+// every column and table the later steps added is dropped.
+std::string downgradeSql(int version) {
+    const SchemaShape old = saveVersionShape(version);
+    std::string sql;
+    for (const TableShape& table : currentSchemaShape()) {
+        const auto kept = std::find_if(old.begin(), old.end(), [&](const TableShape& t) { return t.name == table.name; });
+        if (kept == old.end()) {
+            sql += "DROP TABLE " + table.name + ";";
+            continue;
+        }
+        for (const ColumnShape& column : table.columns) {
+            const bool wasThere = std::any_of(kept->columns.begin(), kept->columns.end(),
+                                              [&](const ColumnShape& c) { return c.name == column.name; });
+            if (!wasThere) {
+                sql += "ALTER TABLE " + table.name + " DROP COLUMN " + column.name + ";";
+            }
+        }
+    }
+    return sql + "PRAGMA user_version = " + std::to_string(version);
+}
+
 TableDump dumpSave(const std::string& file) {
     TableDump dump;
     for (const char* table : kSaveTables) {
@@ -500,6 +535,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(resourceAmount(loaded.Cargo, r), resourceAmount(original.Cargo, r)) << resourceLabel(r);
     }
     expectSameShip(loaded, original, "player");
+    EXPECT_EQ(loaded.Selected_System, original.Selected_System);
     ASSERT_EQ(loaded.Wingmen.size(), original.Wingmen.size());
     for (std::size_t w = 0; w < loaded.Wingmen.size(); ++w) {
         const Player& a = loaded.Wingmen[w];
@@ -507,6 +543,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(a.Pilot_Name, b.Pilot_Name);
         EXPECT_EQ(a.Rank, b.Rank);
         EXPECT_EQ(a.CEXPLvl, b.CEXPLvl);
+        EXPECT_EQ(a.Race, b.Race);
         expectSameShip(a, b, "wingman " + b.Pilot_Name);
     }
     {
@@ -545,6 +582,7 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
             EXPECT_EQ(a.Storage_Slots[s].IID, b.Storage_Slots[s].IID) << s;
             EXPECT_EQ(a.Storage_Slots[s].Number_Of_Items, b.Storage_Slots[s].Number_Of_Items) << s;
             EXPECT_EQ(a.Storage_Slots[s].Item_Type, b.Storage_Slots[s].Item_Type) << s;
+            EXPECT_EQ(a.Storage_Slots[s].Condition, b.Storage_Slots[s].Condition) << s;
         }
     }
     ASSERT_EQ(lu.Planets.size(), ou.Planets.size());
@@ -563,6 +601,16 @@ void expectSameSavedWorld(const Player& loaded, const Universe& lu, const Player
         EXPECT_EQ(a.Planet_Size, b.Planet_Size);
         EXPECT_EQ(a.Current_Pop, b.Current_Pop);
         EXPECT_EQ(a.Max_Pop, b.Max_Pop);
+        ASSERT_EQ(a.Defenses.size(), b.Defenses.size());
+        for (std::size_t d = 0; d < a.Defenses.size(); ++d) {
+            EXPECT_EQ(a.Defenses[d].ID, b.Defenses[d].ID) << "defense " << d;
+            EXPECT_EQ(a.Defenses[d].Integrity, b.Defenses[d].Integrity) << "defense " << d;
+        }
+        ASSERT_EQ(a.Shields.size(), b.Shields.size());
+        for (std::size_t d = 0; d < a.Shields.size(); ++d) {
+            EXPECT_EQ(a.Shields[d].ID, b.Shields[d].ID) << "shield " << d;
+            EXPECT_EQ(a.Shields[d].Shield_Strength, b.Shields[d].Shield_Strength) << "shield " << d;
+        }
     }
 }
 

@@ -36,15 +36,19 @@ private:
 };
 
 // Fills the game's player and universe with a world that gives every save table
-// rows: pilot "O'Neil", exact experience past its threshold, a shield of 0.5, two
-// wingmen, missions in several states, two stations with stored items (one with
-// 12 slots), three planets (one of more than 2^31 people) with defenses and shields.
+// rows: pilot "O'Neil", exact experience past its threshold, a shield of 0.5, a
+// selected spread, weapon system and single weapon, two wingmen of two races, missions in several states, two stations with stored items (one with
+// 12 slots and a damaged stored ship, one with goods behind empty compartments), three planets (one of more than 2^31 people) with defenses and shields.
 void buildSampleWorld(Game& game);
 
 // Runs statements on the save `file` (a kvSave.sqlite), then stores the checksum
 // of its rows again, as an editor that knows the game's checksum would: what the
 // edit did is then found by the other checks of the save, or by the loader.
 void editSave(const std::string& file, const std::string& sql);
+
+// The statements that turn a save of the current version into one of `version`
+// (before editSave seals it): every column and table a later step added is dropped.
+std::string downgradeSql(int version);
 
 // Every row of every save table of `file`, each row as "col|col|..."; Save_Flags
 // without the save's own count and checksum, which change with every save.

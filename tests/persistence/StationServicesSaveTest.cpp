@@ -28,7 +28,7 @@ TEST(StationServicesSave, AHiredWingmanAndAFittedStoredWeaponSurviveSaveAndLoad)
 
     Station depot;
     depot.Name = "Depot";
-    depot.Storage_Slots[3] = {2, 1, 0, "Weapon"};  // an Ion-Particle Blaster
+    depot.Storage_Slots[3] = {2, 1, 0, "Weapon", {}};  // an Ion-Particle Blaster
     game.universe.Stations = {depot};
     game.universe.Current_Station = depot;
     game.universe.Current_Station_Index = 0;

@@ -28,8 +28,15 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update Generated_Stations Set ID = ID + 100000", "loading station data"},
         {"Update Planetary_Defenses Set PID = 100000", "loading planet defense data"},
         {"Update Planetary_Shields Set PID = -4", "loading planet shield data"},
+        {"Update Planetary_Defenses Set Integrity = 1e30", "loading planet defense data"},
+        {"Update Planetary_Defenses Set Integrity = -50", "loading planet defense data"},
+        {"Update Planetary_Shields Set Shield_Strength = 1e9", "loading planet shield data"},
         {"Update Player_Station_Inv Set SID = 2147483647", "loading station inventory data"},
         {"Update Player_Station_Inv Set Number_Of_Items = '-5'", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Ship_HPoints = -20", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Compartment = 2147483647", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Compartment = 0", "loading station inventory data"},  // all in one
+        {"Update Player_Station_Inv Set Ship_SPoints = 1e30", "loading station inventory data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = 2147483647", "loading station data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = -3", "loading station data"},
         {"Update PShip_Data Set Max_Weapon_Spreads = 2147483647", "loading player ship data"},
@@ -42,6 +49,8 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update PWShip_WSpreads Set WID = -1", "loading wingmen weapon spreads"},
         {"Update PWShip_WHPVect Set WID = 0", "loading wingmen weapon hardpoints"},
         {"Update PWShip_Data Set Max_Weapon_Spreads = 100000", "loading wingmen ship data"},
+        {"Update PWShip_Data Set Selected_Spread = 100000", "loading wingmen ship data"},
+        {"Update PShip_Data Set Selected_System = 'Plasma'", nullptr},  // a kind the game lacks selects none
         {"Update Mission_Data Set ID = 100000", nullptr},  // a mission the content lacks is shown blank
         {"Update Mission_Data Set Mission_State = 99", nullptr},
         {"Update Player_Data Set CEXPLvl = 2147483647", "loading player data"},
@@ -72,8 +81,8 @@ TEST(OutOfRangeSave, WingmenPastTheShipsLimitAreDroppedAndNamed) {
     SaveFolder folder;
     buildSampleWorld(folder.harness().game());
     ASSERT_TRUE(saveGame(folder.harness().game()));
-    editSave(folder.save(), "Insert Into Player_W_Data Select ID + 2, Name || ' Too', Rank, CEXPLvl From Player_W_Data;"
-                            "Insert Into Player_W_Data Select ID + 4, Name || ' Again', Rank, CEXPLvl From Player_W_Data");
+    editSave(folder.save(), "Insert Into Player_W_Data Select ID + 2, Name || ' Too', Rank, CEXPLvl, Race From Player_W_Data;"
+                            "Insert Into Player_W_Data Select ID + 4, Name || ' Again', Rank, CEXPLvl, Race From Player_W_Data");
     ASSERT_EQ(query(folder.save(), "Select Count(*) From Player_W_Data")[0][0], "8");
     const std::string out = fuzz::playSaveFile(GamePaths{folder.path()}, readFile(folder.save()));
     EXPECT_NE(out.find("A problem occurred while loading wingmen data"), std::string::npos) << out;

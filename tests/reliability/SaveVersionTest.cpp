@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,36 @@
 #include "SavedGame.h"
 #include "data/SaveSchema.h"
 #include "persistence/SaveSeal.h"
+#include "support/GameHarness.h"
 
 namespace kv::test {
 namespace {
 
 int userVersion(const std::string& file) { return std::stoi(query(file, "PRAGMA user_version")[0][0]); }
+
+// Every row of every table of `file`, reading only the columns save version
+// `version` has (and no seal of a later one): what a save of that version held.
+TableDump dumpColumnsOf(const std::string& file, int version) {
+    TableDump dump;
+    for (const TableShape& table : saveVersionShape(version)) {
+        std::string columns;
+        for (const ColumnShape& column : table.columns) {
+            columns += (columns.empty() ? "" : ", ") + column.name;
+        }
+        const std::string seal = table.name == "Save_Flags" ? " Where Flag_Name Not In ('" +
+                                                                  std::string(kSaveCountFlag) + "', '" +
+                                                                  std::string(kRowsChecksumFlag) + "')"
+                                                            : "";
+        for (const auto& row : query(file, "Select " + columns + " From " + table.name + seal)) {
+            std::string line;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                line += (i > 0 ? "|" : "") + row[i];
+            }
+            dump[table.name].push_back(line);
+        }
+    }
+    return dump;
+}
 
 // A save whose tables are not those of any version of the game's saves (edited by
 // hand, written by another program or by a newer version) is said to be made by
@@ -66,11 +92,7 @@ TEST(SaveVersion, NewSavesCarryTheCurrentVersion) {
 // is upgraded once after its backup, and plays on with no spread selected.
 TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     SavedGameFolder folder;
-    editSave(folder.save(),
-             "ALTER TABLE PShip_Data DROP COLUMN Selected_Spread; ALTER TABLE Player_Data DROP COLUMN Trips;"
-             "ALTER TABLE Mission_Data DROP COLUMN Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At;"
-             "DROP TABLE Station_Markets; DROP TABLE Offered_Stations;"
-             "DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats'); PRAGMA user_version = 0");
+    editSave(folder.save(), "DELETE FROM Save_Flags WHERE Flag_Name In ('GSMarket', 'OStats');" + downgradeSql(0));
     const TableDump original = dumpSave(folder.save());
 
     const std::string continued = folder.play("2\n7\n");
@@ -82,6 +104,62 @@ TEST(SaveVersion, ASaveOfTheFirstVersionGainsTheSelectedSpread) {
     EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), 0);
 }
 
+// A save that version 1 of the game wrote in play (tests/persistence/saves): it is
+// upgraded after its backup, continues with the whole pilot and world, and saving
+// it again keeps every row it held.
+TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
+    SavedGameFolder folder;
+    const std::string kept = readFile(std::string(KV_KEPT_SAVES) + "/v1-rich-save.sqlite");
+    writeFile(folder.save(), kept);
+    ASSERT_EQ(userVersion(folder.save()), 1);
+    const TableDump original = dumpColumnsOf(folder.save(), 1);
+
+    GameHarness harness("2\n5\n", 1, folder.file(""));
+    EXPECT_EQ(harness.run(), 0);
+    const std::string out = harness.output();
+    EXPECT_EQ(out.find("A problem occurred"), std::string::npos) << out;
+    EXPECT_NE(out.find("Player data saved successfully!"), std::string::npos) << out;
+
+    const Player& pilot = harness.game().player;
+    EXPECT_EQ(pilot.Pilot_Name, "Vesna");
+    EXPECT_EQ(pilot.CEXP, 990);
+    ASSERT_EQ(pilot.Wingmen.size(), 2u);
+    EXPECT_EQ(pilot.Wingmen[1].Pilot_Name, "Vesna Karr");
+    EXPECT_EQ(pilot.Wingmen[1].Laser_Banks[1].Weapon.Weap_ID, 10);
+    EXPECT_EQ(pilot.Missions.size() + pilot.Other_Missions.size(), 4u);
+    const std::vector<Station>& stations = harness.game().universe.Stations;
+    ASSERT_EQ(stations.size(), 2u);
+    const StationStorageSlot& rifter = stations[0].Storage_Slots[0];
+    EXPECT_EQ(rifter.Item_Type, "Ship");
+    EXPECT_EQ(rifter.IID, 3);
+    EXPECT_TRUE(rifter.Condition.asBuilt());  // that version kept no damage of a stored ship
+    EXPECT_EQ(stations[1].Storage_Slots[0].IID, 102);
+    EXPECT_EQ(harness.game().universe.Planets.size(), original.at("Generated_Planets").size());
+
+    EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
+    // The backup taken before the upgrade, moved on by the save after it.
+    EXPECT_EQ(userVersion(folder.file("kvSave.2.sqlite")), 1);
+    EXPECT_EQ(dumpColumnsOf(folder.file("kvSave.2.sqlite"), 1), original);
+    // Every row kept as it was; the flags, which later versions add to and number
+    // anew, each kept with its value; a finished mission by its ID, state and
+    // figures (its texts come from the content), open missions whole.
+    TableDump saved = dumpColumnsOf(folder.save(), 1);
+    TableDump expected = original;
+    for (TableDump* dump : {&saved, &expected}) {
+        dump->erase("Save_Flags");
+        std::vector<std::string>& missions = (*dump)["Mission_Data"];
+        std::erase_if(missions, [](const std::string& row) { return !row.ends_with("|0") && !row.ends_with("|1"); });
+    }
+    EXPECT_EQ(saved.at("Mission_Data").size(), 3u);
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(query(folder.save(), "Select ID, Mission_State, Bounty, CEXP_Reward From Mission_Data Where ID = 1"),
+              (std::vector<std::vector<std::string>>{{"1", "2", "150", "300"}}));
+    const auto flags = query(folder.save(), "Select Flag_Name, Flag_Value From Save_Flags");
+    for (const auto& flag : query(folder.file("kvSave.2.sqlite"), "Select Flag_Name, Flag_Value From Save_Flags")) {
+        EXPECT_NE(std::find(flags.begin(), flags.end(), flag), flags.end()) << flag[0];
+    }
+}
+
 // A save from before the checksum of its rows (today's saves of the version
 // before it) is upgraded with one made of the rows it holds, loses nothing, and is
 // checked from then on.
@@ -89,27 +167,15 @@ TEST(SaveVersion, ASaveFromBeforeTheChecksumGetsOneAtItsUpgradeAndIsCheckedAfter
     SavedGameFolder folder;
     const int before = checksumVersion(saveVersionSql()) - 1;
     // The steps after the checksum's are undone too.
-    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket', "
-                            "'OStats'); ALTER TABLE Player_Data DROP COLUMN Trips; ALTER TABLE Mission_Data DROP COLUMN "
-                            "Closed_Trip; ALTER TABLE Mission_Data DROP COLUMN Taken_At; DROP TABLE Station_Markets; "
-                            "DROP TABLE Offered_Stations; PRAGMA user_version = " +
-                                std::to_string(before));
-    const TableDump original = dumpSave(folder.save());
+    editSave(folder.save(), "Delete From Save_Flags Where Flag_Name In ('Save_Count', 'Rows_Checksum', 'GSMarket', 'OStats');" +
+                                downgradeSql(before));
+    const TableDump original = dumpColumnsOf(folder.save(), before);
 
     const std::string continued = folder.play("2\n7\n");
     EXPECT_EQ(continued.find("damaged"), std::string::npos) << continued;
     EXPECT_EQ(continued.find("A problem occurred"), std::string::npos) << continued;
     EXPECT_EQ(userVersion(folder.save()), currentSaveVersion());
-    TableDump upgraded = original;
-    for (const char* table : {"Player_Data", "Mission_Data"}) {
-        for (std::string& row : upgraded[table]) {
-            row += "|0";  // the trip counts the station markets step adds, at their defaults
-        }
-    }
-    for (std::string& row : upgraded["Mission_Data"]) {
-        row += "|";  // and where each mission was taken, not known
-    }
-    EXPECT_EQ(dumpSave(folder.save()), upgraded);
+    EXPECT_EQ(dumpColumnsOf(folder.save(), before), original);
     EXPECT_EQ(query(folder.save(), "Select Count(*) From Save_Flags Where Flag_Name = 'Rows_Checksum'")[0][0], "1");
     EXPECT_EQ(userVersion(folder.file("kvSave.1.sqlite")), before);
     EXPECT_EQ(folder.play("2\n7\n").find("damaged"), std::string::npos);

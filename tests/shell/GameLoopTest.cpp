@@ -191,6 +191,107 @@ TEST_F(GameLoopTest, SavingOverAnotherPilotAsksFirst) {
     }
 }
 
+// "Save before quitting?" saves through the same question as the menu's Save: a
+// new pilot who quits with "y" replaces the saved pilot only after a second "y";
+// on "n" nothing is written and the game goes on, to be quit without saving.
+TEST_F(GameLoopTest, QuittingWithASaveAsksBeforeReplacingAnotherPilot) {
+    {
+        auto first = playing(kNewGameInput + "5\n7\n");
+        first.run();
+    }
+    struct Case {
+        const char* answers;
+        const char* pilotKept;
+        int quits;
+    };
+    const Case cases[] = {{"y\nn\n7\nn\n", "Ada", 2}, {"y\ny\n", "Bob", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        test::GameHarness second("1\nBob\n1\n1\n31\n102\n", 1, dir.path());
+        Game& game = second.game();
+        second.run();
+        game.player.changeXarn(25, "add");  // something new, so that quitting asks to save
+        second.setInput(std::string("7\n") + c.answers);
+        runGameLoop(game);
+        const std::string out = second.output();
+        EXPECT_EQ(test::countOf(out, "Save before quitting?"), c.quits) << out;
+        EXPECT_NE(out.find("Save before quitting?\n(Y/y)es/(N/n)o\n> \nThe save holds the game of another pilot, Ada."),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("Nothing was saved; the game of Ada is kept.") != std::string::npos,
+                  std::string(c.pilotKept) == "Ada");
+        test::GameHarness check("2\n7\n", 1, dir.path());
+        check.run();
+        EXPECT_EQ(check.player().Pilot_Name, c.pilotKept);
+    }
+}
+
+// "6) Load Game" over a game that changed since its last save, load or start asks
+// first, naming the saved pilot; an unchanged game is replaced without a question.
+TEST_F(GameLoopTest, LoadingAsksBeforeThrowingAwayProgress) {
+    {
+        auto first = playing(kNewGameInput + "5\n7\n");
+        first.run();
+    }
+    const std::string question =
+        "Load the saved game of Ada? Your progress since the last save will be lost.\n(Y/y)es|(N/n)o\n> ";
+    struct Case {
+        const char* name;
+        bool changed;
+        const char* answer;
+        bool asked;
+        const char* pilotAfter;
+    };
+    const Case cases[] = {
+        {"unchanged", false, "", false, "Ada"},
+        {"changed, no", true, "n\n", true, "Rook"},
+        {"changed, yes", true, "y\n", true, "Ada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameHarness harness(std::string("6\n") + c.answer, 1, dir.path());
+        Game& game = harness.game();
+        game.player.Pilot_Name = "Rook";
+        markWorldSaved(game);
+        if (c.changed) {
+            game.player.changeXarn(25, "add");
+        }
+        EXPECT_THROW(runGameLoop(game), InputClosed);
+        const std::string out = harness.output();
+        EXPECT_EQ(out.find(question) != std::string::npos, c.asked) << out;
+        EXPECT_EQ(out.find("Nothing was loaded; your game goes on.") != std::string::npos,
+                  std::string(c.pilotAfter) == "Rook");
+        EXPECT_EQ(game.player.Pilot_Name, c.pilotAfter);
+    }
+}
+
+// A save file that holds no pilot: Load says so as Continue does, and the running
+// game goes on untouched, with no problem reported.
+TEST_F(GameLoopTest, LoadingASaveWithoutAPilotSaysSoAsContinueDoes) {
+    for (const char* input : {"2\n", "6\n"}) {
+        SCOPED_TRACE(input);
+        test::TempDir folder;
+        test::writeSmallWorld(folder.path().string());
+        test::GameHarness harness(input, 1, folder.path());
+        Game& game = harness.game();
+        prepareGameFiles(game.paths, game.out());  // an empty save file
+        harness.takeOutput();
+        game.player.Pilot_Name = "Rook";
+        markWorldSaved(game);
+        const bool fromTitle = std::string(input) == "2\n";
+        if (fromTitle) {
+            EXPECT_EQ(harness.run(), 0);
+        } else {
+            EXPECT_THROW(runGameLoop(game), InputClosed);
+        }
+        const std::string out = harness.output();
+        EXPECT_NE(out.find("Message 2017."), std::string::npos) << out;
+        EXPECT_EQ(out.find("A problem occurred"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Loading did not complete"), std::string::npos) << out;
+        EXPECT_EQ(game.player.Pilot_Name, "Rook");
+    }
+}
+
 // A saved pilot whose ship has nothing left: the first turn at any planet loses it.
 void saveAWreck(test::GameHarness& harness) {
     Game& game = harness.game();

@@ -249,7 +249,7 @@ TEST(MarketPurchase, ExactPriceLeavesZeroOfEveryResourcePaid) {
 }
 
 void boardingRows(FixtureDatabase& db) {
-    db.ship({.id = 1, .name = "Skiff", .shipClass = "Frigate", .lasers = 2, .missiles = 1});
+    db.ship({.id = 1, .name = "Skiff", .shipClass = "Frigate", .lasers = 2, .missiles = 1, .xarn = 900});
     db.ship({.id = 2, .name = "Bastion", .shipClass = "Cruiser", .shield = 400, .armor = 500, .hull = 600, .lasers = 1,
              .missiles = 0, .rails = 2, .initiative = 9, .techLevel = 4, .xarn = 300, .uranium = 20});
     db.weapon({.id = 3, .name = "Light Laser", .requiredClass = "Frigate"});
@@ -307,7 +307,12 @@ TEST(MarketBoarding, TransferMovesFittingWeaponsAndStoresTheRest) {
     EXPECT_EQ(slots[0].IID, 4);  // the lance needs a Titan
     EXPECT_EQ(slots[1].IID, 33);  // no missile turret on the new ship
     EXPECT_EQ(slots[1].Item_Type, "Weapon");
-    EXPECT_EQ(slots[2].IID, 0);
+    // The Skiff flown in is kept behind its weapons, as damaged as it came.
+    EXPECT_EQ(slots[2].IID, 1);
+    EXPECT_EQ(slots[2].Item_Type, "Ship");
+    EXPECT_EQ(slots[2].Condition.HPoints, 10.0f);
+    EXPECT_EQ(slots[3].IID, 0);
+    EXPECT_NE(scene.output().find("Your Skiff is in storage here."), std::string::npos);
 }
 
 TEST(MarketBoarding, StoreAllEquipmentStoresEveryWeapon) {
@@ -324,6 +329,26 @@ TEST(MarketBoarding, StoreAllEquipmentStoresEveryWeapon) {
     EXPECT_EQ(slots[0].IID, 4);
     EXPECT_EQ(slots[1].IID, 3);
     EXPECT_EQ(slots[2].IID, 33);
+    EXPECT_EQ(slots[3].IID, 1);  // the Skiff
+}
+
+// With no room for the old ship and none bought, the station buys it at its
+// price here (half of 900, less 50 points of hull at 3 Xarn): never lost without
+// a word.
+TEST(MarketBoarding, AnOldShipWithoutRoomIsSoldToTheStation) {
+    StationScene scene(boardingRows);
+    scene.dockAt(stationNamed("Yard Epsilon"));
+    frigate(scene);
+    scene.player().HPoints = 150;
+    fillStorage(scene.station());
+    scene.player().Cargo.Xarn = 300;
+    scene.player().Cargo.Uranium = 20;
+    scene.input("1\n2\n0\n");  // board, store all equipment; buy no compartment
+    purchaseItem(scene.game(), "Ship", 2, "");
+    EXPECT_EQ(scene.player().Name, "Bastion");
+    EXPECT_EQ(scene.player().Cargo.Xarn, 300);  // paid 300 for the Bastion, 300 for the Skiff
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("The station buys your old Skiff for 300 Xarn."), std::string::npos) << out;
 }
 
 TEST(MarketBoarding, StoringTheShipKeepsTheOldVessel) {

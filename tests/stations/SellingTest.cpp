@@ -68,8 +68,8 @@ TEST(Selling, AFittedWeaponLeavesItsHardpointFreeAndIsPaidFor) {
 
 TEST(Selling, StoredGoodsLeaveTheirCompartmentEmptyAndKeepIt) {
     SellScene scene;
-    scene.station().Storage_Slots[2] = {2, 1, 0, "Ship"};
-    scene.station().Storage_Slots[5] = {1, 2, 0, "Item"};
+    scene.station().Storage_Slots[2] = {2, 1, 0, "Ship", {}};
+    scene.station().Storage_Slots[5] = {1, 2, 0, "Item", {}};
     scene.input("3\n1\n3\n1\n5\n");  // the Bastion, yes; then one of the two clones, yes; back
     sellMenu(scene.game());
 
@@ -80,6 +80,35 @@ TEST(Selling, StoredGoodsLeaveTheirCompartmentEmptyAndKeepIt) {
     EXPECT_EQ(scene.player().Cargo.Xarn, 750 + 450);  // half of 1500 and of 900
     EXPECT_EQ(scene.player().Cargo.Rubies, 225);      // half of 451
     EXPECT_NE(scene.output().find("3) Bastion (stored Ship): 750 Xarn, 225 Rubies\n"), std::string::npos);
+}
+
+// A damaged stored ship sells for its share less what the docks here would ask to
+// mend it: 1 Xarn, 1 Ruby, 1 Diamond and 1 Draconic a point for allies, more for others.
+TEST(Selling, ADamagedStoredShipIsOfferedLessItsRepair) {
+    struct Case {
+        const char* name;
+        int affinity;
+        ShipCondition condition;
+        const char* offer;
+    };
+    const Case cases[] = {
+        {"as built", 90, {}, "750 Xarn, 225 Rubies"},
+        {"a shield down is no damage to mend", 90, {0, 200, 300}, "750 Xarn, 225 Rubies"},
+        {"armor at half, allies", 90, {100, 100, 300}, "700 Xarn, 175 Rubies"},
+        {"armor and hull at half, enemies", -90, {100, 100, 150}, "nothing"},
+        {"hull at a tenth, neutral", 0, {100, 200, 30}, "480 Xarn, 45 Rubies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SellScene scene;
+        scene.player().Relationships = {{scene.station().Affiliation, c.affinity}};
+        scene.station().Storage_Slots[2] = {2, 1, 0, "Ship", c.condition};
+        scene.input("3\n2\n4\n");  // the Bastion, no; back
+        sellMenu(scene.game());
+        const std::string out = scene.output();
+        EXPECT_NE(out.find(std::string("3) Bastion (stored Ship): ") + c.offer + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("The station offers ") + c.offer + " for the Bastion."), std::string::npos);
+    }
 }
 
 TEST(Selling, Refusals) {

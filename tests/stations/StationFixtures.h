@@ -230,7 +230,7 @@ inline MarketLine fullLine(int capacity) { return MarketLine{capacity, capacity,
 // Fills every storage slot of `station` with weapon 99.
 inline void fillStorage(Station& station) {
     for (StationStorageSlot& slot : station.Storage_Slots) {
-        slot = {99, 1, 0, "Weapon"};
+        slot = {99, 1, 0, "Weapon", {}};
     }
 }
 

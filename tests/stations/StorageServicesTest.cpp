@@ -18,7 +18,7 @@ void storageRows(FixtureDatabase& db) {
 struct StorageScene : StationScene {
     StorageScene() : StationScene(storageRows) {
         Station station = stationNamed("Vault Alpha");
-        station.Storage_Slots[4] = {3, 1, 0, "Weapon"};
+        station.Storage_Slots[4] = {3, 1, 0, "Weapon", {}};
         dockAt(station);
         player().setupFromClass(1, game().stationData);
     }
@@ -53,9 +53,9 @@ TEST(StorageServices, FittingIsRefusedForTooSmallAShipOrNoFreeHardpoint) {
         const char* shown;
     };
     const Case cases[] = {
-        {"class too low", {4, 1, 0, "Weapon"}, 0,
+        {"class too low", {4, 1, 0, "Weapon", {}}, 0,
          "Your Frigate can't carry the Heavy Beam: it needs a Destroyer or larger."},
-        {"every laser bank taken", {3, 1, 0, "Weapon"}, 2, "Your ship has no free Laser hardpoint for the Pulse Laser."},
+        {"every laser bank taken", {3, 1, 0, "Weapon", {}}, 2, "Your ship has no free Laser hardpoint for the Pulse Laser."},
     };
     for (const Case& c : cases) {
         StorageScene scene;
@@ -73,7 +73,7 @@ TEST(StorageServices, FittingIsRefusedForTooSmallAShipOrNoFreeHardpoint) {
 TEST(StorageServices, BoardingAStoredShipStoresTheCurrentOneAndMovesTheWeapons) {
     StorageScene scene;
     Station& station = scene.station();
-    station.Storage_Slots[4] = {2, 1, 0, "Ship"};
+    station.Storage_Slots[4] = {2, 1, 0, "Ship", {}};
     Player& player = scene.player();
     player.installWeapon(3, "Laser", scene.game().stationData);
     player.installWeapon(33, "Missile", scene.game().stationData);
@@ -91,11 +91,41 @@ TEST(StorageServices, BoardingAStoredShipStoresTheCurrentOneAndMovesTheWeapons) 
     EXPECT_NE(scene.output().find("Your Skiff is in storage here; you are aboard the Bastion."), std::string::npos);
 }
 
+// Two ships at one station are no free repair: a ship goes into storage with its
+// damage and comes out with it, only a ship bought new is as built.
+TEST(StorageServices, AShipSwappedThroughStorageKeepsItsDamage) {
+    StorageScene scene;
+    Station& station = scene.station();
+    station.Storage_Slots[4] = {2, 1, 0, "Ship", {}};  // a Bastion bought and stored
+    Player& player = scene.player();
+    player.SPoints = 10;
+    player.APoints = 50;
+    player.HPoints = 75;  // the Skiff of 100 / 200 / 300, badly hurt
+    scene.input("2\n");
+    ASSERT_TRUE(boardStoredShip(scene.game(), 4));
+    EXPECT_EQ(player.Name, "Bastion");
+    EXPECT_EQ(player.SPoints, 400);  // as built
+    EXPECT_EQ(player.HPoints, player.MHPoints);
+    ASSERT_EQ(station.Storage_Slots[0].IID, 1);
+    EXPECT_EQ(station.Storage_Slots[0].Condition, (ShipCondition{10, 50, 75}));
+
+    player.APoints = 20;  // the Bastion takes a hit before the Skiff is boarded back
+    scene.input("2\n");
+    ASSERT_TRUE(boardStoredShip(scene.game(), 0));
+    EXPECT_EQ(player.Name, "Skiff");
+    EXPECT_EQ(player.SPoints, 10);
+    EXPECT_EQ(player.APoints, 50);
+    EXPECT_EQ(player.HPoints, 75);
+    EXPECT_EQ(player.MHPoints, 300);
+    ASSERT_EQ(station.Storage_Slots[0].IID, 2);
+    EXPECT_EQ(station.Storage_Slots[0].Condition.APoints, 20);
+}
+
 TEST(StorageServices, BoardingIsRefusedWhenTheCurrentShipCannotBeStored) {
     StorageScene scene;
     Station& station = scene.station();
     fillStorage(station);
-    station.Storage_Slots[4] = {2, 1, 0, "Ship"};
+    station.Storage_Slots[4] = {2, 1, 0, "Ship", {}};
     station.Max_Player_Storage_Space = 0;  // no space left: the cargohold dialog
     scene.player().Cargo.Xarn = 0;
     scene.input("0\n");  // buys no space
@@ -131,7 +161,7 @@ TEST(StorageServices, AFittedWeaponGoesIntoStorageOrStaysWhenThereIsNoRoom) {
 
 TEST(StorageServices, TakingOneOfSeveralKeepsTheRest) {
     Station station;
-    station.Storage_Slots[1] = {3, 2, 0, "Weapon"};
+    station.Storage_Slots[1] = {3, 2, 0, "Weapon", {}};
     takeFromSlot(station, 1);
     EXPECT_EQ(station.Storage_Slots[1].Number_Of_Items, 1);
     takeFromSlot(station, 1);

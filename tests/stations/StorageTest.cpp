@@ -114,7 +114,7 @@ TEST(Storage, CargoholdDialog) {
 TEST(Storage, BuyingCargoholdSpaceWhenTheSpaceIsUsedUp) {
     StationScene scene(storageRows);
     Station station = stationNamed("Hold Beta");
-    station.Storage_Slots[0] = {77, 1, 1000.6f, "Weapon"};  // a saved slot that takes space
+    station.Storage_Slots[0] = {77, 1, 1000.6f, "Weapon", {}};  // a saved slot that takes space
     scene.dockAt(station);
     scene.player().Cargo.Xarn = 300;
     scene.input("2\n");
@@ -145,7 +145,7 @@ TEST(Storage, AnUnstoredPurchaseIsRefundedInEveryResource) {
         Station station = stationNamed("Full Alpha", 0.5f);
         fillStorage(station);
         if (c.spaceUsedUp) {
-            station.Storage_Slots[9] = {78, 1, 1000.0f, "Weapon"};
+            station.Storage_Slots[9] = {78, 1, 1000.0f, "Weapon", {}};
             station.Storage_Slots[8] = {};
         }
         scene.dockAt(station);

@@ -100,6 +100,40 @@ TEST(PilotNames, CleaningALine) {
     EXPECT_EQ(cleanPilotName("ABCDEFGHIJKLMNOPQRSTUVW XYZ"), "ABCDEFGHIJKLMNOPQRSTUVW");  // no trailing blank
 }
 
+// Names are counted and cut by UTF-8 characters: a name of 24 characters fits
+// whatever its bytes, a longer one is cut between characters, and a byte that is
+// no part of a whole character (or a C1 control) is never kept.
+TEST(PilotNames, CountedAndCutByCharactersNeverInsideOne) {
+    const std::string e = "\xC3\xAB";  // ë
+    const std::string twentyThree = "ABCDEFGHIJKLMNOPQRSTUVW";
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string cleaned;
+    };
+    const Case cases[] = {
+        {"24 characters ending in a two-byte one", twentyThree + e, twentyThree + e},
+        {"25 characters: the last one goes whole", twentyThree + e + e, twentyThree + e},
+        {"three- and four-byte characters", "\xE6\x98\x9F \xF0\x9F\x9A\x80", "\xE6\x98\x9F \xF0\x9F\x9A\x80"},
+        {"a sequence cut short", "Ada\xC3", "Ada"},
+        {"a lone continuation byte", "A\x80" "da", "Ada"},
+        {"an overlong form", "A\xC0\xAF" "da", "Ada"},
+        {"a C1 control", "A\xC2\x9B" "2Jda", "A2Jda"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cleanPilotName(c.typed), c.cleaned) << c.name;
+    }
+}
+
+TEST_F(NewGameTest, ANameOfTwentyFourCharactersIsNotCalledTooLong) {
+    const std::string e = "\xC3\xAB";
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTUVW" + e;
+    const std::string out = start(name + "\n1\n1\n31\n102\n").output();
+    EXPECT_EQ(out.find("A name has at most"), std::string::npos) << out;
+    const std::string longer = start(name + e + "\n1\n1\n31\n102\n").output();
+    EXPECT_NE(longer.find("A name has at most 24 characters; yours is " + name + "."), std::string::npos) << longer;
+}
+
 TEST_F(NewGameTest, PickMenusFallBackToTheirDefaults) {
     struct Case {
         std::string typed;

@@ -60,27 +60,40 @@ TEST(Experience, ThresholdFollowsTheDoublePrecisionSteps) {
     }
 }
 
-TEST(Experience, AtMostOneLevelIsGainedPerChange) {
+// The level follows the experience at every change: one gain may pass several
+// thresholds (the level never lags behind), and a loss below the level's own
+// threshold gives levels back, never below 1.
+TEST(Experience, TheLevelFollowsTheExperienceAtEveryChange) {
     Player player;
     player.levelUpCheck();
     EXPECT_EQ(player.CEXPLvl, 1);
     EXPECT_EQ(player.CEXPTNL, 4599);
 
-    Player exact = player;
-    exact.changeCEXP(4599, "add");
-    EXPECT_EQ(exact.CEXPLvl, 2);
-    EXPECT_EQ(exact.CEXPTNL, 9199);
-
-    player.changeCEXP(20000, "add");
-    EXPECT_EQ(player.CEXPLvl, 2);
-    player.changeCEXP(0, "add");
-    EXPECT_EQ(player.CEXPLvl, 3);
-    EXPECT_EQ(player.CEXPTNL, 13799);
-
-    Player low = exact;  // level 2 with 4599 of 9199
-    low.changeCEXP(100, "sub");
-    EXPECT_EQ(low.CEXPLvl, 2);
-    EXPECT_EQ(low.CEXP, 4499);
+    struct Case {
+        const char* name;
+        int start;  // experience of a fresh pilot brought to its level first
+        int change;
+        int level;
+        int threshold;
+    };
+    const Case cases[] = {
+        {"exactly the first threshold", 0, 4599, 2, 9199},
+        {"one short of it", 0, 4598, 1, 4599},
+        {"three thresholds at once", 0, 14000, 4, 18399},
+        {"the screen's 82045, lagging at 16", 0, 82045, 18, 82800},
+        {"nothing gained leaves the level", 14000, 0, 4, 18399},
+        {"a loss below the level's threshold", 14000, -5000, 2, 9199},
+        {"a loss below every threshold", 14000, -14000, 1, 4599},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player pilot;
+        pilot.changeCEXP(c.start, "add");
+        pilot.changeCEXP(c.change, "add");
+        EXPECT_EQ(pilot.CEXPLvl, c.level);
+        EXPECT_EQ(pilot.CEXPTNL, c.threshold);
+        EXPECT_EQ(pilot.CEXP, c.start + c.change);
+    }
 }
 
 TEST(Experience, LosingExperienceOnRevival) {
@@ -94,6 +107,7 @@ TEST(Experience, LosingExperienceOnRevival) {
     };
     const Case cases[] = {
         {3, 9300, 1, 8184, 2, 9199},    // falls below the previous threshold
+        {19, 87500, 1, 77000, 17, 78200},  // falls below two thresholds
         {3, 12000, 2, 10800, 3, 13799}, // stays above it
         {1, 1000, 3, 930, 1, 4599},     // level 1 has no previous threshold
         {3, 9300, 4, 9300, 3, 13799},   // not a clone kind

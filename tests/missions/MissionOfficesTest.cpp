@@ -232,6 +232,7 @@ TEST(MissionEvaluation, APaymentThatRaisesTheLevelAnnouncesIt) {
     Player& player = scene.player();
     player.changeCEXP(4590, "add");  // level 1, 9 short of level 2: the 25 EXP pass it
     acceptMission(scene.game(), player, 3);
+    scene.station().Name = "Delivery Beta";  // handed in at another station
     player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
     scene.random().script({4});
     evaluateMission(scene.game(), 0);

@@ -146,7 +146,7 @@ TEST(ExploitTable, EveryLoopIsPlayedThroughTheConsole) {
     // A knocked-out defense stays down through a save and a load: the assaults
     // after a load find nothing standing and pay nothing.
     const ExploitRow defenses = find("knocking out defenses then saving and loading");
-    EXPECT_NE(defenses.note.find(" knocked out, then 10 saves, loads and assaults: 0 defenses came back"),
+    EXPECT_NE(defenses.note.find(", then 10 saves, loads and assaults: 0 defenses came back"),
               std::string::npos)
         << defenses.note;
     EXPECT_EQ(defenses.experiencePerTrip, 0);

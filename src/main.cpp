@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     terminal.inputDescriptor = STDIN_FILENO;
     terminal.outputDescriptor = STDOUT_FILENO;
     const char* noColour = std::getenv("NO_COLOR");
-    terminal.colour = terminal.outputIsTerminal && (noColour == nullptr || noColour[0] == '\0');
+    terminal.escapeCodes = kv::terminalTakesEscapeCodes(std::getenv("TERM"));
+    terminal.colour = terminal.outputIsTerminal && terminal.escapeCodes && (noColour == nullptr || noColour[0] == '\0');
     kv::GamePaths paths;
     paths.folder = command.folder;
     kv::Game game(std::cin, std::cout, terminal, kv::Random::seededFromClock(), paths);

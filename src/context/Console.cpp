@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/Help.h"
+#include "context/PrintableText.h"
 
 namespace kv {
 
@@ -54,7 +55,11 @@ Console::Console(std::istream& in, std::ostream& out, TerminalFlags terminal)
       terminal_(terminal),
       buffer_(out, terminal.outputIsTerminal, terminal.colour, terminal.outputDescriptor,
               terminal.inputIsTerminal ? terminal.inputDescriptor : -1, terminal.size),
-      screen_(&buffer_) {}
+      screen_(&buffer_) {
+    if (!terminal.escapeCodes) {
+        buffer_.sendNoEscapeCodes();
+    }
+}
 
 void Console::beforeRead() {
     screen_.flush();
@@ -158,7 +163,7 @@ std::string Console::readWord() {
     }
     lineOpen_ = true;
     afterRead();
-    return word;
+    return printableText(word);  // what is typed may be printed back
 }
 
 std::string Console::readLine() {
@@ -181,7 +186,7 @@ std::string Console::readLine() {
         line.pop_back();
     }
     afterRead();
-    return line;
+    return printableText(line);  // what is typed may be printed back
 }
 
 std::string Console::alert(const std::string& text) const { return paint(Tone::Poor, text); }
@@ -191,7 +196,7 @@ std::string Console::paint(Tone tone, const std::string& text) const {
 }
 
 void Console::clearScreen() {
-    if (terminal_.outputIsTerminal) {
+    if (terminal_.outputIsTerminal) {  // a terminal without escape codes shows a line end
         out_ << kClearScreen;
     }
 }

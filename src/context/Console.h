@@ -43,6 +43,9 @@ struct TerminalFlags {
     int inputDescriptor = -1;  // read directly for "Pause" on a terminal
     int outputDescriptor = -1;  // asked for the terminal's size
     bool colour = false;        // colour on a terminal (off when NO_COLOR is set)
+    // False for a terminal that takes no escape codes (TERM unset, empty or
+    // "dumb"): no colour, no clearing, no line erasing; see terminalTakesEscapeCodes.
+    bool escapeCodes = true;
     ScreenSize size{0, 0};      // 0: the terminal's own size
 };
 
@@ -66,6 +69,7 @@ public:
     char readAnswer();
 
     // One whitespace-delimited word; the rest of the line stays for the next prompt.
+    // A word or line read is cleaned of control characters (context/PrintableText.h).
     std::string readWord();
 
     // One whole line, without its end. When an earlier number or word left only

@@ -357,6 +357,10 @@ std::vector<std::string> layOutBlock(std::string_view block, ScreenSize size, bo
     return screen;
 }
 
+bool terminalTakesEscapeCodes(const char* term) {
+    return term != nullptr && term[0] != '\0' && std::string_view(term) != "dumb";
+}
+
 ScreenBuffer::ScreenBuffer(std::ostream& target, bool terminal, bool colour, int sizeDescriptor, int pageDescriptor,
                            ScreenSize fixedSize)
     : target_(target),
@@ -424,7 +428,7 @@ bool ScreenBuffer::waitForPage() {
             typed += key;
         }
     }
-    target_ << "\r\033[K";
+    target_ << (escapeCodes_ ? "\r\033[K" : "\n");
     if (!typed.empty() && typed.back() == '\r') {
         typed.pop_back();
     }
@@ -459,7 +463,7 @@ void ScreenBuffer::present() {
         for (std::size_t i = 0; i < before.size(); ++i) {
             target_ << before[i] << (i + 1 < before.size() ? "\n" : "");
         }
-        target_ << kClear;
+        target_ << (escapeCodes_ ? kClear : std::string_view("\n"));
         block.erase(0, clear + kClear.size());
     }
     const ScreenSize screen = size();

@@ -31,6 +31,10 @@ enum class Tone { Plain, Heading, Good, Fair, Poor, Damage, Warning };
 // What Console::clearScreen writes on a terminal: clear, then the cursor home.
 inline constexpr std::string_view kClearScreen = "\033[2J\033[H";
 
+// False when the terminal named by `term` (the TERM variable; null when unset)
+// takes no escape codes: unset, empty or "dumb".
+bool terminalTakesEscapeCodes(const char* term);
+
 // Green above half left, yellow above a quarter, red below: `percent` is 0-100.
 Tone toneForShare(double percent);
 
@@ -88,6 +92,12 @@ public:
     void setWritten(std::string text) { written_ = std::move(text); }
 
     bool colour() const { return colour_; }
+    // For a terminal that takes no escape codes: no colour, and the screen is
+    // never cleared and no line erased (a clear becomes a line end).
+    void sendNoEscapeCodes() {
+        escapeCodes_ = false;
+        colour_ = false;
+    }
     ScreenSize size() const;
 
     // What the player typed at a paging pause instead of a bare Enter, with its
@@ -108,6 +118,7 @@ private:
     std::ostream& target_;
     bool terminal_;
     bool colour_;
+    bool escapeCodes_ = true;
     int sizeDescriptor_;
     int pageDescriptor_;
     ScreenSize fixedSize_;

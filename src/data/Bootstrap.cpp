@@ -13,6 +13,7 @@
 
 #include "data/SaveSchema.h"
 #include "data/StaticContent.h"
+#include "diagnostics/OwnFiles.h"
 
 namespace kv {
 
@@ -25,9 +26,8 @@ bool writeDatabase(const std::string& target, std::string_view sql, int version 
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              vfs.empty() ? nullptr : vfs.c_str()) ==
-              SQLITE_OK;
+    bool ok = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                              vfs.empty() ? nullptr : vfs.c_str()) == SQLITE_OK;
     if (ok) {
         const std::string script = "BEGIN;\n" + std::string(sql) + "\nPRAGMA user_version = " +
                                    std::to_string(version) + ";\nCOMMIT;";
@@ -53,17 +53,17 @@ bool writeDatabase(const std::string& target, std::string_view sql, int version 
 
 bool createMissingSaveFile(const GamePaths& paths) {
     // Only a save file known to be missing is made: one a failed look cannot
-    // see is left for the open that follows to find, or to fail on.
-    std::error_code error;
-    if (std::filesystem::status(paths.saveDatabase(), error).type() != std::filesystem::file_type::not_found) {
+    // see is left for the open that follows to find, or to fail on, and a link
+    // (dangling or not) or a pipe in its place is left alone: the check of the
+    // save says why.
+    if (ownFileKind(paths.saveDatabase()) != FileKind::Missing) {
         return true;
     }
     return writeDatabase(paths.saveDatabase(), saveSchemaSql(), currentSaveVersion(), paths.sqliteVfs);
 }
 
 void prepareGameFiles(const GamePaths& paths, std::ostream& out) {
-    std::error_code error;
-    if (std::filesystem::status(paths.staticDatabase(), error).type() == std::filesystem::file_type::not_found &&
+    if (ownFileKind(paths.staticDatabase()) == FileKind::Missing &&
         !writeDatabase(paths.staticDatabase(), staticContentSql())) {
         out << "The game content file kvDatabase.sqlite could not be written here; check that this folder "
                "is writable.\n";

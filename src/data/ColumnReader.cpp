@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
+
+#include "context/PrintableText.h"
 #include "data/GameDatabase.h"
 
 namespace kv {
@@ -9,8 +13,19 @@ namespace kv {
 ColumnReader::ColumnReader(sqlite3_stmt* statement, GameDatabase& database, bool& failed)
     : statement_(statement), columnCount_(sqlite3_column_count(statement)), database_(&database), failed_(&failed) {}
 
-ColumnReader::ColumnReader(sqlite3_stmt* statement, int& nullTexts)
-    : statement_(statement), columnCount_(sqlite3_column_count(statement)), nullTexts_(&nullTexts) {}
+ColumnReader::ColumnReader(sqlite3_stmt* statement, int& nullTexts, int& unfitValues)
+    : statement_(statement),
+      columnCount_(sqlite3_column_count(statement)),
+      nullTexts_(&nullTexts),
+      unfitValues_(&unfitValues) {}
+
+void ColumnReader::unfit(std::string_view name) {
+    if (unfitValues_ != nullptr) {
+        ++*unfitValues_;
+        return;
+    }
+    database_->report("SQL Code 6", "The value of " + std::string(name) + " does not fit its field");
+}
 
 int ColumnReader::next() {
     const int column = column_++;
@@ -23,6 +38,7 @@ void ColumnReader::operator()(std::string_view, std::string& field) {
         return;
     }
     const unsigned char* value = sqlite3_column_text(statement_, column);
+    // Text from a file never reaches the terminal with its control characters.
     if (value == nullptr) {
         if (nullTexts_ != nullptr) {
             ++*nullTexts_;
@@ -32,17 +48,25 @@ void ColumnReader::operator()(std::string_view, std::string& field) {
         database_->report("SQL Code 6", "Data returned equals NULL");
         return;
     }
-    field.assign(reinterpret_cast<const char*>(value), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    field = printableText(std::string_view(reinterpret_cast<const char*>(value),
+                                           static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))));
     if (failed_ != nullptr) {
         *failed_ = false;
     }
 }
 
-void ColumnReader::operator()(std::string_view, int& field) {
+void ColumnReader::operator()(std::string_view name, int& field) {
     const int column = next();
-    if (column >= 0) {
-        field = sqlite3_column_int(statement_, column);
+    if (column < 0) {
+        return;
     }
+    const std::int64_t value = sqlite3_column_int64(statement_, column);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        field = 0;
+        unfit(name);
+        return;
+    }
+    field = static_cast<int>(value);
 }
 
 void ColumnReader::operator()(std::string_view, std::int64_t& field) {
@@ -52,11 +76,18 @@ void ColumnReader::operator()(std::string_view, std::int64_t& field) {
     }
 }
 
-void ColumnReader::operator()(std::string_view, float& field) {
+void ColumnReader::operator()(std::string_view name, float& field) {
     const int column = next();
-    if (column >= 0) {
-        field = static_cast<float>(sqlite3_column_double(statement_, column));
+    if (column < 0) {
+        return;
     }
+    const double value = sqlite3_column_double(statement_, column);
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        field = 0;
+        unfit(name);
+        return;
+    }
+    field = static_cast<float>(value);
 }
 
 void ColumnReader::operator()(std::string_view, Unread) { next(); }

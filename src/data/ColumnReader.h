@@ -1,6 +1,8 @@
 // Copies the columns of one result row into a record, column by column in the
 // order a table description (data/TableDescription.h) names them. Positions
-// beyond the row's column count leave their fields blank.
+// beyond the row's column count leave their fields blank. Numbers are read as
+// 64 bits and checked against their field: an int field never takes a wrapped
+// value, a float field never an infinite one or NaN.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +23,9 @@ public:
     // a text read clears `failed`.
     ColumnReader(sqlite3_stmt* statement, GameDatabase& database, bool& failed);
     // A NULL text is only counted in `nullTexts`: the content read at start-up
-    // keeps the count, and a lookup of the row reports them then.
-    ColumnReader(sqlite3_stmt* statement, int& nullTexts);
+    // keeps the count, and a lookup of the row reports them then. A number that
+    // does not fit its field is counted in `unfitValues`.
+    ColumnReader(sqlite3_stmt* statement, int& nullTexts, int& unfitValues);
 
     void operator()(std::string_view name, std::string& field);
     void operator()(std::string_view name, int& field);
@@ -46,6 +49,10 @@ private:
     GameDatabase* database_ = nullptr;
     bool* failed_ = nullptr;
     int* nullTexts_ = nullptr;
+    int* unfitValues_ = nullptr;
+    // A value read as 64 bits that its field cannot hold: the field is left 0,
+    // and the value counted or reported ("SQL Code 6").
+    void unfit(std::string_view name);
 };
 
 }  // namespace kv

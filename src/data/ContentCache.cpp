@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "data/ColumnReader.h"
+#include "data/ContentRanges.h"
 #include "data/GameDatabase.h"
 
 namespace kv {
@@ -43,9 +44,18 @@ void readTable(sqlite3* db, CachedTable<Table>& table) {
         }
         const std::int64_t id = sqlite3_column_int64(statement, idColumn);
         int nullTexts = 0;
+        int unfitValues = 0;
         table.rows.emplace_back();
-        ColumnReader reader(statement, nullTexts);
+        ColumnReader reader(statement, nullTexts, unfitValues);
         ColumnReader::read<Table>(reader, table.rows.back());
+        // A number out of its range is damaged content: the game goes on without the row.
+        const std::string fault =
+            unfitValues > 0 ? "a number too wide for its field" : contentRowFault<Table>(table.rows.back());
+        if (!fault.empty()) {
+            table.rows.pop_back();
+            table.leftOut.push_back("row ID " + std::to_string(id) + ": " + fault);
+            continue;
+        }
         table.nullTexts.push_back(nullTexts);
         table.ids.push_back(id);
         table.firstWithId.try_emplace(id, table.rows.size() - 1);
@@ -66,12 +76,16 @@ void ContentCache::load(const std::string& file) {
     std::apply([](auto&... table) { ((table = std::remove_reference_t<decltype(table)>{}), ...); }, tables_);
     sqlite3* db = nullptr;
     // Opened as the lookups open it: read-only and immutable.
+    // A link or a pipe in its place is not opened (the start-up check says so).
     const std::string uri = readOnlyFileUri(file);
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK) {
+    if (!refusedOwnDatabase(file, false).empty() ||
+        sqlite3_open_v2(uri.c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return;
     }
+    distrustSchema(db);
     fileOpened_ = true;
     std::apply([&](auto&... table) { (readTable(db, table), ...); }, tables_);
     sqlite3_close(db);

@@ -2,6 +2,8 @@
 // typed, read-only list per table, in the table's natural row order, with each
 // row's ID. A table that could not be read whole (missing, damaged, or with IDs
 // that are not integers) is marked so; lookups of it go to the file as before.
+// A row holding a number outside what the game can use (data/ContentRanges.h)
+// is left out, and named in the table's `leftOut`.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,9 @@ struct CachedTable {
     std::vector<int> nullTexts;  // per row: NULL texts, reported each time the row is looked up
     std::vector<std::int64_t> ids;
     std::unordered_map<std::int64_t, std::size_t> firstWithId;
+    // The rows left out for a number outside what the game can use, each as
+    // "row ID 3: Laser_Hardpoints 2000000000 is outside 0 to 64".
+    std::vector<std::string> leftOut;
 
     // The position of the first row with `id`, or -1.
     std::ptrdiff_t find(std::int64_t id) const {

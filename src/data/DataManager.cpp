@@ -3,6 +3,7 @@
 #include <cctype>
 #include <type_traits>
 
+#include "data/ContentRanges.h"
 #include "data/ContentTables.h"
 #include "data/GameDatabase.h"
 
@@ -98,6 +99,16 @@ void DataManager::lookUp(int id, std::string_view operationWord, std::vector<Rec
             db.readSingleRow<Table>(failed, found, kBlankBeforeRowTest<Table>);
         }
         db.closeDatabase(failed);
+        // The start-up leaves out rows holding numbers the game cannot use; so
+        // does a lookup in the file.
+        std::erase_if(found, [&](const typename Table::Row& row) {
+            const std::string fault = contentRowFault<Table>(row);
+            if (!fault.empty()) {
+                db.report("SQL Code 3", "The content table " + std::string(Table::name) + " holds a number the game "
+                                        "cannot use: " + fault);
+            }
+            return !fault.empty();
+        });
     }
     for (typename Table::Row& record : found) {
         keep(list, std::move(record));

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/ContentTables.h"
 #include "data/GameDatabase.h"
 #include "data/SaveSchema.h"
+#include "diagnostics/OwnFiles.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/SaveSeal.h"
 #include "persistence/SaveTables.h"
@@ -27,7 +29,22 @@ bool contentReadable(GameDatabase& database) {
     }
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
-    return !failed && !tablesFailed;
+    if (failed || tablesFailed) {
+        return false;
+    }
+    // Every number the game uses must be in its range; a row that is not is
+    // damaged content, left out of what the game reads.
+    database.loadContent();
+    int leftOut = 0;
+    ContentTableList::forEach([&](auto table) {
+        using Table = decltype(table);
+        for (const std::string& row : database.content().table<Table>().leftOut) {
+            database.report("SQL Code 3", "The content table " + std::string(Table::name) + " holds a number the "
+                                              "game cannot use, in " + row + "; the game goes on without that row");
+            ++leftOut;
+        }
+    });
+    return leftOut == 0;
 }
 
 SaveCheck checkOpen(GameDatabase& database, bool pages);
@@ -39,11 +56,13 @@ SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) 
     } else {
         database.openSaveBackup(failed, backup);
     }
-    SaveCheck check{SaveVerdict::Damaged, 0, ""};
+    SaveCheck check{SaveVerdict::Damaged, 0, "", ""};
     if (!failed) {
         // A backup is read once: it can be restored when every row of it reads
         // whole, which SQLite's check of its pages would read a second time.
         check = checkOpen(database, which == Opened::Save);
+    } else if (const std::optional<SaveCheck> refused = refusedOpen(database)) {
+        check = *refused;
     }
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
@@ -65,11 +84,21 @@ std::string whatIsWrong(const SaveCheck& check) {
 }
 
 const char* kInUse = "The save file kvSave.sqlite is in use by another program";
+const char* kNoLinks = ", and the game follows no link out of its folder and opens nothing but regular files";
+const char* kPutFileBack = "nothing was changed. Put the file itself in the place of the link or pipe (or move that "
+                           "away) to go on.";
 const char* kTryAgain = "nothing was changed. Try again once that program has let go of it.";
 
 }  // namespace
 
 SaveCheck checkSaveFile(GameDatabase& database) { return checkClosedSave(database, Opened::Save); }
+
+std::optional<SaveCheck> refusedOpen(const GameDatabase& database) {
+    if (database.refusedFile().empty()) {
+        return std::nullopt;
+    }
+    return SaveCheck{SaveVerdict::Refused, 0, "", database.refusedFile()};
+}
 
 namespace {
 
@@ -83,13 +112,23 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
         database.readSchema(failed, found);
     }
     if (failed) {
-        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, 0, ""};
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, 0, "", ""};
+    }
+    // The game's saves hold tables only: a trigger would run when the game
+    // saves, a view or index was put there by something else.
+    const std::string foreignObjects = database.objectsNotTables(failed);
+    if (failed) {
+        return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, 0, "", ""};
+    }
+    if (!foreignObjects.empty()) {
+        database.report("SQL Code 3", "The save holds what the game never makes there: " + foreignObjects);
+        return {SaveVerdict::Damaged, version, "", ""};
     }
     const SaveVersions versions = database.saveVersions();
     if (version < 0 || version > currentSaveVersion(versions)) {
         database.report("SQL Code 3", "The save holds version " + std::to_string(version) +
                                           "; this game writes version " + std::to_string(currentSaveVersion(versions)));
-        return {SaveVerdict::Foreign, version, ""};
+        return {SaveVerdict::Foreign, version, "", ""};
     }
     // Pages are checked before the tables are compared: damage to the pages that
     // hold the table definitions makes a damaged save, not a foreign one.
@@ -121,14 +160,14 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     // The file holds exactly the expected tables: reading each of them whole for
     // the kinds of its values is also the read that finds a truncated table.
     for (const TableShape& table : expected) {
-        const int odd = database.countOddValues(failed, table);
+        const int odd = database.countOddValues(failed, table, wideSaveColumns(table.name));
         if (failed || odd > 0) {
             if (!failed) {
                 database.report("SQL Code 3", "The table " + table.name + " holds " + std::to_string(odd) +
                                                   " row(s) with an empty value or a value of the wrong kind");
             }
             return {database.lastFailureWasBusy() ? SaveVerdict::Busy : SaveVerdict::Damaged, version,
-                    table.name};
+                    table.name, ""};
         }
     }
     if (version >= checksumVersion(versions)) {
@@ -136,10 +175,10 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
         if (seal != SealState::Matches) {
             return {seal == SealState::Unreadable && database.lastFailureWasBusy() ? SaveVerdict::Busy
                                                                                    : SaveVerdict::Damaged,
-                    version, ""};
+                    version, "", ""};
         }
     }
-    return {SaveVerdict::Whole, version, ""};
+    return {SaveVerdict::Whole, version, "", ""};
 }
 
 }  // namespace
@@ -212,6 +251,11 @@ SaveCheck checkOpen(GameDatabase& database, bool pages) {
 }  // namespace
 
 void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Refused) {
+        out << "The save file kvSave.sqlite cannot be loaded: " << check.refused << kNoLinks << "; " << kPutFileBack
+            << '\n';
+        return;
+    }
     if (check.verdict == SaveVerdict::Busy) {
         out << kInUse << ", so it cannot be loaded now; " << kTryAgain << '\n';
         return;
@@ -221,6 +265,11 @@ void tellSaveNotLoaded(std::ostream& out, const SaveCheck& check) {
 }
 
 void tellSaveRefused(std::ostream& out, const SaveCheck& check) {
+    if (check.verdict == SaveVerdict::Refused) {
+        out << "The game was not saved: " << check.refused << kNoLinks << "; no backup was changed and "
+            << kPutFileBack << '\n';
+        return;
+    }
     if (check.verdict == SaveVerdict::Busy) {
         out << kInUse << ", so the game was not saved; " << kTryAgain << '\n';
         return;
@@ -235,18 +284,26 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out) {
     // A missing file is not damaged: the start-up preparation has already said
     // why it could not be written.
     const GamePaths& paths = database.paths();
-    std::error_code error;
     FileHealth health;
-    const bool contentPresent = std::filesystem::exists(paths.staticDatabase(), error);
+    const FileKind contentKind = ownFileKind(paths.staticDatabase());
+    const bool contentPresent = contentKind == FileKind::Regular;
     health.contentUsable = contentPresent && contentReadable(database);
-    if (contentPresent && !health.contentUsable) {
+    if (!ownFileUsable(contentKind)) {
+        health.contentUsable = false;
+        out << "The game content file kvDatabase.sqlite " << refusedKindText(contentKind) << kNoLinks
+            << ", so it is not read. Quit, put the file itself in its place (or move that away) and start the game "
+               "again.\n";
+    } else if (contentPresent && !health.contentUsable) {
         out << "The game content file kvDatabase.sqlite is damaged or incomplete (details in KV_Log.txt). "
                "Quit, delete that file and start the game again to have it written anew.\n";
     }
-    const bool savePresent = std::filesystem::exists(paths.saveDatabase(), error);
+    const bool savePresent = ownFileKind(paths.saveDatabase()) != FileKind::Missing;
     const SaveCheck save = savePresent ? checkSaveFile(database) : SaveCheck{};
     health.saveUsable = savePresent && (save.whole() || save.verdict == SaveVerdict::Busy);
-    if (savePresent && save.verdict == SaveVerdict::Busy) {
+    if (save.verdict == SaveVerdict::Refused) {
+        out << "The save file kvSave.sqlite is left alone: " << save.refused << kNoLinks
+            << ". It cannot be loaded, and saving over it is refused; " << kPutFileBack << '\n';
+    } else if (savePresent && save.verdict == SaveVerdict::Busy) {
         out << kInUse << "; it was not checked and " << kTryAgain << '\n';
     } else if (savePresent && !health.saveUsable) {
         out << "The save file kvSave.sqlite " << whatIsWrong(save) << " (details in KV_Log.txt). It is left "
@@ -254,11 +311,16 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out) {
             << kWhatToDo << '\n';
     }
     for (int number = 1; number <= kKeptSaveBackups; ++number) {
-        if (!std::filesystem::exists(paths.saveBackup(number), error)) {
+        if (ownFileKind(paths.saveBackup(number)) == FileKind::Missing) {
             continue;
         }
         const SaveCheck backup = checkClosedSave(database, Opened::Backup, number);
         if (backup.whole() || backup.verdict == SaveVerdict::Busy) {
+            continue;
+        }
+        if (backup.verdict == SaveVerdict::Refused) {
+            out << "The backup kvSave." << number << ".sqlite is left alone: " << backup.refused << kNoLinks
+                << ". It cannot be restored; later saves move it on like any backup.\n";
             continue;
         }
         out << "The backup kvSave." << number << ".sqlite " << whatIsWrong(backup)

@@ -39,13 +39,20 @@ FileHealth checkGameFiles(GameDatabase& database, std::ostream& out);
 
 // What the check of a save file found. `version` is the save version it holds
 // when it is whole (lower than currentSaveVersion() for a save to upgrade).
-enum class SaveVerdict { Whole, Damaged, Foreign, Busy };
+// Refused: the file or its journal is a link or not a regular file; it was not
+// opened, and nothing is wrong with the save itself.
+enum class SaveVerdict { Whole, Damaged, Foreign, Busy, Refused };
 struct SaveCheck {
     SaveVerdict verdict = SaveVerdict::Whole;
     int version = 0;
     std::string table;  // the table holding values of the wrong kind, if that is the fault
+    std::string refused{};  // Refused: which file, and why ("kvSave.sqlite is a symbolic link")
     bool whole() const { return verdict == SaveVerdict::Whole; }
 };
+
+// After an open of the save with `database` failed: the Refused check when the
+// open refused a link or a pipe (GameDatabase::refusedFile), else nothing.
+std::optional<SaveCheck> refusedOpen(const GameDatabase& database);
 
 // What a file was when it was checked: its size, modification time and inode.
 struct FileStamp {
@@ -80,6 +87,7 @@ SaveCheck checkSaveFile(GameDatabase& database);
 // logged); the connection stays open. A file is whole when it holds the tables of
 // one version of the game's saves, every one readable whole. One holding a version
 // the game does not know, or tables of other names or columns, is Foreign; one
+// holding a trigger, view or index (the game makes none), is Damaged; one
 // lacking a table, failing SQLite's own check of its pages, or holding values of
 // a kind the game never writes there (NULL, text where a number belongs) is
 // Damaged; the table is named in the log. A file another program holds locked is

@@ -2,15 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <utility>
 
 #include "diagnostics/ErrorLog.h"
+#include "diagnostics/OwnFiles.h"
 
 namespace kv {
 
 namespace {
+
+// The widest REAL a save may hold, as a bound of the range check ("-1e9").
+const std::string kLargestSavedReal = "-1e9";
 
 // The local date and time at which a report is written, "yyyy-mm-dd hh:mm:ss".
 std::string currentTimestamp() {
@@ -69,17 +74,45 @@ std::string GameDatabase::errorMessage() const {
     return connection_ != nullptr ? sqlite3_errmsg(connection_) : "no database is open";
 }
 
-void GameDatabase::open(bool& failed, const std::string& file, int flags) {
+std::string refusedOwnDatabase(const std::string& path, bool withJournal) {
+    for (const std::string& file : {path, path + "-journal"}) {
+        const FileKind kind = ownFileKind(file);
+        if (!ownFileUsable(kind)) {
+            return fileNameOf(file) + " " + std::string(refusedKindText(kind));
+        }
+        if (!withJournal) {
+            break;
+        }
+    }
+    return "";
+}
+
+void distrustSchema(sqlite3* db) {
+    // Nothing a file's schema holds (a trigger, a view, a default) may call a
+    // function with side effects.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+void GameDatabase::open(bool& failed, const std::string& file, int flags, const std::string& path, bool withJournal) {
     if (connection_ != nullptr) {
         bool ignored = false;
         closeDatabase(ignored);
     }
-    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags, vfsName());
+    // A link is never followed out of the folder, and a pipe never opened (it
+    // would block): checked before SQLite opens anything.
+    refusedFile_ = refusedOwnDatabase(path, withJournal);
+    if (!refusedFile_.empty()) {
+        failed = true;
+        report("SQL Code 1", refusedFile_ + "; the game opens only regular files of its folder");
+        return;
+    }
+    const int result = sqlite3_open_v2(file.c_str(), &connection_, flags | SQLITE_OPEN_NOFOLLOW, vfsName());
     if (result != SQLITE_OK) {
         failed = true;
         report("SQL Code 1", connection_ != nullptr ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
         return;
     }
+    distrustSchema(connection_);
     failed = false;
 }
 
@@ -93,11 +126,11 @@ void GameDatabase::openStaticDatabase(bool& failed) {
     // The content never changes while the game runs: read-only, and immutable, so
     // that SQLite takes no locks and keeps no change counter for it.
     open(failed, readOnlyFileUri(paths_.staticDatabase()),
-         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, paths_.staticDatabase(), false);
 }
 
 void GameDatabase::openSaveDatabase(bool& failed) {
-    open(failed, paths_.saveDatabase(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+    open(failed, paths_.saveDatabase(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, paths_.saveDatabase(), true);
     if (!failed) {
         // Room for the whole save of a long game, so that a save's pages are not
         // written out before its commit (SQLite's own 2 MB spill early).
@@ -106,7 +139,8 @@ void GameDatabase::openSaveDatabase(bool& failed) {
 }
 
 void GameDatabase::openSaveBackup(bool& failed, int number) {
-    open(failed, paths_.saveBackup(number), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    open(failed, paths_.saveBackup(number), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, paths_.saveBackup(number),
+         true);
 }
 
 void GameDatabase::closeDatabase(bool& failed) {
@@ -284,6 +318,26 @@ int GameDatabase::singleInteger(bool& failed, const std::string& text) {
 
 int GameDatabase::userVersion(bool& failed) { return singleInteger(failed, "PRAGMA user_version"); }
 
+std::string GameDatabase::objectsNotTables(bool& failed) {
+    failed = false;
+    std::string names;
+    sqlite3_stmt* statement = nullptr;
+    if (!prepare(failed, "Select type || ' ' || name From sqlite_master Where type <> 'table' Order By name", statement,
+                 "SQL Code 3")) {
+        return names;
+    }
+    while ((lastStepResult_ = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        names += (names.empty() ? "" : ", ") + std::string(text != nullptr ? reinterpret_cast<const char*>(text) : "?");
+    }
+    if (lastStepResult_ != SQLITE_DONE) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+    }
+    sqlite3_finalize(statement);
+    return names;
+}
+
 void GameDatabase::readSchema(bool& failed, SchemaShape& into) {
     failed = false;
     into.clear();
@@ -317,16 +371,23 @@ std::string GameDatabase::quickCheck(bool& failed) {
     return verdict;
 }
 
-int GameDatabase::countOddValues(bool& failed, const TableShape& table) {
+int GameDatabase::countOddValues(bool& failed, const TableShape& table, std::span<const std::string> wideColumns) {
     failed = false;
     // The names come from the game's own schema, never from the file.
     std::string text = "Select Count(*) From \"" + table.name + "\" Where 0";
     for (const ColumnShape& column : table.columns) {
-        const std::string kind = "typeof(\"" + column.name + "\")";
+        const std::string name = "\"" + column.name + "\"";
+        const std::string kind = "typeof(" + name + ")";
         if (column.type == "INTEGER") {
             text += " Or " + kind + " <> 'integer'";
+            // An int field holds 32 bits: a wider number would wrap.
+            if (std::find(wideColumns.begin(), wideColumns.end(), column.name) == wideColumns.end()) {
+                text += " Or " + name + " Not Between -2147483648 And 2147483647";
+            }
         } else if (column.type == "REAL") {
             text += " Or " + kind + " Not In ('real', 'integer')";
+            // Infinite, or beyond anything the game's sums and products of it can use.
+            text += " Or " + name + " Not Between " + kLargestSavedReal + " And " + kLargestSavedReal.substr(1);
         } else {
             text += " Or " + kind + " <> 'text'";
         }
@@ -350,8 +411,14 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     if (!requireConnection(failed, "SQL Code 3")) {
         return;
     }
+    if (const std::string refused = refusedOwnDatabase(file, true); !refused.empty()) {
+        failed = true;
+        report("SQL Code 1", refused + "; the game writes only regular files of its folder");
+        return;
+    }
     sqlite3* target = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(file.c_str(), &target,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                         vfsName()) != SQLITE_OK) {
         failed = true;
         report("SQL Code 1", target != nullptr ? sqlite3_errmsg(target) : "the backup file cannot be opened");
@@ -388,6 +455,11 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
 
 bool GameDatabase::sameRowsAs(bool& failed, const std::string& file, std::span<const std::string_view> tables) {
     if (!requireConnection(failed, "SQL Code 3")) {
+        return false;
+    }
+    if (const std::string refused = refusedOwnDatabase(file, true); !refused.empty()) {
+        failed = true;
+        report("SQL Code 1", refused + "; the game opens only regular files of its folder");
         return false;
     }
     sqlite3_stmt* attach = nullptr;

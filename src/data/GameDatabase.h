@@ -25,6 +25,16 @@ namespace kv {
 class CheckedFiles;
 class ErrorLog;
 
+// Why the game does not open the database `path` (with `withJournal`, nor the
+// journal beside it): "kvSave.sqlite-journal is a symbolic link"; "" when each
+// is missing or a regular file. A link is never followed out of the folder, and
+// a pipe or device never opened.
+std::string refusedOwnDatabase(const std::string& path, bool withJournal);
+
+// Every connection the game opens distrusts its file's schema (no function with
+// side effects from a trigger, view or default).
+void distrustSchema(sqlite3* db);
+
 // A URI naming the file `path` for SQLite, read-only and immutable: the content
 // never changes while the game runs, so SQLite takes no locks for it.
 std::string readOnlyFileUri(const std::string& path);
@@ -47,6 +57,10 @@ public:
     void openSaveBackup(bool& failed, int number);
     void closeDatabase(bool& failed);
     bool isOpen() const { return connection_ != nullptr; }
+    // After an open that failed because the file or its journal is a link or
+    // not a regular file: which, and why ("kvSave.sqlite is a symbolic link").
+    // "" after any other open.
+    const std::string& refusedFile() const { return refusedFile_; }
 
     void setTableName(std::string table) { tableName_ = std::move(table); }
     // With "select from": every row for id 0, else the row with that ID (none for a
@@ -139,6 +153,9 @@ public:
     // The save version (SQLite's user_version) of the open database; 0 and
     // `failed` (reported) when it cannot be read.
     int userVersion(bool& failed);
+    // The triggers, views and indexes of the open database ("trigger t, view v"):
+    // the game's own files hold none. `failed` (reported) when it cannot be told.
+    std::string objectsNotTables(bool& failed);
     // The tables of the open database with their columns; `failed` (reported)
     // when the file cannot tell them.
     void readSchema(bool& failed, SchemaShape& into);
@@ -167,8 +184,11 @@ public:
     std::string quickCheck(bool& failed);
     // Rows of `table` holding a value of a kind the game never writes there: NULL
     // (it writes every column), text or a blob where a number belongs, a number or
-    // a blob where text belongs. `table` is one of the game's own descriptions.
-    int countOddValues(bool& failed, const TableShape& table);
+    // a blob where text belongs, an integer an int field cannot hold (every
+    // INTEGER column but `wideColumns`, which hold 64 bits), a REAL beyond
+    // a billion either way or infinite. `table` is one of the game's own
+    // descriptions.
+    int countOddValues(bool& failed, const TableShape& table, std::span<const std::string> wideColumns = {});
     // True when the last reported failure was a file busy or locked by another
     // connection, not a fault of the file.
     bool lastFailureWasBusy() const;
@@ -180,7 +200,9 @@ public:
     ErrorLog& errorLog() { return log_; }
 
 private:
-    void open(bool& failed, const std::string& file, int flags);
+    // Opens `file` (a name or URI) for the file `path` of the folder, refused
+    // when refusedOwnDatabase(path, withJournal) says so.
+    void open(bool& failed, const std::string& file, int flags, const std::string& path, bool withJournal);
     // False (with a report under `bugName`) when no database is open.
     bool requireConnection(bool& failed, std::string_view bugName);
     bool prepare(bool& failed, const std::string& text, sqlite3_stmt*& into, std::string_view bugName);
@@ -201,6 +223,7 @@ private:
     std::string queryText_;
     std::string auxiliaryQueryText_;
     std::string tableName_;
+    std::string refusedFile_;
     SaveVersions saveVersions_ = saveVersionSql();
     CheckedFiles* checkedFiles_ = nullptr;
     int lastStepResult_ = 0;

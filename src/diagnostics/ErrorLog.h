@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "diagnostics/OwnFiles.h"
+
 namespace kv {
 
 // The bug-report address built into this executable (a build setting).
@@ -18,11 +20,12 @@ public:
 
     // Stores the four texts, prints whether the log existed ("1"/"0") and appends
     // one record to `logPath`. A log that cannot be written is skipped; the first
-    // time, the player is told so.
+    // time, the player is told so. A link or anything but a regular file in the
+    // log's place is never opened (see OwnFiles.h).
     void logBug(std::string bugName, std::string bugDescription, std::string bugLocation,
                 std::string bugTimestamp, std::string logPath);
 
-    // True when `path` can be opened for reading.
+    // True when `path` is a regular file (never a link: see OwnFiles.h).
     static bool fileExists(const std::string& path);
 
     // Prints the notice of a failed save or load step and counts it in `problemCount`.
@@ -39,8 +42,9 @@ public:
     void keepRecordsOnly() { recordsOnly_ = true; }
 
 private:
-    // The one line telling the player that bug records cannot be written.
-    void warnUnwritable(const std::string& logPath);
+    // The one line telling the player that bug records cannot be written (and
+    // why, for a link or another kind of file in the log's place).
+    void warnUnwritable(const std::string& logPath, FileKind kind);
     std::ostream& console_;
     std::string bugReportAddress_;
     std::string bugName_;

@@ -7,18 +7,23 @@
 
 #include <cerrno>
 
+#include "diagnostics/OwnFiles.h"
+
 namespace kv {
 
 FolderLock::FolderLock(const GamePaths& paths) {
     const std::string file = paths.lockFile();
     // Opening an existing lock file changes nothing in it; only the first game
     // in a folder creates it.
-    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor_ < 0) {
-        descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // A link or a pipe in its place is never followed or waited on.
+    FileKind kind = FileKind::Regular;
+    descriptor_ = openOwnFile(file, O_RDWR | O_CREAT, kind);
+    if (descriptor_ < 0 && ownFileUsable(kind)) {
+        descriptor_ = openOwnFile(file, O_RDONLY, kind);
     }
     if (descriptor_ < 0) {
-        state_ = State::Unavailable;
+        refusedKind_ = kind;
+        state_ = ownFileUsable(kind) ? State::Unavailable : State::Refused;
         return;
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "data/GamePaths.h"
+#include "diagnostics/OwnFiles.h"
 
 namespace kv {
 
@@ -31,7 +32,8 @@ public:
     enum class State {
         Held,       // this game owns the folder
         Taken,      // another running game owns it
-        Unavailable // no lock file can be made (a read-only folder): played without
+        Unavailable, // no lock file can be made (a read-only folder): played without
+        Refused      // kvSave.lock is a link or not a regular file: the folder is left alone
     };
 
     // Tries once to take the folder's lock; it is held until destruction.
@@ -41,12 +43,15 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     State state() const { return state_; }
+    // Refused: what is in the lock file's place.
+    FileKind refusedKind() const { return refusedKind_; }
     // The locked file while the lock is held.
     std::optional<LockedFile> locked() const { return locked_; }
 
 private:
     int descriptor_ = -1;
     State state_ = State::Unavailable;
+    FileKind refusedKind_ = FileKind::Regular;
     std::optional<LockedFile> locked_;
 };
 

@@ -103,6 +103,11 @@ public:
         data_.problemCount = 0;
         bool failed = false;
         database_.openSaveDatabase(failed);  // a failure shows up as failed reads
+        if (const std::optional<SaveCheck> refused = failed ? refusedOpen(database_) : std::nullopt) {
+            tellSaveNotLoaded(game_.out(), *refused);
+            finish();
+            return false;
+        }
         if (!failed) {
             const SaveCheck check = checkOpenSave(database_);
             if (!check.whole()) {

@@ -240,6 +240,10 @@ bool saveGame(Game& game) {
     }
     bool failed = false;
     database.openSaveDatabase(failed);
+    if (const std::optional<SaveCheck> refused = failed ? refusedOpen(database) : std::nullopt) {
+        tellSaveRefused(game.out(), *refused);
+        return false;
+    }
     if (failed) {
         return refuseSave(game, database.lastFailureWasBusy());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace kv {
 
@@ -18,6 +19,23 @@ SchemaShape describedSaveShape() {
     });
     std::sort(shape.begin(), shape.end(), [](const TableShape& a, const TableShape& b) { return a.name < b.name; });
     return shape;
+}
+
+std::vector<std::string> wideSaveColumns(std::string_view table) {
+    std::vector<std::string> wide;
+    SaveTableList::forEach([&](auto described) {
+        using Table = decltype(described);
+        if (Table::name != table) {
+            return;
+        }
+        const typename Table::Row row{};
+        Table::columns(row, [&](std::string_view name, const auto& field) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::int64_t>) {
+                wide.emplace_back(name);
+            }
+        });
+    });
+    return wide;
 }
 
 }  // namespace kv

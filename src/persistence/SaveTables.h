@@ -343,6 +343,10 @@ using SaveTableList =
 // of the current version must hold (data/FileCheck.h compares it).
 SchemaShape describedSaveShape();
 
+// The columns of the saved table `table` that hold 64-bit numbers (every other
+// INTEGER column fills an int); none for a table the save does not have.
+std::vector<std::string> wideSaveColumns(std::string_view table);
+
 // The value bound for one field.
 inline SqlValue sqlValueOf(int field) { return field; }
 inline SqlValue sqlValueOf(std::int64_t field) { return field; }

@@ -10,6 +10,7 @@
 #include "data/FileCheck.h"
 #include "info/InformationDatabase.h"
 #include "missions/MissionProgress.h"
+#include "diagnostics/OwnFiles.h"
 #include "persistence/FolderLock.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveBackups.h"
@@ -40,14 +41,18 @@ bool continueSavedGame(Game& game) {
     GameDatabase check(game.paths, game.errorLog);
     check.useSaveVersions(game.database.saveVersions());
     check.useCheckedFiles(game.database.checkedFiles());
-    std::error_code missing;
-    if (!std::filesystem::exists(game.paths.saveDatabase(), missing)) {
+    if (ownFileKind(game.paths.saveDatabase()) == FileKind::Missing) {
         printMessage(game, 2017);  // deleted since the start: there is no saved pilot
         pauseAndClear(game);
         return false;
     }
     bool failed = false;
     check.openSaveDatabase(failed);
+    if (const std::optional<SaveCheck> refused = failed ? refusedOpen(check) : std::nullopt) {
+        tellSaveNotLoaded(game.out(), *refused);
+        pauseAndClear(game);
+        return false;
+    }
     if (failed) {
         printMessage(game, 2018);
         pauseAndClear(game);
@@ -285,6 +290,13 @@ int runGame(Game& game) {
     if (lock.state() == FolderLock::State::Taken) {
         game.out() << "Another game of Korvanthellis is running in this folder; close it first, or play in "
                       "another folder.\n";
+        game.out().flush();
+        return kFolderTaken;
+    }
+    if (lock.state() == FolderLock::State::Refused) {
+        game.out() << "The lock file kvSave.lock " << refusedKindText(lock.refusedKind())
+                   << "; the game uses only its own files in this folder and follows no link out of it. Remove "
+                      "kvSave.lock, or play in another folder.\n";
         game.out().flush();
         return kFolderTaken;
     }

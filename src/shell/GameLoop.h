@@ -33,7 +33,8 @@ inline constexpr int kFolderTaken = 3;
 
 // Runs the game from the title to the end; returns the exit code: 0, or
 // kFolderTaken (after one line saying so, every file untouched) when another
-// game is running in the folder. A game lost for good returns to the title menu
+// game is running in the folder, or kvSave.lock is a link or not a regular
+// file. A game lost for good returns to the title menu
 // with a fresh world. Ends at once, from any prompt, when the input ends.
 int runGame(Game& game);
 

@@ -125,6 +125,38 @@ TEST(Console, OnATerminalClearIsTheAnsiSequence) {
     EXPECT_EQ(out.str(), "\033[2J\033[H");
 }
 
+// TERM unset, empty or "dumb": the terminal layer sends no escape code at all,
+// not for colour, clearing or the paging prompt; the text is laid out as usual.
+TEST(Console, ATerminalThatTakesNoEscapeCodesGetsNone) {
+    struct Case {
+        const char* term;
+        bool escapes;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{"", false}, Case{"dumb", false}, Case{"xterm-256color", true},
+                         Case{"screen", true}}) {
+        SCOPED_TRACE(c.term != nullptr ? c.term : "unset");
+        EXPECT_EQ(terminalTakesEscapeCodes(c.term), c.escapes);
+        std::istringstream in("\n\n\n");
+        std::ostringstream out;
+        {
+            TerminalFlags flags{false, true, -1};
+            flags.escapeCodes = terminalTakesEscapeCodes(c.term);
+            flags.colour = true;  // asked for: only a terminal taking escape codes shows it
+            flags.size = ScreenSize{40, 6};
+            Console console(in, out, flags);
+            console.out() << "Warning: hull breach\n";
+            console.clearScreen();
+            for (int line = 0; line < 12; ++line) {
+                console.out() << "Line " << line << " of a long text\n";
+            }
+            console.out() << console.paint(Tone::Heading, "Heading") << "\n1) Go on\n> ";
+            console.readLine();
+        }
+        EXPECT_EQ(out.str().find('\033') != std::string::npos, c.escapes) << out.str();
+        EXPECT_NE(out.str().find("Line 11 of a long text"), std::string::npos);
+    }
+}
+
 TEST(Numbers, PercentagesHaveOneDecimal) {
     struct Case {
         double value;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,20 +68,68 @@ TEST_F(ErrorLogTest, AnUnwritableLogIsSkippedButTheFieldsKeepTheReport) {
 
 // A disk with no room left opens the log but takes none of the record: that is
 // noticed when the record reaches the file, and said once, as for a log that
-// cannot be opened.
+// cannot be opened. (A file size limit stands in for the full disk: the log
+// is never written through a link such as one to /dev/full.)
 TEST_F(ErrorLogTest, ARecordTheFullDiskDoesNotTakeGivesTheOneLineNotice) {
     const std::filesystem::path full = dir.path() / "KV_Log.txt";
-    std::error_code error;
-    std::filesystem::create_symlink("/dev/full", full, error);
-    if (error) {
-        GTEST_SKIP() << "no /dev/full here";
-    }
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit tiny = before;
+    tiny.rlim_cur = 16;
+    void (*const previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     log.logBug("SQL Code 1", "unable to open", "File: database  Line: 1", "t", full.string());
     log.logBug("SQL Code 3", "again", "File: database  Line: 2", "t", full.string());
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(test::countOf(console.str(), "Bug records cannot be written: " + full.string() +
                                          " cannot be written in this folder. The game goes on without its log."),
               1)
         << console.str();
+}
+
+// The log is written only as a regular file of the folder: a link (to a file
+// elsewhere, or dangling) is never followed and a pipe never opened (it would
+// block). Each is said once, naming the file, and nothing is written through it.
+TEST_F(ErrorLogTest, ALinkOrPipeInTheLogsPlaceIsNotWrittenThrough) {
+    const std::filesystem::path outside = dir.path() / "outside.txt";
+    const std::filesystem::path logFile = dir.path() / "KV_Log.txt";
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::filesystem::path& log, const std::filesystem::path& outside);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere",
+         [](const std::filesystem::path& at, const std::filesystem::path& to) {
+             std::ofstream(to) << "kept\n";
+             std::filesystem::create_symlink(to, at);
+         },
+         "is a symbolic link"},
+        {"a dangling link",
+         [](const std::filesystem::path& at, const std::filesystem::path& to) {
+             std::filesystem::create_symlink(to, at);
+         },
+         "is a symbolic link"},
+        {"a pipe", [](const std::filesystem::path& at, const std::filesystem::path&) {
+             ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+         },
+         "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(logFile);
+        std::filesystem::remove(outside);
+        c.prepare(logFile, outside);
+        std::ostringstream console;
+        ErrorLog fresh(console, "https://example.org/bugs");
+        fresh.logBug("SQL Code 1", "one", "File: database  Line: 1", "t", logFile.string());
+        fresh.logBug("SQL Code 1", "two", "File: database  Line: 2", "t", logFile.string());
+        EXPECT_EQ(test::countOf(console.str(), std::string("Bug records cannot be written: KV_Log.txt ") + c.why), 1)
+            << console.str();
+        EXPECT_EQ(readFile(outside.string()).find("Bug Name"), std::string::npos);
+        EXPECT_EQ(fresh.bugDescription(), "two");
+    }
 }
 
 TEST_F(ErrorLogTest, ReportProblemPrintsOneNoticeAndCountsIt) {

@@ -157,7 +157,7 @@ TEST(SaveGame, ASaveThatCannotBeWrittenReportsFailure) {
              std::filesystem::remove(save);
              std::filesystem::create_directory(save);
          },
-         true},
+         false},
         {"file without tables",
          [](const std::string& save) {
              std::filesystem::remove(save);
@@ -180,6 +180,9 @@ TEST(SaveGame, ASaveThatCannotBeWrittenReportsFailure) {
                   std::string::npos);
         EXPECT_EQ(out.find("saved successfully"), std::string::npos);
         EXPECT_EQ(out.find("A problem occurred while saving data.") != std::string::npos, c.notice);
+        // A folder is refused before anything opens it, with a line naming it.
+        EXPECT_EQ(out.find("The game was not saved: kvSave.sqlite is not a regular file") != std::string::npos,
+                  std::string_view(c.name) == "a folder in its place");
         EXPECT_TRUE(std::filesystem::exists(h.file("KV_Log.txt")));
     }
 }

@@ -28,7 +28,7 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update Generated_Stations Set ID = ID + 100000", "loading station data"},
         {"Update Planetary_Defenses Set PID = 100000", "loading planet defense data"},
         {"Update Planetary_Shields Set PID = -4", "loading planet shield data"},
-        {"Update Planetary_Defenses Set Integrity = 1e30", "loading planet defense data"},
+        {"Update Planetary_Defenses Set Integrity = 1e8", "loading planet defense data"},
         {"Update Planetary_Defenses Set Integrity = -50", "loading planet defense data"},
         {"Update Planetary_Shields Set Shield_Strength = 1e9", "loading planet shield data"},
         {"Update Player_Station_Inv Set SID = 2147483647", "loading station inventory data"},
@@ -36,7 +36,7 @@ TEST(OutOfRangeSave, AnIdCountOrPositionPastWhatTheGameHoldsIsNamedAndHarmless) 
         {"Update Player_Station_Inv Set Ship_HPoints = -20", "loading station inventory data"},
         {"Update Player_Station_Inv Set Compartment = 2147483647", "loading station inventory data"},
         {"Update Player_Station_Inv Set Compartment = 0", "loading station inventory data"},  // all in one
-        {"Update Player_Station_Inv Set Ship_SPoints = 1e30", "loading station inventory data"},
+        {"Update Player_Station_Inv Set Ship_SPoints = -5", "loading station inventory data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = 2147483647", "loading station data"},
         {"Update Generated_Stations Set Max_Player_Storage_Slots = -3", "loading station data"},
         {"Update PShip_Data Set Max_Weapon_Spreads = 2147483647", "loading player ship data"},

@@ -5,6 +5,7 @@
 
 #include "PersistenceFixture.h"
 #include "SavedGame.h"
+#include "support/Fixtures.h"
 #include "support/GameHarness.h"
 
 namespace kv::test {
@@ -78,6 +79,15 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
         {"Update Generated_Planets Set Name = x'00ff' Where rowid = 2", "Generated_Planets"},
         {"Update Save_Flags Set Flag_Value = NULL Where rowid = 1", "Save_Flags"},
         {"Update Player_Data Set Xarn = 12.5", "Player_Data"},
+        // Numbers wider than their field: an int field holds 32 bits, so these
+        // would wrap (2147483648 to -2147483648, 4294967496 to 200, a valid ID).
+        {"Update Player_Data Set Xarn = 2147483648", "Player_Data"},
+        {"Update Generated_Planets Set ID = 4294967296 + ID Where rowid = 1", "Generated_Planets"},
+        {"Update PShip_Data Set Selected_Spread = -2147483649", "PShip_Data"},
+        // A REAL beyond what a float field can use, or infinite.
+        {"Update PShip_Data Set SPoints = 1e39, MSPoints = 1e39", "PShip_Data"},
+        {"Update PShip_Data Set HPoints = 9e999", "PShip_Data"},
+        {"Update Generated_Planets Set EKS = -1e10 Where rowid = 2", "Generated_Planets"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -85,6 +95,38 @@ TEST(QuietlyDamagedSave, ValuesOfTheWrongKindMakeTheSaveDamagedNamingTheTable) {
         editSave(folder.save(), c.sql);
         expectTreatedAsDamaged(folder, std::string("is damaged: its table ") + c.table +
                                            " holds empty values or values of the wrong kind");
+    }
+}
+
+// A 64-bit column keeps what its field holds: a population past 32 bits is a
+// whole save, and loads and saves unchanged.
+TEST(QuietlyDamagedSave, APopulationPast32BitsIsWholeAndKept) {
+    SavedGameFolder folder;
+    editSave(folder.save(), "Update Generated_Planets Set Current_Pop = 6000000000, Max_Pop = 9000000000");
+    const std::string played = folder.play("2\n5\n7\n");
+    EXPECT_EQ(played.find("damaged"), std::string::npos) << played;
+    EXPECT_NE(played.find("Player data saved successfully!"), std::string::npos);
+    EXPECT_EQ(queryInteger(folder.save(), "Select Min(Current_Pop) From Generated_Planets"), 6000000000LL);
+}
+
+// The game's saves hold tables only. A trigger, view or index was put there by
+// something else (a trigger would run when the game saves: here it would empty
+// the pilot's table): the save is damaged, never loaded or written over.
+TEST(QuietlyDamagedSave, ATriggerViewOrIndexMakesTheSaveDamaged) {
+    const char* const cases[] = {
+        "Create Trigger wipe After Insert On Save_Flags Begin Delete From Player_Data; End",
+        "Create Trigger rename Before Update On Player_Data Begin Select 1; End",
+        "Create View pilots As Select Name From Player_Data",
+        "Create Index quick On Generated_Planets (ID)",
+    };
+    for (const char* sql : cases) {
+        SCOPED_TRACE(sql);
+        SavedGameFolder folder;
+        execute(folder.save(), sql);
+        expectTreatedAsDamaged(folder, "is damaged or incomplete");
+        EXPECT_EQ(queryInteger(folder.save(), "Select Count(*) From Player_Data"), 1);
+        EXPECT_NE(readFile(folder.file("KV_Log.txt")).find("The save holds what the game never makes there"),
+                  std::string::npos);
     }
 }
 

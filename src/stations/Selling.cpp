@@ -137,6 +137,18 @@ bool sellShipFlownIn(Game& game, int shipId, const Ship& ship) {
     return true;
 }
 
+bool sellWeaponLeftOver(Game& game, int weaponId, const std::string& name) {
+    const Purchase item = pricePurchase(game, "Weapon", weaponId);
+    if (!item.found) {
+        return false;
+    }
+    const Resources price = sellPrice(item);
+    payOut(game.player, price);
+    game.out() << "There is no room for the " << name << ": the station buys it for " << describeAmounts(price)
+               << "." << '\n';
+    return true;
+}
+
 bool sellFittedWeapon(Game& game, const FittedWeapon& weapon) {
     const Purchase item = pricePurchase(game, "Weapon", weapon.id);
     const Resources price = sellPrice(item);

@@ -41,7 +41,8 @@ CREATE TABLE Mission_Data (
     Bounty INTEGER, Xarn_Reward INTEGER, Ruby_Reward INTEGER, Diamond_Reward INTEGER,
     Draconic_Reward INTEGER, Lithium_Reward INTEGER, Platinum_Reward INTEGER,
     Uranium_Reward INTEGER, Plutonium_Reward INTEGER, Nuclear_Waste_Reward INTEGER,
-    CEXP_Reward INTEGER, Item_Reward TEXT, Mission_State INTEGER, Closed_Trip INTEGER DEFAULT 0);
+    CEXP_Reward INTEGER, Item_Reward TEXT, Mission_State INTEGER, Closed_Trip INTEGER DEFAULT 0,
+    Taken_At TEXT DEFAULT '');
 
 CREATE TABLE Relationship_Data (RID INTEGER, Relation_Name TEXT, Relation_Affinity INTEGER);
 

@@ -15,6 +15,9 @@ struct Mission : MissionFields {
     int Mission_State = 0;
     // The pilot's trip count when the mission was closed (0 while open).
     int Closed_Trip = 0;
+    // The station where the mission was taken on ("" for missions taken before
+    // this was kept): a mining contract is delivered at another one.
+    std::string Taken_At;
 
     // Fills this mission from Mission_Data row `missionId`, in state 0.
     // A missing row leaves empty texts and zeros (and the ID).

@@ -12,6 +12,7 @@
 #include "missions/MissionRules.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
+#include "stations/Selling.h"
 #include "stations/StationMarket.h"
 #include "stations/Storage.h"
 
@@ -117,9 +118,13 @@ void storeRewardItem(Game& game, const std::string& code) {
         name = data.weapons.front().Name;
         kind = "Weapon";
     }
+    if (!game.universe.Current_Station.hasEmptySlot()) {
+        // The compartment question that follows is about this reward.
+        game.out() << "Your reward, " << name << ", needs a compartment at this station." << '\n';
+    }
     if (storeAtStation(game, id, kind)) {
         game.out() << "Your reward, " << name << ", has been stored at this station." << '\n';
-    } else {
+    } else if (!sellRewardLeftOver(game, kind, id, name)) {
         game.out() << "Your reward, " << name << ", could not be stored and was forfeited." << '\n';
     }
 }
@@ -262,7 +267,8 @@ bool missionBriefing(Game& game, int missionId) {
             << "(never more than " << kOrePaymentPercent << "% of what the ore fetches at this station's best bid)"
             << '\n'
             << "Nuclear Waste: " << m.Nuclear_Waste_Reward << '\n'
-            << "EXP: " << m.CEXP_Reward << '\n';
+            << "EXP: " << m.CEXP_Reward << '\n'
+            << "The ore must be delivered at another station than this one." << '\n';
     } else {
         out << "Rewards: " << '\n'
             << "Bounty: " << m.Bounty << " Xarn" << '\n'
@@ -322,6 +328,14 @@ void evaluateMission(Game& game, int position) {
 
     switch (missionRule(row)) {
         case MissionRule::Ore: {
+            // The contract pays for carrying the ore, so it is delivered at another
+            // station than the one it was taken at (a contract taken before the
+            // station was kept may be delivered anywhere).
+            if (!mission.Taken_At.empty() && mission.Taken_At == game.universe.Current_Station.Name) {
+                out << "This contract was taken here at " << mission.Taken_At
+                    << ": the ore must be delivered at another station." << '\n';
+                return;
+            }
             // The reward columns name the ore to deliver.
             const std::vector<std::pair<Resource, int>> ore = {
                 {Resource::Rubies, row.Ruby_Reward},       {Resource::Diamonds, row.Diamond_Reward},

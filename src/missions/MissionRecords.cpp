@@ -19,6 +19,7 @@ bool acceptMission(Game& game, Player& player, int missionId) {
     }
     player.Missions.emplace_back();
     player.Missions.back().fillMission(missionId, data);
+    player.Missions.back().Taken_At = game.universe.Current_Station.Name;
     return true;
 }
 
@@ -31,6 +32,7 @@ void closeMission(Player& player, int position, int state) {
     Mission closed = player.Missions[static_cast<std::size_t>(position)];
     closed.Mission_State = state;
     closed.Closed_Trip = player.Trips;
+    closed.Taken_At.clear();  // only an open mission is delivered somewhere
     player.Other_Missions.push_back(closed);
     player.Missions.erase(player.Missions.begin() + position);
 }

@@ -9,13 +9,14 @@ namespace kv {
 class Game;
 struct Player;
 
-// Adds Mission_Data row `missionId` to the player's open missions, in state 0.
+// Adds Mission_Data row `missionId` to the player's open missions, in state 0,
+// taken at the Current_Station.
 // A mission of the same name already open prints message 21 and adds nothing.
 // True when the mission was added.
 bool acceptMission(Game& game, Player& player, int missionId);
 
 // Closes open mission `position`: state 2, a copy appended to Other_Missions with
-// the pilot's trip count as its Closed_Trip, and removed from Missions. A position outside the list changes nothing.
+// the pilot's trip count as its Closed_Trip (and no longer where it was taken), and removed from Missions. A position outside the list changes nothing.
 void completeMission(Player& player, int position);
 
 // As completeMission, with state 4 ("Failed").

@@ -187,6 +187,7 @@ struct Mission_Data {
         missionTermColumns(r, c);
         c("Mission_State", r.Mission_State);
         c("Closed_Trip", r.Closed_Trip);  // added by the station markets step
+        c("Taken_At", r.Taken_At);        // added by the contract delivery step
     }
 };
 

@@ -347,7 +347,7 @@ void boardShip(Game& game, int shipId, bool transferEquipment, const ShipConditi
         }
         if (storeAtStation(game, weapon.id, "Weapon")) {
             game.out() << weapon.name << " was stored at this station." << '\n';
-        } else {
+        } else if (!sellWeaponLeftOver(game, weapon.id, weapon.name)) {
             game.out() << weapon.name << " was left behind with the old hull." << '\n';
         }
     }

@@ -137,6 +137,31 @@ bool sellShipFlownIn(Game& game, int shipId, const Ship& ship) {
     return true;
 }
 
+namespace {
+
+// Buys what found no room (`kind` and `id` its table and row) at sellPrice(): `why`
+// then ": the station buys it for" and the price, on one line.
+bool buyWhatFoundNoRoom(Game& game, const std::string& kind, int id, const std::string& why) {
+    const Purchase item = pricePurchase(game, kind, id);
+    if (!item.found) {
+        return false;
+    }
+    const Resources price = sellPrice(item);
+    payOut(game.player, price);
+    game.out() << why << ": the station buys it for " << describeAmounts(price) << "." << '\n';
+    return true;
+}
+
+}  // namespace
+
+bool sellWeaponLeftOver(Game& game, int weaponId, const std::string& name) {
+    return buyWhatFoundNoRoom(game, "Weapon", weaponId, "There is no room for the " + name);
+}
+
+bool sellRewardLeftOver(Game& game, const std::string& kind, int id, const std::string& name) {
+    return buyWhatFoundNoRoom(game, kind, id, "Your reward, " + name + ", could not be stored");
+}
+
 bool sellFittedWeapon(Game& game, const FittedWeapon& weapon) {
     const Purchase item = pricePurchase(game, "Weapon", weapon.id);
     const Resources price = sellPrice(item);

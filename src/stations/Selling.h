@@ -46,6 +46,15 @@ Resources storedSalePrice(Game& game, const StationStorageSlot& slot, const Purc
 // when the station has no price for it.
 bool sellShipFlownIn(Game& game, int shipId, const Ship& ship);
 
+// Sells a weapon taken off a ship that could not be fitted or stored here to the
+// station at sellPrice(), with a line saying what it fetched, so that it is never
+// lost without a word. False when the station has no price for it.
+bool sellWeaponLeftOver(Game& game, int weaponId, const std::string& name);
+
+// The same for a mission's reward of `kind` ("Weapon" or "Ship") that found no
+// compartment here. False when the station has no price for it.
+bool sellRewardLeftOver(Game& game, const std::string& kind, int id, const std::string& name);
+
 // "450 Xarn, 125 Rubies": the non-zero amounts in the usual resource order, or
 // "nothing".
 std::string describeAmounts(const Resources& amounts);

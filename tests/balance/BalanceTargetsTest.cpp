@@ -120,8 +120,10 @@ TEST(ExploitTable, EveryLoopIsPlayedThroughTheConsole) {
     ASSERT_GE(rows.size(), 5u);
     for (const ExploitRow& row : rows) {
         EXPECT_EQ(row.note.find("no "), std::string::npos) << row.loop << ": " << row.note;
+        // Travel meets encounters; an assault meets the defenses that stand.
         if (row.loop != "arbitrage between the best pair of stations in reach" &&
-            row.loop != "the mining cycle inside one visit") {
+            row.loop != "buying items cheap and selling them dear" &&
+            row.loop != "the mining cycle inside one visit" && row.loop != "knocking out defenses then saving and loading") {
             EXPECT_FALSE(row.risky()) << row.loop;
         }
     }
@@ -138,7 +140,25 @@ TEST(ExploitTable, EveryLoopIsPlayedThroughTheConsole) {
     EXPECT_LT(find("hiring then dismissing a wingman").worthPerTrip, 0);
     EXPECT_EQ(find("hiring then dismissing a wingman").note, "10 of 10 hired and let go");
     EXPECT_LT(find("round trip inside one station").worthPerTrip, 0);  // the spread
+    // An item sells for half its price: even bought at the cheapest station and
+    // sold at the dearest, every round trip loses.
+    const ExploitRow items = find("buying items cheap and selling them dear");
+    EXPECT_NE(items.note.find(": 10 bought, 10 sold in 20 trips"), std::string::npos) << items.note;
+    EXPECT_LT(items.worthPerTrip, 0);
     EXPECT_NE(find("the mining cycle inside one visit").note.find("contracts fulfilled"), std::string::npos);
+    // A contract is delivered at another station: inside one it pays nothing.
+    EXPECT_EQ(find("the mining cycle inside one visit").experiencePerTrip, 0);
+    EXPECT_NE(find("the mining cycle inside one visit").note.find("0 contracts fulfilled and "), std::string::npos);
+    // A knocked-out defense stays down through a save and a load: the assaults
+    // after a load find nothing standing and pay nothing.
+    const ExploitRow defenses = find("knocking out defenses then saving and loading");
+    EXPECT_NE(defenses.note.find(", then 10 saves, loads and assaults: 0 defenses came back"),
+              std::string::npos)
+        << defenses.note;
+    EXPECT_EQ(defenses.experiencePerTrip, 0);
+    EXPECT_FALSE(defenses.risky());
+    // A stored ship keeps its damage: swapping ships restores nothing.
+    EXPECT_LE(find("swapping stored ships for repairs").worthPerTrip, 0);
     // The same seed plays the same rows.
     const std::vector<ExploitRow> again = playExploits(folder.path(), 1);
     ASSERT_EQ(again.size(), rows.size());

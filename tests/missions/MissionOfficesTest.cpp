@@ -191,7 +191,8 @@ TEST(MissionOffices, AContractListsItsOreApartFromItsReward) {
                        "Rubies: 10\nDiamonds: 5\nDraconic: 0\nLithium: 0\nPlatinum: 0\nUranium: 0\nPlutonium: 0\n\n"
                        "Rewards: \nBounty: 0 Xarn\nXarn: 0\nOre payment: 1 to 3 Xarn for each unit delivered\n"
                        "(never more than 90% of what the ore fetches at this station's best bid)\n"
-                       "Nuclear Waste: 0\nEXP: 25\nGear: Prize Hull\n"),
+                       "Nuclear Waste: 0\nEXP: 25\n"
+                       "The ore must be delivered at another station than this one.\nGear: Prize Hull\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(countOf(out, "Rubies:"), 1);
@@ -231,6 +232,7 @@ TEST(MissionEvaluation, APaymentThatRaisesTheLevelAnnouncesIt) {
     Player& player = scene.player();
     player.changeCEXP(4590, "add");  // level 1, 9 short of level 2: the 25 EXP pass it
     acceptMission(scene.game(), player, 3);
+    scene.station().Name = "Delivery Beta";  // handed in at another station
     player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
     scene.random().script({4});
     evaluateMission(scene.game(), 0);
@@ -246,6 +248,7 @@ TEST(MissionEvaluation, MiningPaysTheOreTimesTheMultiplier) {
     Player& player = scene.player();
     player.CEXPTNL = 100000;
     acceptMission(scene.game(), player, 3);
+    scene.station().Name = "Delivery Beta";  // handed in at another station
     player.Cargo = {.Xarn = 1, .Rubies = 12, .Diamonds = 5};
     scene.random().script({4});  // 4 % 3 + 1 = 2
     evaluateMission(scene.game(), 0);
@@ -267,6 +270,7 @@ TEST(MissionEvaluation, MiningWithoutTheOreChangesNothing) {
     MissionScene scene;
     Player& player = scene.player();
     acceptMission(scene.game(), player, 3);
+    scene.station().Name = "Delivery Beta";
     player.Cargo = {.Rubies = 10, .Diamonds = 4};
     scene.random().script({4});
     evaluateMission(scene.game(), 0);
@@ -321,6 +325,70 @@ TEST(MissionEvaluation, AMetObjectivePaysWhatTheMissionOffers) {
     }
 }
 
+// With every compartment in use and none bought, the gear of a paid mission is
+// bought by the station instead of being lost.
+TEST(MissionEvaluation, GearWithoutACompartmentIsSoldNotLost) {
+    MissionScene scene;
+    Player& player = scene.player();
+    player.CEXPTNL = 100000;
+    acceptMission(scene.game(), player, 1);
+    player.Missions[0].Mission_State = 1;
+    player.Missions[0].Duration = 10;
+    fillStorage(scene.station());
+    scene.output();
+    scene.input("2\n1\n0\n");  // evaluate the first mission; buy no compartment
+    bountyOffice(scene.game());
+    const std::string out = scene.output();
+    EXPECT_NE(out.find("Your reward, Bounty Cannon, needs a compartment at this station."), std::string::npos) << out;
+    EXPECT_NE(out.find("Your reward, Bounty Cannon, could not be stored: the station buys it for "), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("forfeited"), std::string::npos) << out;
+}
+
+// A contract pays for carrying its ore: handed in where it was taken, it is
+// refused with a line that says so (the ore stays aboard, the contract open, no
+// draw made); at any other station it pays. A contract from a save that did not
+// keep where it was taken may be handed in anywhere.
+TEST(MissionEvaluation, AContractIsDeliveredAtAnotherStationThanWhereItWasTaken) {
+    struct Case {
+        const char* name;
+        std::string takenAt;  // as saved: "" for a contract from an older save
+        std::string handedInAt;
+        bool paid;
+    };
+    const std::vector<Case> cases = {
+        {"the same station", "Quarry Alpha", "Quarry Alpha", false},
+        {"another station", "Quarry Alpha", "Quarry Beta", true},
+        {"a station of the same name but another case", "Quarry Alpha", "quarry alpha", true},
+        {"taken before the station was kept", "", "Quarry Alpha", true},
+    };
+    for (const Case& c : cases) {
+        MissionScene scene;
+        Player& player = scene.player();
+        player.CEXPTNL = 100000;
+        scene.station().Name = "Quarry Alpha";
+        acceptMission(scene.game(), player, 3);
+        ASSERT_EQ(player.Missions.size(), 1u);
+        EXPECT_EQ(player.Missions[0].Taken_At, "Quarry Alpha") << c.name;
+        player.Missions[0].Taken_At = c.takenAt;
+        scene.station().Name = c.handedInAt;
+        player.Cargo = {.Rubies = 10, .Diamonds = 5};
+        scene.random().script({4});
+        scene.output();
+        scene.input("2\n1\n");  // the Bounty Office: evaluate the contract
+        bountyOffice(scene.game());
+        const std::string out = scene.output();
+        const std::string refusal =
+            "This contract was taken here at Quarry Alpha: the ore must be delivered at another station.\n";
+        EXPECT_EQ(out.find(refusal) != std::string::npos, !c.paid) << c.name << "\n" << out;
+        EXPECT_EQ(out.find("<msg 2020>") != std::string::npos, c.paid) << c.name;
+        EXPECT_EQ(player.CEXP, c.paid ? 25 : 0) << c.name;
+        EXPECT_EQ(player.Cargo.Rubies, c.paid ? 0 : 10) << c.name;
+        EXPECT_EQ(player.Missions.size(), c.paid ? 0u : 1u) << c.name;
+        EXPECT_EQ(scene.random().scriptedLeft(), c.paid ? 0u : 1u) << c.name;
+    }
+}
+
 TEST(MissionEvaluation, OtherTypesSayTheyCannotBeEvaluatedYet) {
     MissionScene scene;
     acceptMission(scene.game(), scene.player(), 6);
@@ -338,37 +406,49 @@ namespace {
 // The audited loop: at a station 27% below worth, the first mining contract (25
 // Rubies, 20 Diamonds, 40 Draconic, 30 Lithium; 250 experience) was fulfilled,
 // taken again and fulfilled again 31 times in one visit, for 7,750 experience
-// with no travel and no risk. Now it pays its experience once, and is not
-// offered again within the visit; what it pays for the ore stays below what the
-// ore fetches at the station's best bid (222.35 Xarn here, of which it pays at
-// most nine tenths).
+// with no travel and no risk. Inside one station it now pays nothing (it is
+// delivered elsewhere); taken at one station and handed in at the next, it pays
+// its experience once, and is not offered again within those visits; what it pays
+// for the ore stays below what the ore fetches at the station's best bid (222.35
+// Xarn here, of which it pays at most nine tenths).
 TEST(MiningLoop, ThirtyOneContractsInOneVisitPayTheirExperienceOnce) {
     StationScene scene([](FixtureDatabase& db) {
         db.mission({.id = 1, .name = "Ore Haul", .type = "Mining", .rubies = 25, .diamonds = 20, .draconic = 40,
                     .lithium = 30, .experience = 250, .repeatable = 1});
     });
-    scene.game().universe.Stations = {stationNamed("Quarry Alpha", -0.27f, "Earth Alliance")};
+    scene.game().universe.Stations = {stationNamed("Quarry Alpha", -0.27f, "Earth Alliance"),
+                                      stationNamed("Quarry Beta", -0.27f, "Earth Alliance")};
     Player& player = scene.player();
     player.CEXPTNL = 1000000;
     player.Cargo = {.Rubies = 25 * 31, .Diamonds = 20 * 31, .Draconic = 40 * 31, .Lithium = 30 * 31};
-    int fulfilled = 0;
-    for (int cycle = 0; cycle < 31; ++cycle) {
-        scene.output();
-        scene.input("4\n1\n0\n8\n");  // the Bounty Office's list; depart
-        visitStation(scene.game(), "Quarry Alpha");
-        if (scene.output().find("1) Ore Haul\n") == std::string::npos) {
-            continue;
+    for (const std::string handedInAt : {"Quarry Alpha", "Quarry Beta"}) {
+        int fulfilled = 0;
+        for (int cycle = 0; cycle < 31; ++cycle) {
+            scene.output();
+            scene.input("4\n1\n0\n8\n");  // the Bounty Office's list; depart
+            visitStation(scene.game(), "Quarry Alpha");
+            if (!player.Missions.empty() || scene.output().find("1) Ore Haul\n") == std::string::npos) {
+                continue;
+            }
+            scene.input("4\n1\n1\ny\n8\n");  // undertake "Ore Haul"; depart
+            visitStation(scene.game(), "Quarry Alpha");
+            scene.input("4\n2\n1\n8\n");  // the Bounty Office: evaluate it; depart
+            visitStation(scene.game(), handedInAt);
+            fulfilled += player.Missions.empty() ? 1 : 0;
         }
-        scene.input("4\n1\n1\ny\n8\n");  // undertake "Ore Haul"; depart
-        visitStation(scene.game(), "Quarry Alpha");
-        scene.input("4\n2\n1\n8\n");  // the Bounty Office: evaluate it; depart
-        visitStation(scene.game(), "Quarry Alpha");
-        fulfilled += player.Missions.empty() ? 1 : 0;
+        SCOPED_TRACE(handedInAt);
+        if (handedInAt == "Quarry Alpha") {
+            EXPECT_EQ(fulfilled, 0);
+            EXPECT_EQ(player.CEXP, 0);
+            EXPECT_EQ(player.Cargo.Xarn, 0);
+            player.Missions.clear();  // given up
+        } else {
+            EXPECT_EQ(fulfilled, 1);
+            EXPECT_EQ(player.CEXP, 250);
+            EXPECT_LE(player.Cargo.Xarn, 200);
+            EXPECT_GE(player.Cargo.Xarn, 1);
+        }
     }
-    EXPECT_EQ(fulfilled, 1);
-    EXPECT_EQ(player.CEXP, 250);
-    EXPECT_LE(player.Cargo.Xarn, 200);
-    EXPECT_GE(player.Cargo.Xarn, 1);
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ void expectSameMissions(const std::vector<Mission>& a, const std::vector<Mission
         EXPECT_EQ(a[i].Item_Reward, b[i].Item_Reward);
         EXPECT_EQ(a[i].Mission_State, b[i].Mission_State);
         EXPECT_EQ(a[i].Closed_Trip, b[i].Closed_Trip);
+        EXPECT_EQ(a[i].Taken_At, b[i].Taken_At);
     }
 }
 
@@ -330,6 +331,7 @@ void buildSampleWorld(Game& game) {
     p.Other_Missions = {mission(12, "Bounty: Krell's \"Fang\"", 2, "Ion-Particle Blaster"),
                         mission(14, "Lost Probe", 4, "No Reward")};
     p.Other_Missions.front().Closed_Trip = 37;
+    p.Missions.front().Taken_At = "O'Neil Alpha";
     p.Trips = 41;
     p.Relationships = {{"Earth Alliance", 80}, {"Juslorth Empire", -100}, {"Sluikan Imperium", -85},
                        {"Visar Collectorate", 13}};

@@ -118,11 +118,7 @@ TEST(OutOfRangeSave, StationsOrMissionsPastWhatPlayCanBringAreLeftOutAndNamed) {
     const char* missions =
         "Update Player_Data Set Trips = 0;"
         "With Recursive n(i) As (Select 1 Union All Select i + 1 From n Where i < 3000) "
-        "Insert Into Mission_Data Select m.ID, m.Name, m.Description, m.Type, m.CBE_Lvl_Req, m.Ship_Class_Req, "
-        "m.Item_Req, m.Duration, m.Difficulty, m.Locale_Sector, m.Locale_System, m.Target_Name, m.Target_Ship_Class, "
-        "m.Bounty, m.Xarn_Reward, m.Ruby_Reward, m.Diamond_Reward, m.Draconic_Reward, m.Lithium_Reward, "
-        "m.Platinum_Reward, m.Uranium_Reward, m.Plutonium_Reward, m.Nuclear_Waste_Reward, m.CEXP_Reward, "
-        "m.Item_Reward, 4, 0 From n, (Select * From Mission_Data Where Mission_State = 4) m";
+        "Insert Into Mission_Data Select m.* From n, (Select * From Mission_Data Where Mission_State = 4) m";
     const Case cases[] = {
         {stations, "Generated_Stations", "loading station data", 2000, "Edited 1999"},
         {missions, "Mission_Data", "loading player mission data", 3004, "Vek Beta"},

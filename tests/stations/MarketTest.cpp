@@ -351,6 +351,25 @@ TEST(MarketBoarding, AnOldShipWithoutRoomIsSoldToTheStation) {
     EXPECT_NE(out.find("The station buys your old Skiff for 300 Xarn."), std::string::npos) << out;
 }
 
+// A weapon that neither fits the new ship nor finds a compartment is bought by
+// the station, never left on a hull that is stored without its weapons.
+TEST(MarketBoarding, AWeaponWithoutRoomIsSoldToTheStation) {
+    StationScene scene(boardingRows);
+    scene.dockAt(stationNamed("Yard Zeta"));
+    equippedFrigate(scene);
+    fillStorage(scene.station());
+    scene.input("1\n2\n0\n0\n0\n0\n");  // board, store all equipment; buy no compartment
+    purchaseItem(scene.game(), "Ship", 2, "");
+    EXPECT_EQ(scene.player().Name, "Bastion");
+    const std::string out = scene.output();
+    EXPECT_EQ(out.find("left behind"), std::string::npos) << out;
+    for (const char* weapon : {"Titan Lance", "Light Laser", "Dart"}) {
+        EXPECT_NE(out.find(std::string("There is no room for the ") + weapon + ": the station buys it for "),
+                  std::string::npos)
+            << weapon << "\n" << out;
+    }
+}
+
 TEST(MarketBoarding, StoringTheShipKeepsTheOldVessel) {
     StationScene scene(boardingRows);
     scene.dockAt(stationNamed("Yard Delta"));

@@ -39,6 +39,22 @@ std::optional<Resource> pickResource(Game& game, const std::string& question, fl
     return kResourceOrder[*picked];
 }
 
+// How many of `give` the player offers: none when the answer was 0 or more than
+// is held (which is said).
+std::optional<int> readOffer(Game& game, Resource give) {
+    const std::string name(resourceLabel(give));
+    const int held = resourceAmount(game.player.Cargo, give);
+    const int amount = readCount(game, "How many " + name + " do you offer? (0 to cancel)");
+    if (amount == 0) {
+        return std::nullopt;
+    }
+    if (amount > held) {
+        game.out() << "You hold only " << held << " " << name << "." << '\n' << '\n';
+        return std::nullopt;
+    }
+    return amount;
+}
+
 // One exchange; false when the player went back.
 bool tradeOnce(Game& game, float multiplier) {
     std::ostream& out = game.out();
@@ -56,15 +72,11 @@ bool tradeOnce(Game& game, float multiplier) {
         out << "Choose two different resources to trade." << '\n' << '\n';
         return true;
     }
-    const int held = resourceAmount(game.player.Cargo, *give);
-    const int amount = readCount(game, "How many " + giveName + " do you offer? (0 to cancel)");
-    if (amount == 0) {
+    const std::optional<int> offered = readOffer(game, *give);
+    if (!offered) {
         return true;
     }
-    if (amount > held) {
-        out << "You hold only " << held << " " << giveName << "." << '\n' << '\n';
-        return true;
-    }
+    const int amount = *offered;
     const long long yield = tradeYield(amount, *give, *take, multiplier);
     const long long room = static_cast<long long>(INT32_MAX) - resourceAmount(game.player.Cargo, *take);
     if (yield <= 0) {
@@ -132,15 +144,11 @@ bool marketTradeOnce(Game& game) {
         out << "The station has no " << takeName << " left to sell." << '\n' << '\n';
         return true;
     }
-    const int held = resourceAmount(game.player.Cargo, *give);
-    const int amount = readCount(game, "How many " + giveName + " do you offer? (0 to cancel)");
-    if (amount == 0) {
+    const std::optional<int> offered = readOffer(game, *give);
+    if (!offered) {
         return true;
     }
-    if (amount > held) {
-        out << "You hold only " << held << " " << giveName << "." << '\n' << '\n';
-        return true;
-    }
+    const int amount = *offered;
     if (isMarketResource(*give) && amount > marketLine(station, *give).Demand) {
         out << "The station buys only " << marketLine(station, *give).Demand << " more " << giveName << "." << '\n'
             << '\n';

@@ -43,6 +43,7 @@ void printUsage(std::ostream& out) {
         << kFolderVariable
         << "    the folder when --dir is not given\n"
            "  NO_COLOR             no colour on a terminal when set\n"
+           "  TERM                 unset, empty or dumb: no escape codes at all\n"
            "\n"
            "Exit status: 0 when the game ends, 2 for a bad argument or a folder that\n"
            "cannot be used, 3 when another game is running in the same folder.\n"

@@ -1,5 +1,9 @@
 #include "BenchSupport.h"
 
+#include <sqlite3.h>
+
+#include <vector>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -25,6 +29,33 @@ BenchFolder::~BenchFolder() {
 BenchGame::BenchGame(const std::filesystem::path& folder, const std::string& input, std::uint32_t seed)
     : in_(input) {
     game_ = std::make_unique<Game>(in_, out_, TerminalFlags{}, Random(seed), GamePaths{folder});
+}
+
+std::size_t readEveryRow(const std::string& file) {
+    sqlite3* db = nullptr;
+    std::size_t bytes = 0;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        std::vector<std::string> tables;
+        sqlite3_stmt* names = nullptr;
+        sqlite3_prepare_v2(db, "Select name From sqlite_master Where type = 'table'", -1, &names, nullptr);
+        while (sqlite3_step(names) == SQLITE_ROW) {
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+        }
+        sqlite3_finalize(names);
+        for (const std::string& table : tables) {
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(db, ("Select * From \"" + table + "\"").c_str(), -1, &rows, nullptr);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                for (int column = 0; column < sqlite3_column_count(rows); ++column) {
+                    sqlite3_column_text(rows, column);
+                    bytes += static_cast<std::size_t>(sqlite3_column_bytes(rows, column));
+                }
+            }
+            sqlite3_finalize(rows);
+        }
+    }
+    sqlite3_close(db);
+    return bytes;
 }
 
 }  // namespace kv::bench

@@ -36,4 +36,9 @@ private:
     std::unique_ptr<Game> game_;
 };
 
+// One pass over every row of every table of `file`, each column read as text, as
+// the sqlite3 shell reads them to print them: what reading the file costs at the
+// least. Returns the bytes read (0 when the file cannot be opened).
+std::size_t readEveryRow(const std::string& file);
+
 }  // namespace kv::bench

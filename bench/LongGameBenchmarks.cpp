@@ -108,29 +108,7 @@ ChildRun inChild(Work work) {
 // sqlite3 shell reads it to print it: what reading the save costs at the least.
 double secondsToReadEveryRow(const std::string& file) {
     const Clock::time_point start = Clock::now();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<std::string> tables;
-    sqlite3_stmt* names = nullptr;
-    sqlite3_prepare_v2(db, "Select name From sqlite_master Where type = 'table'", -1, &names, nullptr);
-    while (sqlite3_step(names) == SQLITE_ROW) {
-        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
-    }
-    sqlite3_finalize(names);
-    std::size_t bytes = 0;
-    for (const std::string& table : tables) {
-        sqlite3_stmt* rows = nullptr;
-        sqlite3_prepare_v2(db, ("Select * From \"" + table + "\"").c_str(), -1, &rows, nullptr);
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(rows); ++column) {
-                sqlite3_column_text(rows, column);
-                bytes += static_cast<std::size_t>(sqlite3_column_bytes(rows, column));
-            }
-        }
-        sqlite3_finalize(rows);
-    }
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(readEveryRow(file));
     return secondsSince(start);
 }
 

@@ -55,36 +55,6 @@ void BM_NewGameStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGameStartup)->Unit(benchmark::kMillisecond);
 
-// One pass over every row of every table of the content file, each column read
-// as text, as the sqlite3 shell reads them to print them: what reading the
-// content costs at the least.
-std::size_t readEveryContentRow(const std::string& file) {
-    sqlite3* db = nullptr;
-    std::size_t bytes = 0;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        std::vector<std::string> tables;
-        sqlite3_stmt* names = nullptr;
-        sqlite3_prepare_v2(db, "Select name From sqlite_master Where type = 'table'", -1, &names, nullptr);
-        while (sqlite3_step(names) == SQLITE_ROW) {
-            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
-        }
-        sqlite3_finalize(names);
-        for (const std::string& table : tables) {
-            sqlite3_stmt* rows = nullptr;
-            sqlite3_prepare_v2(db, ("Select * From " + table).c_str(), -1, &rows, nullptr);
-            while (sqlite3_step(rows) == SQLITE_ROW) {
-                for (int column = 0; column < sqlite3_column_count(rows); ++column) {
-                    sqlite3_column_text(rows, column);
-                    bytes += static_cast<std::size_t>(sqlite3_column_bytes(rows, column));
-                }
-            }
-            sqlite3_finalize(rows);
-        }
-    }
-    sqlite3_close(db);
-    return bytes;
-}
-
 // A whole new-game start-up as BM_NewGameStartup runs it (file checks, the content
 // read, pilot, ship and universe) against that one pass over the content, and how
 // many times the pass the start-up takes.
@@ -101,7 +71,7 @@ void BM_StartupAgainstContentRead(benchmark::State& state) {
             benchmark::DoNotOptimize(bench.game().universe.Planets.size());
         }
         const auto between = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(readEveryContentRow(content));
+        benchmark::DoNotOptimize(readEveryRow(content));
         const auto stop = std::chrono::steady_clock::now();
         startup += std::chrono::duration<double>(between - start).count();
         read += std::chrono::duration<double>(stop - between).count();

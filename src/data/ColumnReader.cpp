@@ -10,6 +10,22 @@
 
 namespace kv {
 
+namespace {
+
+// True when `text` holds printable ASCII, tabs and line ends only: the texts
+// printableText leaves exactly as they are, told without decoding them.
+bool isPlainAscii(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 || byte > 0x7E) && byte != '\t' && byte != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 ColumnReader::ColumnReader(sqlite3_stmt* statement, GameDatabase& database, bool& failed)
     : statement_(statement), columnCount_(sqlite3_column_count(statement)), database_(&database), failed_(&failed) {}
 
@@ -48,8 +64,13 @@ void ColumnReader::operator()(std::string_view, std::string& field) {
         database_->report("SQL Code 6", "Data returned equals NULL");
         return;
     }
-    field = printableText(std::string_view(reinterpret_cast<const char*>(value),
-                                           static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))));
+    const std::string_view text(reinterpret_cast<const char*>(value),
+                                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    if (isPlainAscii(text)) {
+        field.assign(text);  // nothing to clean: copied as it is
+    } else {
+        field = printableText(text);
+    }
     if (failed_ != nullptr) {
         *failed_ = false;
     }

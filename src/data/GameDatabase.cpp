@@ -600,10 +600,9 @@ void GameDatabase::readOneRow(bool& failed, bool blankBeforeRowTest, const std::
     finalizeStatement(statement_, failed);
 }
 
-void GameDatabase::readEveryRow(bool& failed, std::string_view table, bool prepareFirst,
-                                const std::function<void(ColumnReader&)>& appendRow) {
+int GameDatabase::beginEveryRow(bool& failed, std::string_view table, bool prepareFirst) {
     if (prepareFirst && !prepare(failed, queryText_, statement_, "SQL Code 3")) {
-        return;
+        return 0;
     }
     const int rowCount = countRows(failed, table);
     if (rowCount <= 0) {
@@ -612,25 +611,25 @@ void GameDatabase::readEveryRow(bool& failed, std::string_view table, bool prepa
         if (prepareFirst) {
             finalizeStatement(statement_, failed);
         }
-        return;
+        return 0;
     }
     if (!prepareFirst && !prepare(failed, queryText_, statement_, "SQL Code 3")) {
-        return;
+        return 0;
     }
-    for (int rowIndex = 0; rowIndex < rowCount; ++rowIndex) {
-        lastStepResult_ = sqlite3_step(statement_);
-        if (lastStepResult_ != SQLITE_ROW) {
-            break;  // the table shrank under us: nothing more to copy
-        }
-        if (sqlite3_column_count(statement_) == 0) {
-            failed = true;
-            report("SQL Code 7", "No column queried");
-            continue;
-        }
-        ColumnReader reader(statement_, *this, failed);
-        appendRow(reader);
+    return rowCount;
+}
+
+GameDatabase::RowStep GameDatabase::stepEveryRow(bool& failed) {
+    lastStepResult_ = sqlite3_step(statement_);
+    if (lastStepResult_ != SQLITE_ROW) {
+        return RowStep::Done;
     }
-    finalizeStatement(statement_, failed);
+    if (sqlite3_column_count(statement_) == 0) {
+        failed = true;
+        report("SQL Code 7", "No column queried");
+        return RowStep::NoColumns;
+    }
+    return RowStep::Row;
 }
 
 ContentCache& GameDatabase::content() {

@@ -67,6 +67,13 @@ public:
     // negative ID). Any other word leaves the query text as it was.
     void buildSelectQuery(int id, std::string_view operation);
     const std::string& queryText() const { return queryText_; }
+    // Narrows the query text to the rows `condition` admits ("Where ...", "Limit n").
+    // The condition is the game's own words and numbers, never a text read from
+    // a file or typed by the player.
+    void narrowSelectQuery(std::string_view condition) {
+        queryText_ += ' ';
+        queryText_ += condition;
+    }
 
     // Rows of `table`; 0 (and a report) when the count cannot be made.
     int countRows(bool& failed, std::string_view table);
@@ -84,12 +91,28 @@ public:
     }
     // The all-rows procedure: counts `Table`, then steps that many rows of the query
     // text, appending each. `prepareFirst` prepares the query before the count.
+    // `list` is grown once, by the count, before the first row is copied. Returns
+    // the count (0 when nothing was stepped): with a narrowed query, the rows it
+    // left out are the count less the rows appended.
     template <class Table>
-    void readAllRows(bool& failed, std::vector<typename Table::Row>& list, bool prepareFirst) {
-        readEveryRow(failed, Table::name, prepareFirst, [&](ColumnReader& reader) {
-            list.emplace_back();
-            ColumnReader::read<Table>(reader, list.back());
-        });
+    int readAllRows(bool& failed, std::vector<typename Table::Row>& list, bool prepareFirst) {
+        const int rowCount = beginEveryRow(failed, Table::name, prepareFirst);
+        if (rowCount <= 0) {
+            return 0;
+        }
+        list.reserve(list.size() + static_cast<std::size_t>(rowCount));
+        for (int rowIndex = 0; rowIndex < rowCount; ++rowIndex) {
+            const RowStep step = stepEveryRow(failed);
+            if (step == RowStep::Done) {
+                break;  // the table shrank under us: nothing more to copy
+            }
+            if (step == RowStep::Row) {
+                ColumnReader reader(statement_, *this, failed);
+                ColumnReader::read<Table>(reader, list.emplace_back());
+            }
+        }
+        finalizeStatement(statement_, failed);
+        return rowCount;
     }
 
     // What was read of kvDatabase.sqlite, read whole on first use.
@@ -225,8 +248,14 @@ private:
     void finalizeStatement(sqlite3_stmt*& statement, bool& failed);
     void readOneRow(bool& failed, bool blankBeforeRowTest, const std::function<void()>& appendBlank,
                     const std::function<void(ColumnReader&)>& fillLast);
-    void readEveryRow(bool& failed, std::string_view table, bool prepareFirst,
-                      const std::function<void(ColumnReader&)>& appendRow);
+    // The all-rows procedure up to its first step: the query prepared and `table`
+    // counted. The count, or 0 when there is nothing to step (reported, and the
+    // statement finalized).
+    int beginEveryRow(bool& failed, std::string_view table, bool prepareFirst);
+    // One step of the all-rows procedure: a row to copy, a row without columns
+    // (reported) or the end of the rows.
+    enum class RowStep { Row, NoColumns, Done };
+    RowStep stepEveryRow(bool& failed);
 
     GamePaths paths_;
     ErrorLog& log_;

@@ -85,6 +85,13 @@ std::string knownSystem(const std::string& saved) {
     return "";
 }
 
+// The rows of a wingman table that name one of the wingmen read (WID their
+// 1-based place, as atPosition finds them; the column is read as an integer the
+// way ColumnReader reads it): no other row could be applied.
+std::string ofWingmen(const Player& player) {
+    return "Where Cast(WID As Integer) Between 1 And " + std::to_string(player.Wingmen.size());
+}
+
 bool parseCount(const std::string& text, int& count) {
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, count);
@@ -176,21 +183,22 @@ private:
              [&](const SpreadRow& r) { return addSpreadMember(player, r.Spread_ID, r.ID, r.HPWeapType); });
         load(LoadTable<t::PShip_WHPVect>{true},
              [&](const HardpointRow& r) { return restoreSlot(player, r.ID, r.Weap_ID, r.Weap_Type); });
+        // Only the wingmen play lets join are read: the rows after them would be dropped.
         load(LoadTable<t::Player_W_Data>{false},
-             [&](const WingmanRow& r) {
+             [&](WingmanRow& r) {
                  // No more fly with the ship than play lets join; the rest are dropped.
                  if (player.Wingmen.size() >= static_cast<std::size_t>(kMaxWingmen)) {
                      return false;
                  }
-                 WingmanRow row = r;
-                 const bool fits = fitInto(row.CEXPLvl, 1, kMaxCombatLevel);
-                 player.Wingmen.push_back(wingmanFromRow(row));
+                 const bool fits = fitInto(r.CEXPLvl, 1, kMaxCombatLevel);
+                 player.Wingmen.push_back(wingmanFromRow(std::move(r)));
                  return fits;
-             });
+             },
+             "Limit " + std::to_string(std::max(kMaxWingmen - static_cast<int>(player.Wingmen.size()), 0)));
         load(LoadTable<t::PWShip_Data>{false},
-             [&](const WingmanShipRow& r) {
+             [&](WingmanShipRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
-                 ShipColumns ship = r.Ship;
+                 ShipColumns& ship = r.Ship;
                  bool fits = fitShipColumns(ship);
                  int selected = r.Selected_Spread;
                  fits = fitInto(selected, 0, std::min(ship.Max_Weapon_Spreads, kMaxSpreads)) && fits;
@@ -199,29 +207,31 @@ private:
                      wingman->Selected_Spread = selected;
                  }
                  return wingman != nullptr && fits;
-             });
+             },
+             ofWingmen(player));
         load(LoadTable<t::PWShip_WSpreads>{true},
              [&](const WingmanSpreadRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && addSpreadMember(*wingman, r.Spread_ID, r.ID, r.HPWeapType);
-             });
+             },
+             ofWingmen(player));
         load(LoadTable<t::PWShip_WHPVect>{true},
              [&](const WingmanHardpointRow& r) {
                  Player* wingman = atPosition(player.Wingmen, r.WID);
                  return wingman != nullptr && restoreSlot(*wingman, r.ID, r.Weap_ID, r.Weap_Type);
-             });
+             },
+             ofWingmen(player));
         ContentMissions contentMissions(database_, game_.worldData);
         // No more copies of a mission than play can bring; the rest (closed ones
         // first, as they are saved after the open ones) are left out.
         ReachableMissions reachable(database_.content(), player.Trips);
         load(LoadTable<t::Mission_Data>{false},
-             [&](const MissionRow& r) {
+             [&](MissionRow& r) {
                  if (!reachable.admit(r.ID)) {
                      return false;
                  }
-                 MissionRow row = r;
-                 restoreContentTexts(row, contentMissions);
-                 applyMissionRow(player, row);
+                 restoreContentTexts(r, contentMissions);
+                 applyMissionRow(player, std::move(r));
                  return true;
              });
         load(LoadTable<t::Relationship_Data>{false},
@@ -230,17 +240,16 @@ private:
                  return true;
              });
         load(LoadTable<t::Generated_Stations>{false},
-             [&](const StationRow& r) {
+             [&](StationRow& row) {
                  // More compartments than a station can have come only from a damaged or
                  // edited save; such a station keeps the most it can have.
                  // A station's ID is its place in the list, counted from 0.
-                 StationRow row = r;
                  const int position = static_cast<int>(universe.Stations.size());
                  bool fits = fitInto(row.Current_Used_Player_Storage_Slots, 0, kMaxCompartments);
                  fits = fitInto(row.Max_Player_Storage_Slots, 0, kMaxCompartments) && fits;
                  fits = row.ID == position && fits;
                  row.ID = position;
-                 universe.Stations.push_back(stationFromRow(row));
+                 universe.Stations.push_back(stationFromRow(std::move(row)));
                  return fits;
              });
         load(LoadTable<t::Player_Station_Inv>{false},
@@ -272,10 +281,10 @@ private:
                  return station != nullptr && applyMarketRow(*station, r);
              });
         load(LoadTable<t::Generated_Planets>{false},
-             [&](const PlanetRow& r) {
+             [&](PlanetRow& r) {
                  // A planet's ID is its place in the list, counted from 1: travel
                  // finds the planet by it.
-                 Planet planet = planetFromRow(r);
+                 Planet planet = planetFromRow(std::move(r));
                  const int position = static_cast<int>(universe.Planets.size()) + 1;
                  const bool fits = planet.ID == position;
                  planet.ID = position;
@@ -311,15 +320,17 @@ private:
                  return restoreDamage(shield.Shield_Strength, r.Shield_Strength, shield.Shield_Strength);
              });
         load(LoadTable<t::Offered_Stations>{false},
-             [&](const OfferedStationRow& r) {
-                 OfferedTraits traits{r.TLevel, r.SLevel, r.Cost_Multiplier, r.Affiliation, r.Disposition};
+             [&](OfferedStationRow& r) {
+                 OfferedTraits traits{r.TLevel, r.SLevel, r.Cost_Multiplier, std::move(r.Affiliation),
+                                      std::move(r.Disposition)};
                  // Levels only a damaged or edited save holds are brought into range
                  // (and the prices with them); a name is offered with one station.
                  const bool levels = fitInto(traits.TLevel, 1, 10) && fitInto(traits.SLevel, 1, 20);
                  if (!levels) {
                      traits.Cost_Multiplier = stationCostMultiplier(traits.TLevel, traits.SLevel);
                  }
-                 const bool named = !r.Name.empty() && universe.Offered_Stations.try_emplace(r.Name, traits).second;
+                 const bool named =
+                     !r.Name.empty() && universe.Offered_Stations.try_emplace(std::move(r.Name), std::move(traits)).second;
                  return levels && named;
              });
         // No more stations than play can found; those holding goods are kept first.
@@ -351,23 +362,35 @@ private:
     }
 
     // Reads every row of one table into `rows`; a failed read, or one that
-    // yields no row, is reported with the table's activity text.
+    // yields no row, is reported with the table's activity text. With a
+    // `narrowing` (see GameDatabase::narrowSelectQuery) only the rows it admits
+    // are read, and `leftOut` tells how many of the table's it left out; a table
+    // whose every row was left out is read (rows stays empty).
     template <class Table>
-    bool read(const LoadTable<Table>&, std::vector<typename Table::Row>& rows) {
+    bool read(const LoadTable<Table>&, std::vector<typename Table::Row>& rows, std::string_view narrowing = {},
+              std::size_t* leftOut = nullptr) {
         rows.clear();
         database_.setTableName(std::string(Table::name));
         database_.buildSelectQuery(0, "select from");
         bool failed = false;
+        std::size_t held = 0;
         // Player_Data and PShip_Data hold one row; the others are read whole.
         if constexpr (std::is_same_v<Table, t::Player_Data> || std::is_same_v<Table, t::PShip_Data>) {
             database_.readSingleRow<Table>(failed, rows);
         } else {
-            database_.readAllRows<Table>(failed, rows, false);
+            if (!narrowing.empty()) {
+                database_.narrowSelectQuery(narrowing);
+            }
+            held = static_cast<std::size_t>(std::max(database_.readAllRows<Table>(failed, rows, false), 0));
         }
-        if (failed || rows.empty()) {
+        const std::size_t skipped = narrowing.empty() || held < rows.size() ? 0 : held - rows.size();
+        if (failed || (rows.empty() && skipped == 0)) {
             rows.clear();
             problem(Table::loading);
             return false;
+        }
+        if (leftOut != nullptr) {
+            *leftOut = skipped;
         }
         return true;
     }
@@ -375,13 +398,16 @@ private:
     // A flagged table: read only when its flag is 1, then each row applied in
     // order. When the rows look up static data that must come from the file, the
     // save database is closed meanwhile: those lookups share its connection.
+    // Rows `narrowing` leaves out are rows no apply could take: they are told as
+    // rows that were not applied.
     template <class Table, class Apply>
-    void load(const LoadTable<Table>& table, Apply apply) {
+    void load(const LoadTable<Table>& table, Apply apply, std::string_view narrowing = {}) {
         if (getSaveFlag(flags_, Table::tag) != 1) {
             return;
         }
         std::vector<typename Table::Row> rows;
-        if (!read(table, rows)) {
+        std::size_t leftOut = 0;
+        if (!read(table, rows, narrowing, &leftOut)) {
             return;
         }
         const bool closes = table.closesSaveDatabase && !lookupsAnsweredFromContent();
@@ -389,9 +415,10 @@ private:
         if (closes) {
             database_.closeDatabase(failed);
         }
-        bool everyRowApplied = true;
-        for (const typename Table::Row& row : rows) {
-            everyRowApplied = apply(row) && everyRowApplied;
+        reserveFor(rows);
+        bool everyRowApplied = leftOut == 0;
+        for (typename Table::Row& row : rows) {
+            everyRowApplied = apply(row) && everyRowApplied;  // may move the row's texts out
         }
         if (closes) {
             database_.openSaveDatabase(failed);
@@ -399,6 +426,23 @@ private:
         if (!everyRowApplied) {
             outOfRange(Table::loading, Table::name);  // rows naming a wingman, station or planet the save lacks
         }
+    }
+
+    // Room in the world for the rows of one table, made before they are applied.
+    template <class Row>
+    void reserveFor(const std::vector<Row>&) {}
+    void reserveFor(const std::vector<StationRow>& rows) {
+        universe_.Stations.reserve(universe_.Stations.size() + rows.size());
+    }
+    void reserveFor(const std::vector<PlanetRow>& rows) {
+        universe_.Planets.reserve(universe_.Planets.size() + rows.size());
+    }
+    void reserveFor(const std::vector<MissionRow>& rows) {
+        const auto open = static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const MissionRow& row) {
+            return row.Mission_State == 0 || row.Mission_State == 1;
+        }));
+        player_.Missions.reserve(player_.Missions.size() + open);
+        player_.Other_Missions.reserve(player_.Other_Missions.size() + rows.size() - open);
     }
 
     // True when every lookup is answered from the content read at start-up, so

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kv {
 
@@ -238,17 +239,16 @@ void applyPlayerRow(Player& p, const PlayerRow& r) {
 
 void applyShipColumns(Ship& s, const ShipColumns& r) { shipFieldPairs(s, r, kIntoWorld); }
 
-Player wingmanFromRow(const WingmanRow& r) {
+Player wingmanFromRow(WingmanRow r) {
     Player wingman;
-    wingman.Pilot_Name = r.Name;
-    wingman.Rank = r.Rank;
-    wingman.Race = r.Race;
+    wingman.Pilot_Name = std::move(r.Name);
+    wingman.Rank = std::move(r.Rank);
+    wingman.Race = std::move(r.Race);
     wingman.changeCEXPLvl(r.CEXPLvl, "set");
     return wingman;
 }
 
-void applyMissionRow(Player& p, const MissionRow& r) {
-    Mission mission = r;
+void applyMissionRow(Player& p, MissionRow mission) {
     if (mission.Mission_State == 0 || mission.Mission_State == 1) {
         p.Missions.push_back(std::move(mission));
     } else {
@@ -256,12 +256,12 @@ void applyMissionRow(Player& p, const MissionRow& r) {
     }
 }
 
-Station stationFromRow(const StationRow& r) {
+Station stationFromRow(StationRow r) {
     Station station;
     station.ID = r.ID;
-    station.Name = r.Name;
-    station.Affiliation = r.Affiliation;
-    station.Disposition = r.Disposition;
+    station.Name = std::move(r.Name);
+    station.Affiliation = std::move(r.Affiliation);
+    station.Disposition = std::move(r.Disposition);
     station.TLevel = r.TLevel;
     station.SLevel = r.SLevel;
     station.Current_Used_Player_Storage_Sapce = r.Current_Used_Player_Storage_Sapce;
@@ -291,13 +291,13 @@ bool applyMarketRow(Station& station, const StationMarketRow& r) {
     return false;
 }
 
-Planet planetFromRow(const PlanetRow& r) {
+Planet planetFromRow(PlanetRow r) {
     Planet planet;
     planet.ID = r.ID;
-    planet.Name = r.Name;
-    planet.Affiliation = r.Affiliation;
-    planet.Disposition = r.Disposition;
-    planet.Race = r.Race;
+    planet.Name = std::move(r.Name);
+    planet.Affiliation = std::move(r.Affiliation);
+    planet.Disposition = std::move(r.Disposition);
+    planet.Race = std::move(r.Race);
     planet.Player_Owned = r.Player_Owned != 0;
     planet.Is_Destroyed = r.Is_Destroyed != 0;
     planet.EKS = r.EKS;

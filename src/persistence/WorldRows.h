@@ -50,16 +50,16 @@ void applyPlayerRow(Player& player, const PlayerRow& row);
 // The vessel columns of the player's or a wingman's ship.
 void applyShipColumns(Ship& ship, const ShipColumns& row);
 // A fresh wingman with the row's name, rank and level.
-Player wingmanFromRow(const WingmanRow& row);
+Player wingmanFromRow(WingmanRow row);
 // The mission joins the open list in states 0 and 1, else the other list.
-void applyMissionRow(Player& player, const MissionRow& row);
+void applyMissionRow(Player& player, MissionRow row);
 // A station with the row's fields and as many storage slots as it had when saved.
-Station stationFromRow(const StationRow& row);
+Station stationFromRow(StationRow row);
 // One resource of a station's market; false (nothing changed) for a resource the
 // market does not trade or values no market can hold. A station with any market
 // row has a market; a resource without its row keeps an empty line.
 bool applyMarketRow(Station& station, const StationMarketRow& row);
 // A planet with the row's fields, without defenses or shields.
-Planet planetFromRow(const PlanetRow& row);
+Planet planetFromRow(PlanetRow row);
 
 }  // namespace kv

@@ -133,6 +133,9 @@ public:
             }
         }
 
+        // Every table is read from one snapshot of the file, locked once, unless a
+        // table's lookups must close the connection on the way.
+        snapshot_ = !failed && lookupsAnsweredFromContent() && database_.beginReadSnapshot();
         read(LoadTable<t::Save_Flags>{false},
              flags_);
 
@@ -174,6 +177,7 @@ public:
 
 private:
     bool worldReplaced_ = false;
+    bool snapshot_ = false;  // the reads are inside one read transaction of their own
     void loadFlaggedTables() {
         DataManager& data = data_;
         Player& player = player_;
@@ -225,15 +229,24 @@ private:
         // No more copies of a mission than play can bring; the rest (closed ones
         // first, as they are saved after the open ones) are left out.
         ReachableMissions reachable(database_.content(), player.Trips);
-        load(LoadTable<t::Mission_Data>{false},
-             [&](MissionRow& r) {
-                 if (!reachable.admit(r.ID)) {
-                     return false;
-                 }
-                 restoreContentTexts(r, contentMissions);
-                 applyMissionRow(player, std::move(r));
-                 return true;
-             });
+        loadRows(LoadTable<t::Mission_Data>{false}, [&](std::vector<MissionRow>& rows) {
+            // The rows admitted close up in their order and become the pilot's lists.
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (!reachable.admit(rows[i].ID)) {
+                    continue;
+                }
+                restoreContentTexts(rows[i], contentMissions);
+                if (kept != i) {
+                    rows[kept] = std::move(rows[i]);
+                }
+                ++kept;
+            }
+            const bool everyRowAdmitted = kept == rows.size();
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
+            applyMissionRows(player, std::move(rows));
+            return everyRowAdmitted;
+        });
         load(LoadTable<t::Relationship_Data>{false},
              [&](const RelationshipRow& r) {
                  player.addRelationship(r.Relation_Name, r.Relation_Affinity);
@@ -402,6 +415,23 @@ private:
     // rows that were not applied.
     template <class Table, class Apply>
     void load(const LoadTable<Table>& table, Apply apply, std::string_view narrowing = {}) {
+        loadRows(
+            table,
+            [&](std::vector<typename Table::Row>& rows) {
+                reserveFor(rows);
+                bool everyRowApplied = true;
+                for (typename Table::Row& row : rows) {
+                    everyRowApplied = apply(row) && everyRowApplied;  // may move the row's texts out
+                }
+                return everyRowApplied;
+            },
+            narrowing);
+    }
+
+    // The same with the rows applied together: `applyAll` may take them over and
+    // returns whether each was applied.
+    template <class Table, class ApplyAll>
+    void loadRows(const LoadTable<Table>& table, ApplyAll applyAll, std::string_view narrowing = {}) {
         if (getSaveFlag(flags_, Table::tag) != 1) {
             return;
         }
@@ -415,11 +445,7 @@ private:
         if (closes) {
             database_.closeDatabase(failed);
         }
-        reserveFor(rows);
-        bool everyRowApplied = leftOut == 0;
-        for (typename Table::Row& row : rows) {
-            everyRowApplied = apply(row) && everyRowApplied;  // may move the row's texts out
-        }
+        const bool everyRowApplied = applyAll(rows) && leftOut == 0;
         if (closes) {
             database_.openSaveDatabase(failed);
         }
@@ -436,13 +462,6 @@ private:
     }
     void reserveFor(const std::vector<PlanetRow>& rows) {
         universe_.Planets.reserve(universe_.Planets.size() + rows.size());
-    }
-    void reserveFor(const std::vector<MissionRow>& rows) {
-        const auto open = static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const MissionRow& row) {
-            return row.Mission_State == 0 || row.Mission_State == 1;
-        }));
-        player_.Missions.reserve(player_.Missions.size() + open);
-        player_.Other_Missions.reserve(player_.Other_Missions.size() + rows.size() - open);
     }
 
     // True when every lookup is answered from the content read at start-up, so
@@ -466,6 +485,10 @@ private:
     }
 
     void finish() {
+        if (snapshot_) {
+            database_.endReadSnapshot();
+            snapshot_ = false;
+        }
         bool ignored = false;
         database_.closeDatabase(ignored);
         flags_.clear();

@@ -1,6 +1,7 @@
 #include "persistence/WorldRows.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -248,11 +249,24 @@ Player wingmanFromRow(WingmanRow r) {
     return wingman;
 }
 
-void applyMissionRow(Player& p, MissionRow mission) {
-    if (mission.Mission_State == 0 || mission.Mission_State == 1) {
-        p.Missions.push_back(std::move(mission));
+void applyMissionRows(Player& p, std::vector<MissionRow> rows) {
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Mission_State == 0 || rows[i].Mission_State == 1) {
+            p.Missions.push_back(std::move(rows[i]));
+        } else {
+            if (others != i) {
+                rows[others] = std::move(rows[i]);
+            }
+            ++others;
+        }
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(others), rows.end());
+    if (p.Other_Missions.empty()) {
+        p.Other_Missions = std::move(rows);
     } else {
-        p.Other_Missions.push_back(std::move(mission));
+        p.Other_Missions.insert(p.Other_Missions.end(), std::make_move_iterator(rows.begin()),
+                                std::make_move_iterator(rows.end()));
     }
 }
 

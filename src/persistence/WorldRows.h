@@ -51,8 +51,9 @@ void applyPlayerRow(Player& player, const PlayerRow& row);
 void applyShipColumns(Ship& ship, const ShipColumns& row);
 // A fresh wingman with the row's name, rank and level.
 Player wingmanFromRow(WingmanRow row);
-// The mission joins the open list in states 0 and 1, else the other list.
-void applyMissionRow(Player& player, MissionRow row);
+// Each mission of `rows` joins the open list in states 0 and 1, else the other
+// list, in their order (the list of the others may be `rows` itself, taken over).
+void applyMissionRows(Player& player, std::vector<MissionRow> rows);
 // A station with the row's fields and as many storage slots as it had when saved.
 Station stationFromRow(StationRow row);
 // One resource of a station's market; false (nothing changed) for a resource the

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,41 @@ TEST(LoadGame, EachWingmanGetsTheRowsOfItsOwnNumber) {
     EXPECT_EQ(wingmen[1].Bomb_Holds.size(), 1u);
     EXPECT_EQ(wingmen[1].copySpread(2).size(), 2u);
     EXPECT_EQ(wingmen[1].Laser_Banks.at(0).Weapon.Weapon_Name, "Low-Tech Phaser Array");
+}
+
+// Rows of a wingman table naming a wingman the save lacks, read before the rows
+// of those it holds: they are left out and the table named once, and the world
+// comes back as it was saved.
+TEST(LoadGame, WingmanRowsNamingNoSavedWingmanAreLeftOutAndNamed) {
+    struct Case {
+        const char* table;
+        const char* loading;
+    };
+    const Case cases[] = {
+        {"PWShip_Data", "loading wingmen ship data"},
+        {"PWShip_WSpreads", "loading wingmen weapon spreads"},
+        {"PWShip_WHPVect", "loading wingmen weapon hardpoints"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        SaveFolder folder;
+        const SavedWorld saved = saveSampleWorld(folder);
+        const std::string t = c.table;
+        // Wingmen 3 and 4 first (copies of the rows of 1 and 2), then the saved rows.
+        editSave(folder.save(), "Create Table Copy As Select * From " + t + "; Update " + t +
+                                    " Set WID = WID + 2; Insert Into " + t + " Select * From Copy; Drop Table Copy");
+        ASSERT_EQ(query(folder.save(), "Select Count(*) From " + t + " Where WID > 2"),
+                  query(folder.save(), "Select Count(*) From " + t + " Where WID <= 2"));
+
+        GameHarness& h = folder.start();
+        EXPECT_FALSE(loadGame(h.game()));
+        EXPECT_EQ(countOf(h.output(), kNotice), 1) << h.output();
+        EXPECT_EQ(countOf(h.output(), kNotice + c.loading), 1) << h.output();
+        std::ifstream log(folder.path() / "KV_Log.txt");
+        const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(logged.find("The table " + t + " holds values out of range"), std::string::npos);
+        expectSameSavedWorld(h.player(), h.game().universe, saved.player, saved.universe);
+    }
 }
 
 TEST(LoadGame, ExperienceRaceAndNameComeBackExactly) {

@@ -1,8 +1,9 @@
 #include "persistence/LoadBounds.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/ContentCache.h"
 #include "missions/MissionOffices.h"
@@ -40,15 +41,18 @@ std::optional<std::size_t> reachableStationCount(const ContentCache& content, co
     if (!content.fileOpened() || !names.whole) {
         return std::nullopt;
     }
-    std::set<std::string> named;
+    // The distinct names, sorted once: no name is copied.
+    std::vector<std::string_view> named;
+    named.reserve(names.rows.size() + planets.size());
     for (const TextRow& row : names.rows) {
-        named.insert(row.Text);
+        named.push_back(row.Text);
     }
     for (const Planet& planet : planets) {
-        named.insert(planet.Name);
+        named.push_back(planet.Name);
     }
-    named.erase("");
-    return named.size() * kStationsPerPlanet;
+    std::erase(named, std::string_view());
+    std::sort(named.begin(), named.end());
+    return static_cast<std::size_t>(std::unique(named.begin(), named.end()) - named.begin()) * kStationsPerPlanet;
 }
 
 bool keepReachableStations(Universe& universe, Player& pilot, std::size_t bound) {

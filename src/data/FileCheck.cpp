@@ -105,7 +105,7 @@ namespace {
 
 // checkOpenSave's work, on a snapshot of the open file; `pages`: SQLite's own
 // check of every page too.
-SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
+SaveCheck checkSnapshot(GameDatabase& database, bool pages, GameDatabase::RowsDigest& digest) {
     bool failed = false;
     const int version = database.userVersion(failed);
     SchemaShape found;
@@ -163,17 +163,22 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     // sealed save's checksum is taken in the same read of the tables it covers
     // (kSaveTables, in that order); the verdicts are then given table by table in
     // the order of `expected`, as if each were read there.
+    // From the checksum by row on, it covers every saved table, each row hashed
+    // on its own; before it, the tables of kSaveTables in one run.
     const bool sealed = version >= checksumVersion(versions);
+    digest = GameDatabase::RowsDigest{};
+    digest.byRow = version >= rowChecksumVersion(versions);
+    const std::span<const std::string_view> digested =
+        digest.byRow ? rowSummedTables() : std::span<const std::string_view>(kSaveTables);
     struct TableRead {
         bool failed = false;
         bool busy = false;
         int odd = 0;
     };
     std::map<std::string, TableRead> readAlready;
-    GameDatabase::RowsDigest digest;
     bool digestWhole = sealed;
-    for (std::size_t i = 0; sealed && i < kSaveTables.size(); ++i) {
-        const std::string name(kSaveTables[i]);
+    for (std::size_t i = 0; sealed && i < digested.size(); ++i) {
+        const std::string name(digested[i]);
         const auto shape = std::find_if(expected.begin(), expected.end(),
                                         [&](const TableShape& table) { return table.name == name; });
         if (shape == expected.end()) {
@@ -182,7 +187,7 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
         }
         TableRead read;
         read.odd = database.countOddValuesAndDigest(read.failed, *shape, wideSaveColumns(name), digest,
-                                                    name == "Save_Flags" ? kRowsChecksumFlag : std::string_view{});
+                                                    name == "Save_Flags" ? kRowsChecksumFlag : std::string_view{}, i);
         read.busy = read.failed && database.lastFailureWasBusy();
         readAlready[name] = read;
         if (read.failed) {
@@ -240,23 +245,32 @@ std::optional<FileStamp> stampOf(const std::string& file) {
 
 std::optional<SaveCheck> CheckedFiles::verdict(const std::string& file, const FileStamp& now) const {
     const auto found = files_.find(file);
-    if (found == files_.end() || !(found->second.first == now)) {
+    if (found == files_.end() || !(found->second.stamp == now)) {
         return std::nullopt;
     }
-    return found->second.second;
+    return found->second.check;
 }
 
-void CheckedFiles::remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check) {
+const SavedRowHashes* CheckedFiles::rowHashes(const std::string& file, const FileStamp& now) const {
+    const auto found = files_.find(file);
+    if (found == files_.end() || !(found->second.stamp == now) || found->second.rows.empty()) {
+        return nullptr;
+    }
+    return &found->second.rows;
+}
+
+void CheckedFiles::remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check,
+                            SavedRowHashes rows) {
     if (check.verdict == SaveVerdict::Busy) {
         files_.erase(file);
         return;
     }
-    files_[file] = {stamp, check};
+    files_[file] = Entry{stamp, check, std::move(rows)};
 }
 
-void CheckedFiles::rememberWritten(const std::string& file, int version) {
+void CheckedFiles::rememberWritten(const std::string& file, int version, SavedRowHashes rows) {
     if (const std::optional<FileStamp> stamp = stampOf(file)) {
-        remember(file, *stamp, SaveCheck{SaveVerdict::Whole, version, ""});
+        remember(file, *stamp, SaveCheck{SaveVerdict::Whole, version, ""}, std::move(rows));
     } else {
         files_.erase(file);
     }
@@ -277,14 +291,18 @@ SaveCheck checkOpen(GameDatabase& database, bool pages) {
             return *known;
         }
     }
-    // The whole check reads one snapshot of the file.
+    // The whole check reads one snapshot of the file. The row hashes it reads are
+    // kept with a whole file's verdict, for the next save to compare with.
     const bool snapshot = database.beginReadSnapshot();
-    const SaveCheck check = checkSnapshot(database, pages);
+    GameDatabase::RowsDigest digest;
+    const SaveCheck check = checkSnapshot(database, pages, digest);
     if (snapshot) {
         database.endReadSnapshot();
     }
     if (before && stampOf(file) == before) {
-        checked->remember(file, *before, check);
+        const bool keepRows = check.whole() && digest.byRow && digest.rowidsInOrder &&
+                              digest.rowHashes.size() == rowSummedTables().size();
+        checked->remember(file, *before, check, keepRows ? std::move(digest.rowHashes) : SavedRowHashes{});
     }
     return check;
 }

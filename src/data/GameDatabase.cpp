@@ -520,6 +520,18 @@ void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span
     prepare(failed, queryText_, statement_, "SQL Code 2");
 }
 
+void GameDatabase::prepareWrite(bool& failed, const std::string& text) {
+    if (statement_ != nullptr) {
+        bool ignored = false;
+        finalizeStatement(statement_, ignored);
+    }
+    if (stepSeamFails(failed)) {
+        return;
+    }
+    queryText_ = text;
+    prepare(failed, queryText_, statement_, "SQL Code 2");
+}
+
 void GameDatabase::insertRow(bool& failed, std::span<const SqlValue> values) {
     if (statement_ == nullptr) {
         failed = true;

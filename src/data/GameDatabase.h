@@ -125,6 +125,10 @@ public:
     // Writes a consistent copy of the open database into `file` (replacing what
     // it held) through SQLite's backup interface.
     void backupTo(bool& failed, const std::string& file);
+    // The same copy made by copying the file's bytes under a read lock, through the
+    // connection's file layer, then syncing it: no journal of its own, so fewer
+    // writes and syncs than backupTo. `failed` (reported) when it cannot be written.
+    void copyFileTo(bool& failed, const std::string& file);
 
     // True when the database `file` holds exactly the rows the open database holds
     // in each of `tables`. A file that cannot be read whole sets `failed` (reported).

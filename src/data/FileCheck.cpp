@@ -48,7 +48,7 @@ bool contentReadable(GameDatabase& database) {
     return leftOut == 0;
 }
 
-SaveCheck checkOpen(GameDatabase& database, bool pages);
+SaveCheck checkOpen(GameDatabase& database, bool rows);
 
 SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) {
     bool failed = false;
@@ -59,8 +59,9 @@ SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) 
     }
     SaveCheck check{SaveVerdict::Damaged, 0, "", ""};
     if (!failed) {
-        // A backup is read once: it can be restored when every row of it reads
-        // whole, which SQLite's check of its pages would read a second time.
+        // A backup is read once, by SQLite's check of its pages, beside its tables'
+        // shapes: that finds a copy cut short or broken. Its rows are read when it
+        // is put back in the save's place, as any save is at the start.
         check = checkOpen(database, which == Opened::Save);
     } else if (const std::optional<SaveCheck> refused = refusedOpen(database)) {
         check = *refused;
@@ -103,9 +104,9 @@ std::optional<SaveCheck> refusedOpen(const GameDatabase& database) {
 
 namespace {
 
-// checkOpenSave's work, on a snapshot of the open file; `pages`: SQLite's own
-// check of every page too.
-SaveCheck checkSnapshot(GameDatabase& database, bool pages, GameDatabase::RowsDigest& digest) {
+// checkOpenSave's work, on a snapshot of the open file; without `rows`, only the
+// pages and the tables' shapes (the rows are not read).
+SaveCheck checkSnapshot(GameDatabase& database, bool rows, GameDatabase::RowsDigest& digest) {
     bool failed = false;
     const int version = database.userVersion(failed);
     SchemaShape found;
@@ -133,8 +134,7 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages, GameDatabase::RowsDi
     }
     // Pages are checked before the tables are compared: damage to the pages that
     // hold the table definitions makes a damaged save, not a foreign one.
-    // (A backup is not given this check: see checkClosedSave.)
-    const std::string verdict = pages ? database.quickCheck(failed) : "ok";
+    const std::string verdict = database.quickCheck(failed);
     if (failed || verdict != "ok") {
         if (!failed) {
             database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + verdict);
@@ -149,14 +149,10 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages, GameDatabase::RowsDi
     const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        // Tables of other shapes in a backup whose pages are damaged tell of the
-        // damage too (the save's pages were checked above).
-        bool checkFailed = false;
-        const bool damaged = missingTable || (!pages && (database.quickCheck(checkFailed) != "ok" || checkFailed));
-        if (checkFailed && database.lastFailureWasBusy()) {
-            return {SaveVerdict::Busy, version, ""};
-        }
-        return {damaged ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+    }
+    if (!rows) {
+        return {SaveVerdict::Whole, version, "", ""};
     }
     // The file holds exactly the expected tables: reading each of them whole for
     // the kinds of its values is also the read that finds a truncated table. A
@@ -280,7 +276,7 @@ SaveCheck checkOpenSave(GameDatabase& database) { return checkOpen(database, tru
 
 namespace {
 
-SaveCheck checkOpen(GameDatabase& database, bool pages) {
+SaveCheck checkOpen(GameDatabase& database, bool rows) {
     // A file unchanged since this process checked it is not read again; one that
     // changed while it was checked is not remembered.
     CheckedFiles* checked = database.checkedFiles();
@@ -295,11 +291,12 @@ SaveCheck checkOpen(GameDatabase& database, bool pages) {
     // kept with a whole file's verdict, for the next save to compare with.
     const bool snapshot = database.beginReadSnapshot();
     GameDatabase::RowsDigest digest;
-    const SaveCheck check = checkSnapshot(database, pages, digest);
+    const SaveCheck check = checkSnapshot(database, rows, digest);
     if (snapshot) {
         database.endReadSnapshot();
     }
-    if (before && stampOf(file) == before) {
+    // Only a check that read the rows stands for a later check of the same file.
+    if (rows && before && stampOf(file) == before) {
         const bool keepRows = check.whole() && digest.byRow && digest.rowidsInOrder &&
                               digest.rowHashes.size() == rowSummedTables().size();
         checked->remember(file, *before, check, keepRows ? std::move(digest.rowHashes) : SavedRowHashes{});

@@ -53,7 +53,11 @@ void ColumnReader::operator()(std::string_view, std::string& field) {
     if (column < 0) {
         return;
     }
-    const unsigned char* value = sqlite3_column_text(statement_, column);
+    // The column's value is taken once and asked for its text and length: the
+    // same as sqlite3_column_text and sqlite3_column_bytes, with one call into the
+    // statement instead of two (the game uses each connection from one thread).
+    sqlite3_value* const columnValue = sqlite3_column_value(statement_, column);
+    const unsigned char* value = sqlite3_value_text(columnValue);
     // Text from a file never reaches the terminal with its control characters.
     if (value == nullptr) {
         if (nullTexts_ != nullptr) {
@@ -65,7 +69,7 @@ void ColumnReader::operator()(std::string_view, std::string& field) {
         return;
     }
     const std::string_view text(reinterpret_cast<const char*>(value),
-                                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+                                static_cast<std::size_t>(sqlite3_value_bytes(columnValue)));
     if (isPlainAscii(text)) {
         field.assign(text);  // nothing to clean: copied as it is
     } else {

@@ -239,8 +239,10 @@ Row measureSave(int n) {
     const BuiltFiles built(folder.path());
     const std::string save = (folder.path() / "kvSave.sqlite").string();
     row.fileBytes = std::filesystem::file_size(save);
+    // Five of each, side by side, and the median of each: the disk-bound figures
+    // spread from one run to the next.
     std::vector<double> reads, writes, continues, saves;
-    for (int repeat = 0; repeat < 3; ++repeat) {
+    for (int repeat = 0; repeat < 5; ++repeat) {
         reads.push_back(secondsToReadEveryRow(save));
         writes.push_back(secondsToWriteAndSync(folder.path(), row.fileBytes));
         built.putBack();
@@ -401,11 +403,12 @@ void BM_LongGame(benchmark::State& state) {
     if (!steeper.empty()) {
         steeper += ")";
     }
-    std::printf("targets: continue ratio at 10,000 <= 3: %s (%.1fx); save ratio at 10,000 <= 3: %s (%.1fx); "
-                "station list at 30,000 < 20 ms: %s (%.2f ms); every exponent <= 1.0: %s%s\n\n",
-                metOrMissed(continueRatio <= 3 && at10k.continueQuit > 0), continueRatio,
-                metOrMissed(saveRatio <= 3 && at10k.save > 0), saveRatio, metOrMissed(list30k < 20), list30k,
-                metOrMissed(steeper.empty()), steeper.c_str());
+    std::printf("targets: continue ratio at 10,000 <= 3: %s (%s); save ratio at 10,000 <= 3: %s (%s); "
+                "station list at 30,000 < 20 ms: %s (%s); every exponent <= 1.0: %s%s\n\n",
+                metOrMissed(at10k.continueQuit > 0 && continueRatio <= 3),
+                ratio(at10k.continueQuit, at10k.readAll).c_str(), metOrMissed(at10k.save > 0 && saveRatio <= 3),
+                ratio(at10k.save, at10k.writeSync).c_str(), metOrMissed(list30k < 20),
+                milliseconds(lists[3].seconds).c_str(), metOrMissed(steeper.empty()), steeper.c_str());
     state.counters["continue_ratio_10k"] = continueRatio;
     state.counters["save_ratio_10k"] = saveRatio;
     state.counters["list_30k_ms"] = list30k;

@@ -219,8 +219,12 @@ struct Row {
     double peakMiB = 0;
 };
 
+// The median; -1 when any of the measures failed.
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
+    if (values.front() < 0) {
+        return -1;
+    }
     return values[values.size() / 2];
 }
 
@@ -246,12 +250,14 @@ Row measureSave(int n) {
         reads.push_back(secondsToReadEveryRow(save));
         writes.push_back(secondsToWriteAndSync(folder.path(), row.fileBytes));
         built.putBack();
-        // "2) Continue Game", "7) Quit", no save: the whole run of the game.
+        // "2) Continue Game", "7) Quit", no save: the whole run of the game. -1 when
+        // the continue did not load the saved world.
         const ChildRun resumed = inChild([&] {
             const Clock::time_point start = Clock::now();
             BenchGame player(folder.path(), "2\n7\nn\n");
             runGame(player.game());
-            return secondsSince(start);
+            const double seconds = secondsSince(start);
+            return player.game().universe.Stations.size() < static_cast<std::size_t>(n) ? -1.0 : seconds;
         });
         continues.push_back(resumed.seconds);
         row.peakMiB = std::max(row.peakMiB, resumed.peakMiB);

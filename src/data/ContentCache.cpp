@@ -86,9 +86,23 @@ void ContentCache::load(const std::string& file) {
         return;
     }
     distrustSchema(db);
+    load(db);
+    sqlite3_close(db);
+}
+
+void ContentCache::load(sqlite3* db) {
+    loaded_ = true;
     fileOpened_ = true;
     std::apply([&](auto&... table) { (readTable(db, table), ...); }, tables_);
-    sqlite3_close(db);
+}
+
+bool ContentCache::tableWhole(std::string_view name) const {
+    bool whole = false;
+    ContentTableList::forEach([&](auto described) {
+        using Table = decltype(described);
+        whole = whole || (Table::name == name && table<Table>().whole);
+    });
+    return whole;
 }
 
 }  // namespace kv

@@ -642,6 +642,23 @@ ContentCache& GameDatabase::content() {
 
 void GameDatabase::loadContent() { content_.load(paths_.staticDatabase()); }
 
+void GameDatabase::loadContentAndCheck(bool& failed, std::span<const std::string_view> tables) {
+    failed = false;
+    if (!requireConnection(failed, "SQL Code 3")) {
+        return;
+    }
+    content_.load(connection_);
+    // A table read to its end has had every page of it read, which is all the
+    // count of checkTables looks for; the others are counted, as before.
+    std::vector<std::string_view> unread;
+    for (std::string_view table : tables) {
+        if (!content_.tableWhole(table)) {
+            unread.push_back(table);
+        }
+    }
+    checkTables(failed, unread);
+}
+
 namespace {
 
 template <class... Tables>

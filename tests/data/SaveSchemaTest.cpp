@@ -117,10 +117,10 @@ TEST(SaveSchema, TheTablesOfAFileAreReadWithTheirColumnsWhateverTheirNames) {
         EXPECT_EQ(shape[i].name, expected[i].name);
         ASSERT_EQ(shape[i].columns.size(), expected[i].columns.size()) << expected[i].name;
         for (std::size_t k = 0; k < expected[i].columns.size(); ++k) {
-            const ColumnShape& found = shape[i].columns[k];
-            const ColumnShape& want = expected[i].columns[k];
-            EXPECT_EQ(found.name + " " + found.type + " " + found.defaultValue + " " + (found.notNull ? "not null" : ""),
-                      want.name + " " + want.type + " " + want.defaultValue + " " + (want.notNull ? "not null" : ""));
+            const auto text = [](const ColumnShape& column) {
+                return column.name + " " + column.type + " " + column.defaultValue + (column.notNull ? " not null" : "");
+            };
+            EXPECT_EQ(text(shape[i].columns[k]), text(expected[i].columns[k]));
         }
     }
     sqlite3_close(db);

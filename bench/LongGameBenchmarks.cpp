@@ -1,10 +1,11 @@
 // The costs of a long game: saves of N visited stations (each holding one stored
-// item), N closed missions and N wingmen, for N = 10, 1,000 and 10,000, each
-// continued and quit, loaded and saved again, beside one pass over every row of
-// that save and one write plus fsync of its bytes; and the station list with N
-// known stations, up to 30,000. Every save is built by the game's own saving
+// item), N closed missions and N wingmen, for N = 10, 1,000, 10,000 and 30,000,
+// each continued and quit, and continued and saved again, beside one pass over
+// every row of that save and one write plus fsync of its bytes; and the station
+// list with N known stations. Every save is built by the game's own saving
 // (through the sqlite3 library); each continue and each save runs in a child
-// process of its own, so that its peak memory is its own.
+// process of its own, so that its peak memory is its own. The growth of each cost
+// from 1,000 to 30,000 is fitted, and the report ends with the targets met or missed.
 //   ./build/bench/kv_bench --benchmark_filter=LongGame
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,10 +20,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
-#include "persistence/LoadGame.h"
+#include "persistence/FolderLock.h"
 #include "persistence/SaveGame.h"
 #include "shell/GameLoop.h"
 #include "universe/TravelMenus.h"
@@ -174,6 +176,39 @@ ListRun stationList(int n) {
     return best;
 }
 
+// The game's files in a folder as they were built, put back before each measure:
+// a continue reads the same save and backups every time, and a save after a
+// load (which brings the wingmen into range and moves the backups on) changes
+// nothing the next measure reads.
+class BuiltFiles {
+public:
+    explicit BuiltFiles(const std::filesystem::path& folder) : folder_(folder), kept_(folder / "built") {
+        std::filesystem::create_directory(kept_);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            if (entry.is_regular_file()) {
+                std::filesystem::copy_file(entry.path(), kept_ / entry.path().filename());
+                names_.push_back(entry.path().filename());
+            }
+        }
+    }
+    void putBack() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            if (entry.is_regular_file() &&
+                std::find(names_.begin(), names_.end(), entry.path().filename()) == names_.end()) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        for (const std::filesystem::path& name : names_) {
+            std::filesystem::copy_file(kept_ / name, folder_ / name, std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path kept_;
+    std::vector<std::filesystem::path> names_;
+};
+
 struct Row {
     int n = 0;
     std::uintmax_t fileBytes = 0;
@@ -183,6 +218,15 @@ struct Row {
     double save = 0;
     double peakMiB = 0;
 };
+
+// The median; -1 when any of the measures failed.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    if (values.front() < 0) {
+        return -1;
+    }
+    return values[values.size() / 2];
+}
 
 Row measureSave(int n) {
     BenchFolder folder;
@@ -196,34 +240,47 @@ Row measureSave(int n) {
         saveGame(builder.game());
         return 0.0;
     });
+    const BuiltFiles built(folder.path());
     const std::string save = (folder.path() / "kvSave.sqlite").string();
     row.fileBytes = std::filesystem::file_size(save);
+    // Five of each, side by side, and the median of each: the disk-bound figures
+    // spread from one run to the next.
     std::vector<double> reads, writes, continues, saves;
-    for (int repeat = 0; repeat < 3; ++repeat) {
+    for (int repeat = 0; repeat < 5; ++repeat) {
         reads.push_back(secondsToReadEveryRow(save));
         writes.push_back(secondsToWriteAndSync(folder.path(), row.fileBytes));
+        built.putBack();
+        // "2) Continue Game", "7) Quit", no save: the whole run of the game. -1 when
+        // the continue did not load the saved world.
         const ChildRun resumed = inChild([&] {
             const Clock::time_point start = Clock::now();
             BenchGame player(folder.path(), "2\n7\nn\n");
             runGame(player.game());
-            return secondsSince(start);
+            const double seconds = secondsSince(start);
+            return player.game().universe.Stations.size() < static_cast<std::size_t>(n) ? -1.0 : seconds;
         });
         continues.push_back(resumed.seconds);
         row.peakMiB = std::max(row.peakMiB, resumed.peakMiB);
+        built.putBack();
+        // A save as the game makes it after "2) Continue Game": the start-up checks
+        // of the files and the continue run as in play (the input ends at the game's
+        // menu), then only the save is timed. -1 when the continue or the save failed.
         const ChildRun saved = inChild([&] {
-            BenchGame player(folder.path());
-            player.game().database.loadContent();
-            loadGame(player.game());
+            BenchGame player(folder.path(), "2\n");
+            Game& game = player.game();
+            runGame(game);
+            if (game.universe.Stations.size() < static_cast<std::size_t>(n)) {
+                return -1.0;  // the continue did not load the saved world
+            }
+            const FolderLock lock(game.paths);  // the game holds it while it runs
+            game.shell.folderLock = lock.locked();
             const Clock::time_point start = Clock::now();
-            saveGame(player.game());
-            return secondsSince(start);
+            const bool done = saveGame(game);
+            const double seconds = secondsSince(start);
+            return done ? seconds : -1.0;
         });
         saves.push_back(saved.seconds);
     }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
     row.readAll = median(reads);
     row.writeSync = median(writes);
     row.continueQuit = median(continues);
@@ -231,12 +288,63 @@ Row measureSave(int n) {
     return row;
 }
 
-double exponent(double low, double high, double lowN, double highN) {
-    return low > 0 && high > 0 ? std::log(high / low) / std::log(highN / lowN) : 0;
+// The exponent k of cost ~ N^k: the least-squares slope of log(cost) over log(N).
+// Not a number when a cost is missing (a failed measure).
+double fittedExponent(const std::vector<double>& sizes, const std::vector<double>& costs) {
+    double meanX = 0, meanY = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (!(costs[i] > 0)) {
+            return std::nan("");
+        }
+        meanX += std::log(sizes[i]) / static_cast<double>(sizes.size());
+        meanY += std::log(costs[i]) / static_cast<double>(sizes.size());
+    }
+    double across = 0, spread = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const double x = std::log(sizes[i]) - meanX;
+        across += x * (std::log(costs[i]) - meanY);
+        spread += x * x;
+    }
+    return spread > 0 ? across / spread : std::nan("");
+}
+
+const char* metOrMissed(bool met) { return met ? "met" : "missed"; }
+
+std::string withThousands(int n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
+// "0.23 ms", "30.8 ms", "1,271.1 ms"; "failed" for a measure that failed.
+std::string milliseconds(double seconds) {
+    if (seconds < 0) {
+        return "failed";
+    }
+    char text[32];
+    if (seconds < 0.01) {
+        std::snprintf(text, sizeof text, "%.2f ms", seconds * 1000);
+        return text;
+    }
+    const double tenths = std::round(seconds * 10000);
+    std::snprintf(text, sizeof text, ".%d ms", static_cast<int>(std::fmod(tenths, 10)));
+    return withThousands(static_cast<int>(tenths / 10)) + text;
+}
+
+// "3.5x"; "-" when either measure failed.
+std::string ratio(double cost, double base) {
+    if (!(cost > 0) || !(base > 0)) {
+        return "-";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fx", cost / base);
+    return text;
 }
 
 void BM_LongGame(benchmark::State& state) {
-    const std::vector<int> sizes = {10, 1000, 10000};
+    const std::vector<int> sizes = {10, 1000, 10000, 30000};
     std::vector<Row> rows;
     std::vector<ListRun> lists;
     for (auto _ : state) {
@@ -246,33 +354,70 @@ void BM_LongGame(benchmark::State& state) {
             rows.push_back(measureSave(n));
             lists.push_back(stationList(n));
         }
-        lists.push_back(stationList(30000));
         state.SetIterationTime(1);
     }
     std::printf("\n| N | save file | continue then quit | one-pass read | ratio | save | write+fsync | ratio | "
                 "station list built and shown | lines in the station list | peak memory (continue) |\n"
                 "|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (std::size_t i = 0; i <= rows.size(); ++i) {
-        const ListRun& list = lists[i];
-        if (i == rows.size()) {
-            std::printf("| 30,000 | | | | | | | | %.2f ms | %d | |\n", list.seconds * 1000, list.lines);
-            break;
-        }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
-        std::printf("| %d | %.0f KB | %.1f ms | %.1f ms | %.1fx | %.1f ms | %.1f ms | %.1fx | %.2f ms | %d | %.1f MiB |\n",
-                    row.n, static_cast<double>(row.fileBytes) / 1024.0, row.continueQuit * 1000, row.readAll * 1000,
-                    row.continueQuit / row.readAll, row.save * 1000, row.writeSync * 1000, row.save / row.writeSync,
-                    list.seconds * 1000, list.lines, row.peakMiB);
+        const ListRun& list = lists[i];
+        std::printf("| %s | %s KB | %s | %s | %s | %s | %s | %s | %s | %s | %.1f MiB |\n",
+                    withThousands(row.n).c_str(),
+                    withThousands(static_cast<int>(std::lround(static_cast<double>(row.fileBytes) / 1024.0))).c_str(),
+                    milliseconds(row.continueQuit).c_str(), milliseconds(row.readAll).c_str(),
+                    ratio(row.continueQuit, row.readAll).c_str(), milliseconds(row.save).c_str(),
+                    milliseconds(row.writeSync).c_str(), ratio(row.save, row.writeSync).c_str(),
+                    milliseconds(list.seconds).c_str(), withThousands(list.lines).c_str(), row.peakMiB);
     }
-    std::printf("\nexponents from 1,000 to 10,000: continue %.2f, save %.2f, peak memory %.2f, file %.2f; "
-                "station list from 1,000 to 30,000: %.2f\n\n",
-                exponent(rows[1].continueQuit, rows[2].continueQuit, 1000, 10000),
-                exponent(rows[1].save, rows[2].save, 1000, 10000), exponent(rows[1].peakMiB, rows[2].peakMiB, 1000, 10000),
-                exponent(static_cast<double>(rows[1].fileBytes), static_cast<double>(rows[2].fileBytes), 1000, 10000),
-                exponent(lists[1].seconds, lists[3].seconds, 1000, 30000));
-    state.counters["continue_ratio_10k"] = rows[2].continueQuit / rows[2].readAll;
-    state.counters["save_ratio_10k"] = rows[2].save / rows[2].writeSync;
-    state.counters["list_30k_ms"] = lists[3].seconds * 1000;
+
+    // The growth from 1,000 to 30,000 (the rows past the first).
+    std::vector<double> ns, continues, saves, peaks, files, listTimes;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ns.push_back(rows[i].n);
+        continues.push_back(rows[i].continueQuit);
+        saves.push_back(rows[i].save);
+        peaks.push_back(rows[i].peakMiB);
+        files.push_back(static_cast<double>(rows[i].fileBytes));
+        listTimes.push_back(lists[i].seconds);
+    }
+    const double continueGrowth = fittedExponent(ns, continues);
+    const double saveGrowth = fittedExponent(ns, saves);
+    const double peakGrowth = fittedExponent(ns, peaks);
+    const double fileGrowth = fittedExponent(ns, files);
+    const double listGrowth = fittedExponent(ns, listTimes);
+    std::printf("\nexponents from 1,000 to 30,000 (least squares over log N): continue %.2f, save %.2f, "
+                "peak memory %.2f, file %.2f, station list %.2f\n",
+                continueGrowth, saveGrowth, peakGrowth, fileGrowth, listGrowth);
+
+    const Row& at10k = rows[2];
+    const double continueRatio = at10k.continueQuit / at10k.readAll;
+    const double saveRatio = at10k.save / at10k.writeSync;
+    const double list30k = lists[3].seconds * 1000;
+    // Every exponent <= 1.0, or the ones above it.
+    std::string steeper;
+    const std::pair<const char*, double> growths[] = {{"continue", continueGrowth}, {"save", saveGrowth},
+                                                      {"peak memory", peakGrowth}, {"file", fileGrowth},
+                                                      {"station list", listGrowth}};
+    for (const auto& [cost, growth] : growths) {
+        if (!(growth <= 1.0)) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%s%s %.2f", steeper.empty() ? " (" : ", ", cost, growth);
+            steeper += text;
+        }
+    }
+    if (!steeper.empty()) {
+        steeper += ")";
+    }
+    std::printf("targets: continue ratio at 10,000 <= 3: %s (%s); save ratio at 10,000 <= 3: %s (%s); "
+                "station list at 30,000 < 20 ms: %s (%s); every exponent <= 1.0: %s%s\n\n",
+                metOrMissed(at10k.continueQuit > 0 && continueRatio <= 3),
+                ratio(at10k.continueQuit, at10k.readAll).c_str(), metOrMissed(at10k.save > 0 && saveRatio <= 3),
+                ratio(at10k.save, at10k.writeSync).c_str(), metOrMissed(list30k < 20),
+                milliseconds(lists[3].seconds).c_str(), metOrMissed(steeper.empty()), steeper.c_str());
+    state.counters["continue_ratio_10k"] = continueRatio;
+    state.counters["save_ratio_10k"] = saveRatio;
+    state.counters["list_30k_ms"] = list30k;
 }
 BENCHMARK(BM_LongGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -48,7 +48,7 @@ bool contentReadable(GameDatabase& database) {
     return leftOut == 0;
 }
 
-SaveCheck checkOpen(GameDatabase& database, bool pages);
+SaveCheck checkOpen(GameDatabase& database, bool rows);
 
 SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) {
     bool failed = false;
@@ -59,8 +59,9 @@ SaveCheck checkClosedSave(GameDatabase& database, Opened which, int backup = 0) 
     }
     SaveCheck check{SaveVerdict::Damaged, 0, "", ""};
     if (!failed) {
-        // A backup is read once: it can be restored when every row of it reads
-        // whole, which SQLite's check of its pages would read a second time.
+        // A backup is read once, by SQLite's check of its pages, beside its tables'
+        // shapes: that finds a copy cut short or broken. Its rows are read when it
+        // is put back in the save's place, as any save is at the start.
         check = checkOpen(database, which == Opened::Save);
     } else if (const std::optional<SaveCheck> refused = refusedOpen(database)) {
         check = *refused;
@@ -103,9 +104,9 @@ std::optional<SaveCheck> refusedOpen(const GameDatabase& database) {
 
 namespace {
 
-// checkOpenSave's work, on a snapshot of the open file; `pages`: SQLite's own
-// check of every page too.
-SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
+// checkOpenSave's work, on a snapshot of the open file; without `rows`, only the
+// pages and the tables' shapes (the rows are not read).
+SaveCheck checkSnapshot(GameDatabase& database, bool rows, GameDatabase::RowsDigest& digest) {
     bool failed = false;
     const int version = database.userVersion(failed);
     SchemaShape found;
@@ -133,8 +134,7 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     }
     // Pages are checked before the tables are compared: damage to the pages that
     // hold the table definitions makes a damaged save, not a foreign one.
-    // (A backup is not given this check: see checkClosedSave.)
-    const std::string verdict = pages ? database.quickCheck(failed) : "ok";
+    const std::string verdict = database.quickCheck(failed);
     if (failed || verdict != "ok") {
         if (!failed) {
             database.report("SQL Code 3", "The save fails SQLite's check of its pages: " + verdict);
@@ -149,31 +149,32 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
     const std::string mismatch = schemaMismatch(found, expected, missingTable);
     if (!mismatch.empty()) {
         database.report("SQL Code 3", "The save is not one of version " + std::to_string(version) + ": " + mismatch);
-        // Tables of other shapes in a backup whose pages are damaged tell of the
-        // damage too (the save's pages were checked above).
-        bool checkFailed = false;
-        const bool damaged = missingTable || (!pages && (database.quickCheck(checkFailed) != "ok" || checkFailed));
-        if (checkFailed && database.lastFailureWasBusy()) {
-            return {SaveVerdict::Busy, version, ""};
-        }
-        return {damaged ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+        return {missingTable ? SaveVerdict::Damaged : SaveVerdict::Foreign, version, ""};
+    }
+    if (!rows) {
+        return {SaveVerdict::Whole, version, "", ""};
     }
     // The file holds exactly the expected tables: reading each of them whole for
     // the kinds of its values is also the read that finds a truncated table. A
     // sealed save's checksum is taken in the same read of the tables it covers
     // (kSaveTables, in that order); the verdicts are then given table by table in
     // the order of `expected`, as if each were read there.
+    // From the checksum by row on, it covers every saved table, each row hashed
+    // on its own; before it, the tables of kSaveTables in one run.
     const bool sealed = version >= checksumVersion(versions);
+    digest = GameDatabase::RowsDigest{};
+    digest.byRow = version >= rowChecksumVersion(versions);
+    const std::span<const std::string_view> digested =
+        digest.byRow ? rowSummedTables() : std::span<const std::string_view>(kSaveTables);
     struct TableRead {
         bool failed = false;
         bool busy = false;
         int odd = 0;
     };
     std::map<std::string, TableRead> readAlready;
-    GameDatabase::RowsDigest digest;
     bool digestWhole = sealed;
-    for (std::size_t i = 0; sealed && i < kSaveTables.size(); ++i) {
-        const std::string name(kSaveTables[i]);
+    for (std::size_t i = 0; sealed && i < digested.size(); ++i) {
+        const std::string name(digested[i]);
         const auto shape = std::find_if(expected.begin(), expected.end(),
                                         [&](const TableShape& table) { return table.name == name; });
         if (shape == expected.end()) {
@@ -182,7 +183,7 @@ SaveCheck checkSnapshot(GameDatabase& database, bool pages) {
         }
         TableRead read;
         read.odd = database.countOddValuesAndDigest(read.failed, *shape, wideSaveColumns(name), digest,
-                                                    name == "Save_Flags" ? kRowsChecksumFlag : std::string_view{});
+                                                    name == "Save_Flags" ? kRowsChecksumFlag : std::string_view{}, i);
         read.busy = read.failed && database.lastFailureWasBusy();
         readAlready[name] = read;
         if (read.failed) {
@@ -240,23 +241,32 @@ std::optional<FileStamp> stampOf(const std::string& file) {
 
 std::optional<SaveCheck> CheckedFiles::verdict(const std::string& file, const FileStamp& now) const {
     const auto found = files_.find(file);
-    if (found == files_.end() || !(found->second.first == now)) {
+    if (found == files_.end() || !(found->second.stamp == now)) {
         return std::nullopt;
     }
-    return found->second.second;
+    return found->second.check;
 }
 
-void CheckedFiles::remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check) {
+const SavedRowHashes* CheckedFiles::rowHashes(const std::string& file, const FileStamp& now) const {
+    const auto found = files_.find(file);
+    if (found == files_.end() || !(found->second.stamp == now) || found->second.rows.empty()) {
+        return nullptr;
+    }
+    return &found->second.rows;
+}
+
+void CheckedFiles::remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check,
+                            SavedRowHashes rows) {
     if (check.verdict == SaveVerdict::Busy) {
         files_.erase(file);
         return;
     }
-    files_[file] = {stamp, check};
+    files_[file] = Entry{stamp, check, std::move(rows)};
 }
 
-void CheckedFiles::rememberWritten(const std::string& file, int version) {
+void CheckedFiles::rememberWritten(const std::string& file, int version, SavedRowHashes rows) {
     if (const std::optional<FileStamp> stamp = stampOf(file)) {
-        remember(file, *stamp, SaveCheck{SaveVerdict::Whole, version, ""});
+        remember(file, *stamp, SaveCheck{SaveVerdict::Whole, version, ""}, std::move(rows));
     } else {
         files_.erase(file);
     }
@@ -266,7 +276,7 @@ SaveCheck checkOpenSave(GameDatabase& database) { return checkOpen(database, tru
 
 namespace {
 
-SaveCheck checkOpen(GameDatabase& database, bool pages) {
+SaveCheck checkOpen(GameDatabase& database, bool rows) {
     // A file unchanged since this process checked it is not read again; one that
     // changed while it was checked is not remembered.
     CheckedFiles* checked = database.checkedFiles();
@@ -277,14 +287,19 @@ SaveCheck checkOpen(GameDatabase& database, bool pages) {
             return *known;
         }
     }
-    // The whole check reads one snapshot of the file.
+    // The whole check reads one snapshot of the file. The row hashes it reads are
+    // kept with a whole file's verdict, for the next save to compare with.
     const bool snapshot = database.beginReadSnapshot();
-    const SaveCheck check = checkSnapshot(database, pages);
+    GameDatabase::RowsDigest digest;
+    const SaveCheck check = checkSnapshot(database, rows, digest);
     if (snapshot) {
         database.endReadSnapshot();
     }
-    if (before && stampOf(file) == before) {
-        checked->remember(file, *before, check);
+    // Only a check that read the rows stands for a later check of the same file.
+    if (rows && before && stampOf(file) == before) {
+        const bool keepRows = check.whole() && digest.byRow && digest.rowidsInOrder &&
+                              digest.rowHashes.size() == rowSummedTables().size();
+        checked->remember(file, *before, check, keepRows ? std::move(digest.rowHashes) : SavedRowHashes{});
     }
     return check;
 }

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/SaveSchema.h"
 
@@ -65,19 +66,32 @@ struct FileStamp {
 // The stamp of `file` now; none when it cannot be read.
 std::optional<FileStamp> stampOf(const std::string& file);
 
+// The row hashes of a save's checksum by row, by table place (persistence/
+// SaveSeal.h, rowSummedTables()); [t][i] is the row of rowid i + 1.
+using SavedRowHashes = std::vector<std::vector<std::uint64_t>>;
+
 // The verdicts of this process's checks of save files, by file name: a file
 // whose stamp is unchanged since its check is not read again. A file another
-// program held (Busy) is never remembered.
+// program held (Busy) is never remembered. With a whole file's verdict go, when
+// the check or the save had them, the hashes of every row it holds.
 class CheckedFiles {
 public:
     // The verdict of the last check of `file`, when its stamp is still `now`.
     std::optional<SaveCheck> verdict(const std::string& file, const FileStamp& now) const;
-    void remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check);
-    // `file` as the game itself just wrote it, whole, at `version`.
-    void rememberWritten(const std::string& file, int version);
+    // The row hashes of `file` as last checked or written, when its stamp is
+    // still `now` and they are known; null otherwise.
+    const SavedRowHashes* rowHashes(const std::string& file, const FileStamp& now) const;
+    void remember(const std::string& file, const FileStamp& stamp, const SaveCheck& check, SavedRowHashes rows = {});
+    // `file` as the game itself just wrote it, whole, at `version`, holding the rows `rows` hash to.
+    void rememberWritten(const std::string& file, int version, SavedRowHashes rows = {});
 
 private:
-    std::map<std::string, std::pair<FileStamp, SaveCheck>> files_;
+    struct Entry {
+        FileStamp stamp;
+        SaveCheck check;
+        SavedRowHashes rows;
+    };
+    std::map<std::string, Entry> files_;
 };
 
 // Checks kvSave.sqlite (opened and closed again with `database`).

@@ -1,8 +1,11 @@
 #include "data/GameDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -497,6 +500,91 @@ void GameDatabase::backupTo(bool& failed, const std::string& file) {
     failed = false;
 }
 
+void GameDatabase::copyFileTo(bool& failed, const std::string& file) {
+    if (stepSeamFails(failed)) {
+        return;
+    }
+    if (!requireConnection(failed, "SQL Code 3")) {
+        return;
+    }
+    if (const std::string refused = refusedOwnDatabase(file, true); !refused.empty()) {
+        failed = true;
+        report("SQL Code 1", refused + "; the game writes only regular files of its folder");
+        return;
+    }
+    // The file's bytes as they stand under a read lock: no change can commit
+    // while they are copied, and what a cut-short change left was rolled back
+    // when the read began. Both files go through the connection's file layer.
+    const bool snapshot = beginReadSnapshot();
+    sqlite3_stmt* lock = nullptr;
+    int result = sqlite3_prepare_v2(connection_, "Select Count(*) From sqlite_schema", -1, &lock, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(lock) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(connection_);
+    }
+    sqlite3_finalize(lock);
+    sqlite3_file* source = nullptr;
+    if (result == SQLITE_OK) {
+        result = sqlite3_file_control(connection_, "main", SQLITE_FCNTL_FILE_POINTER, &source);
+    }
+    sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName());
+    sqlite3_file* target = nullptr;
+    bool targetOpen = false;
+    if (result == SQLITE_OK && (source == nullptr || source->pMethods == nullptr || vfs == nullptr)) {
+        result = SQLITE_ERROR;
+    }
+    if (result == SQLITE_OK) {
+        target = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+        if (target == nullptr) {
+            result = SQLITE_NOMEM;
+        } else {
+            std::memset(target, 0, static_cast<std::size_t>(vfs->szOsFile));
+            int opened = 0;
+            result = vfs->xOpen(vfs, file.c_str(), target,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_NOFOLLOW,
+                                &opened);
+            targetOpen = result == SQLITE_OK && target->pMethods != nullptr;
+        }
+    }
+    sqlite3_int64 size = 0;
+    if (result == SQLITE_OK) {
+        result = source->pMethods->xFileSize(source, &size);
+    }
+    if (result == SQLITE_OK) {
+        result = target->pMethods->xTruncate(target, 0);
+    }
+    std::vector<char> chunk(1 << 16);
+    for (sqlite3_int64 offset = 0; result == SQLITE_OK && offset < size;) {
+        const int length = static_cast<int>(std::min<sqlite3_int64>(static_cast<sqlite3_int64>(chunk.size()), size - offset));
+        result = source->pMethods->xRead(source, chunk.data(), length, offset);
+        if (result == SQLITE_OK) {
+            result = target->pMethods->xWrite(target, chunk.data(), length, offset);
+        }
+        offset += length;
+    }
+    if (result == SQLITE_OK) {
+        result = target->pMethods->xSync(target, SQLITE_SYNC_NORMAL);
+    }
+    if (targetOpen && target->pMethods->xClose(target) != SQLITE_OK && result == SQLITE_OK) {
+        result = SQLITE_IOERR;
+    }
+    sqlite3_free(target);
+    if (snapshot) {
+        endReadSnapshot();
+    }
+    if (result != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", std::string("the copy of the save could not be written: ") + sqlite3_errstr(result));
+        lastReportedCode_ = result;  // a save held locked by another program is told as such
+        return;
+    }
+    // The copy's name lasts like its bytes.
+    if (const int folder = ::open(paths_.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    failed = false;
+}
+
 bool GameDatabase::sameRowsAs(bool& failed, const std::string& file, std::span<const std::string_view> tables) {
     if (!requireConnection(failed, "SQL Code 3")) {
         return false;
@@ -561,6 +649,18 @@ void GameDatabase::prepareInsert(bool& failed, std::string_view table, std::span
         placeholders += (i > 0 ? ", ?" : "?");
     }
     queryText_ += ") Values (" + placeholders + ")";
+    prepare(failed, queryText_, statement_, "SQL Code 2");
+}
+
+void GameDatabase::prepareWrite(bool& failed, const std::string& text) {
+    if (statement_ != nullptr) {
+        bool ignored = false;
+        finalizeStatement(statement_, ignored);
+    }
+    if (stepSeamFails(failed)) {
+        return;
+    }
+    queryText_ = text;
     prepare(failed, queryText_, statement_, "SQL Code 2");
 }
 

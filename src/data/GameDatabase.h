@@ -109,6 +109,9 @@ public:
     // Writing the save: one prepared INSERT per table, reused for each of its rows.
     // A failed prepare reports "SQL Code 2"; a failed row reports "SQL Code 3".
     void prepareInsert(bool& failed, std::string_view table, std::span<const std::string_view> columns);
+    // The same for any statement of the game's own text (an UPDATE or an INSERT of
+    // rows by rowid), each row's values bound in order by insertRow.
+    void prepareWrite(bool& failed, const std::string& text);
     void insertRow(bool& failed, std::span<const SqlValue> values);
     void finishInsert(bool& failed);
 
@@ -127,6 +130,10 @@ public:
     // Writes a consistent copy of the open database into `file` (replacing what
     // it held) through SQLite's backup interface.
     void backupTo(bool& failed, const std::string& file);
+    // The same copy made by copying the file's bytes under a read lock, through the
+    // connection's file layer, then syncing it: no journal of its own, so fewer
+    // writes and syncs than backupTo. `failed` (reported) when it cannot be written.
+    void copyFileTo(bool& failed, const std::string& file);
 
     // True when the database `file` holds exactly the rows the open database holds
     // in each of `tables`. A file that cannot be read whole sets `failed` (reported).
@@ -176,10 +183,19 @@ public:
     int rowsChecksum(bool& failed, std::span<const std::string> queries, int& rows);
     // What rowsChecksum computes, built table by table: `hash` as it stands after
     // the rows mixed so far, `rows` how many they were.
+    //
+    // With `byRow` (saves from the checksum by row on), each row is hashed on its
+    // own (data/RowHash.h, with the table's place `tableIndex` and its rowid) and
+    // the hashes are summed, so that a save can update the sum by the rows it
+    // changes; each table's row hashes are kept by rowid.
     struct RowsDigest {
         std::uint64_t hash = 0xcbf29ce484222325ULL;
         int rows = 0;
-        int checksum() const;  // the value rowsChecksum gives for the same rows
+        bool byRow = false;
+        std::uint64_t sum = 0;
+        std::vector<std::vector<std::uint64_t>> rowHashes;  // by table place; [i] is rowid i + 1
+        bool rowidsInOrder = true;  // every table read holds the rowids 1, 2, 3 ... in order
+        int checksum() const;  // the value rowsChecksum (or, by row, the sum) gives for the same rows
     };
     // One read of every row of the saved table `table` (one of the game's own
     // descriptions), by rowid: the count countOddValues gives for it, and every
@@ -187,7 +203,17 @@ public:
     // <table> Order By rowid", less the rows whose Flag_Name is `leftOutFlag`
     // (none when empty). 0 and `failed` (reported) when it cannot be read to its end.
     int countOddValuesAndDigest(bool& failed, const TableShape& table, std::span<const std::string> wideColumns,
-                                RowsDigest& digest, std::string_view leftOutFlag = {});
+                                RowsDigest& digest, std::string_view leftOutFlag = {}, std::size_t tableIndex = 0);
+    // The checksum by row of every row of `tables` (the game's own names; the
+    // first at place `firstPlace`, the next after it...), less the Save_Flags row
+    // named `leftOutFlag`, into `digest`, which becomes byRow. `failed` (reported)
+    // when a table cannot be read.
+    void digestRowsByRow(bool& failed, std::span<const std::string_view> tables, std::string_view leftOutFlag,
+                         RowsDigest& digest, std::size_t firstPlace = 0);
+    // The row hashes of the rows `rowids` of `table` (at place `tableIndex`), read
+    // from the open database, in the order given; a rowid it lacks gives 0.
+    std::vector<std::uint64_t> rowHashesAt(bool& failed, std::string_view table, std::size_t tableIndex,
+                                           std::span<const std::int64_t> rowids);
 
     // The save versions this game knows; a test may give it one more.
     SaveVersions saveVersions() const { return saveVersions_; }

@@ -83,7 +83,7 @@ bool settleInterruptedSave(GameDatabase& database, const GamePaths& paths) {
 bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
     removePending(paths);
     bool failed = false;
-    database.backupTo(failed, pendingBackup(paths));
+    database.copyFileTo(failed, pendingBackup(paths));
     if (failed) {
         removePending(paths);
     }

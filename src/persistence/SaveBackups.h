@@ -1,7 +1,8 @@
 // The copies of earlier saves kept beside kvSave.sqlite: kvSave.1.sqlite is the
 // save that the last completed save replaced, kvSave.3.sqlite the oldest kept.
-// Each copy is written through SQLite's backup interface from the open save, so
-// it is a consistent database even when the game is stopped at any moment.
+// Each copy is the open save's file copied byte for byte under a read lock and
+// synced before the save goes on, so it is a consistent database even when the
+// game is stopped at any moment (a copy cut short is never moved in).
 //
 // A save first copies the save it replaces to kvSave.1.sqlite.new, commits, then
 // moves the copies along. When the game is stopped between the commit and the end

@@ -17,6 +17,7 @@
 #include "persistence/SaveSeal.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveUpgrade.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/WorldRows.h"
 #include "context/Game.h"
 #include "context/Prompts.h"
@@ -24,100 +25,6 @@
 namespace kv {
 
 namespace {
-
-// Writes the tables of one save in order inside the open transaction and keeps
-// the flag list. After the first failed step it writes nothing more.
-class SaveWriter {
-public:
-    SaveWriter(GameDatabase& database, std::ostream& out) : database_(database), out_(out) {}
-
-    bool ok() const { return ok_; }
-
-    // Player_Data and PShip_Data: always one row, no flag.
-    template <class Table>
-    void writeFixed(const std::vector<typename Table::Row>& rows, const char* done) {
-        if (!ok_) {
-            return;
-        }
-        out_ << Table::saving;
-        if (emptyTable(Table::name) && writeRows<Table>(rows)) {
-            out_ << done << "\n\n";
-        }
-    }
-
-    // A flagged table: its flag is 1 when it received rows, else 0 (and nothing is printed).
-    template <class Table>
-    void writeFlagged(const std::vector<typename Table::Row>& rows) {
-        if (!ok_ || !emptyTable(Table::name)) {
-            return;
-        }
-        if (rows.empty()) {
-            addFlag(Table::tag, 0);
-            return;
-        }
-        out_ << Table::saving;
-        if (writeRows<Table>(rows)) {
-            addFlag(Table::tag, 1);
-            out_ << "Done\n\n";
-        }
-    }
-
-    // The flags, the file's save count among them, then the checksum of every row
-    // written.
-    void writeFlags(int saveCount) {
-        writeFixed<save_tables::Save_Flags>(flags_, "Done");
-        if (ok_) {
-            bool failed = false;
-            sealOpenSave(database_, failed, saveCount);
-            ok_ = !failed;
-        }
-    }
-
-private:
-    bool emptyTable(std::string_view table) {
-        bool failed = false;
-        database_.deleteAllRows(failed, table);
-        ok_ = ok_ && !failed;
-        return ok_;
-    }
-
-    template <class Table>
-    bool writeRows(const std::vector<typename Table::Row>& rows) {
-        bool failed = false;
-        database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
-        for (std::size_t i = 0; i < rows.size() && !failed; ++i) {
-            database_.insertRow(failed, rowValues<Table>(rows[i]));
-            if (!failed) {
-                out_ << '.';
-            }
-        }
-        database_.finishInsert(failed);
-        ok_ = ok_ && !failed;
-        return ok_;
-    }
-
-    void addFlag(std::string_view tag, int value) {
-        flags_.push_back(SaveFlagRow{static_cast<int>(flags_.size()) + 1, std::string(tag), value});
-    }
-
-    GameDatabase& database_;
-    std::ostream& out_;
-    std::vector<SaveFlagRow> flags_;
-    bool ok_ = true;
-};
-
-void writeAllTables(SaveWriter& writer, const SaveRowSet& rows, int saveCount) {
-    namespace t = save_tables;
-    writer.writeFixed<t::Player_Data>(rows.of<t::Player_Data>(), " Done");
-    writer.writeFixed<t::PShip_Data>(rows.of<t::PShip_Data>(), "Done");
-    SaveTableList::forEach([&](auto table) {
-        using Table = decltype(table);
-        if constexpr (!Table::tag.empty()) {
-            writer.writeFlagged<Table>(rows.of<Table>());
-        }
-    });
-    writer.writeFlags(saveCount);
-}
 
 // Whether a save that reported a failure reached the file after all, told by the
 // file itself on a connection of its own: the save count it holds is the one the
@@ -277,6 +184,18 @@ bool saveGame(Game& game) {
     }
     const int saveCount = *previousCount < std::numeric_limits<int>::max() ? *previousCount + 1 : 1;
 
+    // Over the file as this game last checked or wrote it, only the rows that
+    // differ are written; over any other, every row.
+    const std::string openFile = database.openFileName();
+    SavedRowHashes basis;
+    if (CheckedFiles* checked = database.checkedFiles(); checked != nullptr && check.version == currentSaveVersion(database.saveVersions())) {
+        if (const std::optional<FileStamp> stamp = stampOf(openFile)) {
+            if (const SavedRowHashes* known = checked->rowHashes(openFile, *stamp)) {
+                basis = *known;
+            }
+        }
+    }
+
     // One transaction from the upgrade of a save of an earlier version (kept as
     // it was in the backup) and the first delete to the last flag.
     database.execute(failed, "BEGIN IMMEDIATE");
@@ -284,10 +203,11 @@ bool saveGame(Game& game) {
         applyUpgradeSteps(database, failed, check.version);
     }
     bool saved = !failed;
+    SavedRowHashes written;
     if (saved) {
-        SaveWriter writer(database, game.out());
-        writeAllTables(writer, rows, saveCount);
-        saved = writer.ok();
+        SaveWriter writer(database, game.out(), basis.empty() ? nullptr : &basis);
+        saved = writer.writeAll(rows, saveCount);
+        written = writer.takeRowHashes();
     }
     if (saved) {
         database.execute(failed, "COMMIT");
@@ -308,7 +228,7 @@ bool saveGame(Game& game) {
         game.shell.savedFingerprint = fingerprint;
         // What the game just committed is whole: the next check need not read it.
         if (CheckedFiles* checked = database.checkedFiles()) {
-            checked->rememberWritten(savedFile, currentSaveVersion(database.saveVersions()));
+            checked->rememberWritten(savedFile, currentSaveVersion(database.saveVersions()), std::move(written));
         }
     }
     if (saved && replacesPrevious) {

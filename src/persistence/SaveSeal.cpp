@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/FileCheck.h"
+#include "data/RowHash.h"
+#include "persistence/SaveTables.h"
 
 namespace kv {
 
@@ -45,6 +47,24 @@ int checksumVersion(SaveVersions versions) {
     return currentSaveVersion(versions) + 1;
 }
 
+int rowChecksumVersion(SaveVersions versions) {
+    for (int version = 0; version < currentSaveVersion(versions); ++version) {
+        if (upgradeStepSql(version, versions).find(kChecksumByRowMark) != std::string_view::npos) {
+            return version + 1;
+        }
+    }
+    return currentSaveVersion(versions) + 1;
+}
+
+std::span<const std::string_view> rowSummedTables() {
+    static const std::vector<std::string_view> tables = [] {
+        std::vector<std::string_view> names;
+        SaveTableList::forEach([&](auto table) { names.push_back(decltype(table)::name); });
+        return names;
+    }();
+    return tables;
+}
+
 std::optional<int> readSaveCount(GameDatabase& database) {
     bool failed = false;
     const int count = database.singleInteger(failed, "Select Coalesce(Max(Flag_Value), 0)" + flagCondition(kSaveCountFlag));
@@ -55,12 +75,17 @@ std::optional<int> readSaveCount(GameDatabase& database) {
 }
 
 
-void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveCount) {
+void storeSaveCount(GameDatabase& database, bool& failed, int saveCount) {
+    database.execute(failed, ("Delete" + flagCondition(kSaveCountFlag)).c_str());
+    if (!failed) {
+        appendFlag(database, failed, kSaveCountFlag, saveCount);
+    }
+}
+
+void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveCount,
+                  GameDatabase::RowsDigest* sealed) {
     if (saveCount) {
-        database.execute(failed, ("Delete" + flagCondition(kSaveCountFlag)).c_str());
-        if (!failed) {
-            appendFlag(database, failed, kSaveCountFlag, *saveCount);
-        }
+        storeSaveCount(database, failed, *saveCount);
         if (failed) {
             return;
         }
@@ -69,12 +94,44 @@ void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveC
     if (failed) {
         return;
     }
-    int rows = 0;
-    const int checksum = database.rowsChecksum(failed, checkedQueries(), rows);
+    // The file's own version tells which checksum it keeps (an upgrade sets it first).
+    const int version = database.userVersion(failed);
     if (failed) {
         return;
     }
-    appendFlag(database, failed, kRowsChecksumFlag, checksum);
+    if (version < rowChecksumVersion(database.saveVersions())) {
+        int rows = 0;
+        const int checksum = database.rowsChecksum(failed, checkedQueries(), rows);
+        if (!failed) {
+            appendFlag(database, failed, kRowsChecksumFlag, checksum);
+        }
+        return;
+    }
+    GameDatabase::RowsDigest digest;
+    database.digestRowsByRow(failed, rowSummedTables(), kRowsChecksumFlag, digest);
+    if (failed) {
+        return;
+    }
+    appendFlag(database, failed, kRowsChecksumFlag, digest.checksum());
+    if (sealed != nullptr) {
+        *sealed = std::move(digest);
+    }
+}
+
+void sealBySum(GameDatabase& database, bool& failed, std::uint64_t otherTablesSum, std::vector<std::uint64_t>& flags) {
+    database.execute(failed, ("Delete" + flagCondition(kRowsChecksumFlag)).c_str());
+    if (failed) {
+        return;
+    }
+    const std::span<const std::string_view> tables = rowSummedTables();
+    const std::size_t place = tables.size() - 1;  // Save_Flags is written last
+    GameDatabase::RowsDigest digest;
+    database.digestRowsByRow(failed, tables.subspan(place), kRowsChecksumFlag, digest, place);
+    if (failed) {
+        return;
+    }
+    flags = std::move(digest.rowHashes[place]);
+    appendFlag(database, failed, kRowsChecksumFlag, foldChecksum(otherTablesSum + digest.sum));
 }
 
 namespace {
@@ -106,6 +163,15 @@ SealState sealAgainst(GameDatabase& database, int checksum, int rows) {
 
 SealState checkSeal(GameDatabase& database) {
     bool failed = false;
+    const int version = database.userVersion(failed);
+    if (failed) {
+        return SealState::Unreadable;
+    }
+    if (version >= rowChecksumVersion(database.saveVersions())) {
+        GameDatabase::RowsDigest digest;
+        database.digestRowsByRow(failed, rowSummedTables(), kRowsChecksumFlag, digest);
+        return failed ? SealState::Unreadable : checkSeal(database, digest);
+    }
     int rows = 0;
     const int checksum = database.rowsChecksum(failed, checkedQueries(), rows);
     if (failed) {

@@ -139,7 +139,6 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
     int sid = 0;
     for (const Station& station : u.Stations) {
         ++sid;
-        Station copy = station;  // the used space is recomputed without touching the world
         StationRow r;
         r.ID = station.ID;
         r.Name = station.Name;
@@ -147,7 +146,7 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
         r.Disposition = station.Disposition;
         r.TLevel = station.TLevel;
         r.SLevel = station.SLevel;
-        r.Current_Used_Player_Storage_Sapce = copy.usedStorageSpace();
+        r.Current_Used_Player_Storage_Sapce = station.storageSpaceInUse();  // recomputed, the world untouched
         r.Max_Player_Storage_Space = station.Max_Player_Storage_Space;
         r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
         r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
@@ -207,6 +206,14 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
 
 SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
     SaveRowSet rows;
+    rows.of<t::Mission_Data>().reserve(player.Missions.size() + player.Other_Missions.size());
+    rows.of<t::Generated_Stations>().reserve(universe.Stations.size());
+    std::size_t slots = 0;
+    for (const Station& station : universe.Stations) {
+        slots += station.Storage_Slots.size();
+    }
+    rows.of<t::Player_Station_Inv>().reserve(slots);
+    rows.of<t::Generated_Planets>().reserve(universe.Planets.size());
     gatherPlayer(player, rows);
     gatherWingmen(player, rows);
     for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {

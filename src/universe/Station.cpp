@@ -7,11 +7,15 @@ namespace kv {
 Station::Station() : Storage_Slots(10) {}
 
 float Station::usedStorageSpace() {
+    Current_Used_Player_Storage_Sapce = storageSpaceInUse();
+    return Current_Used_Player_Storage_Sapce;
+}
+
+float Station::storageSpaceInUse() const {
     float used = 0;
     for (const StationStorageSlot& slot : Storage_Slots) {
         used += std::trunc(slot.Space);
     }
-    Current_Used_Player_Storage_Sapce = used;
     return used;
 }
 

@@ -78,6 +78,8 @@ struct Station {
 
     // Recomputes and returns the storage space in use (whole part of each slot's space).
     float usedStorageSpace();
+    // The same sum, leaving the station as it is.
+    float storageSpaceInUse() const;
     // Fills the first empty slot and returns its position; -1 (nothing stored)
     // when every slot is taken.
     int storeItem(int itemId, int count, std::string kindWord);

@@ -70,7 +70,7 @@ TEST(OfferedStationsSave, EditedOffersAreBroughtIntoRangeAndNamed) {
                                           {"Vek Delta", {2, 2, 0.02f, "Earth Alliance", "Allied"}}};
         ASSERT_TRUE(saveGame(game));
         if (*c.sql != '\0') {
-            execute(folder.save(), c.sql);
+            editSave(folder.save(), c.sql);
         }
         GameHarness& again = folder.start();
         again.game().database.loadContent();

@@ -210,6 +210,8 @@ TEST(SaveGame, AnInterruptedSaveLeavesThePreviousSaveWholeAndLoadable) {
         p.changeXarn(999, "set");
         p.Relationships[0].Relation_Affinity = -3;
         h.game().universe.Planets.back().Max_Pop = 1;
+        // Known whole but not row by row: every row is written again, so each can fail.
+        h.game().checkedFiles.rememberWritten(folder.save(), currentSaveVersion());
         h.game().database.failNthWrite(failingWrite);
         h.takeOutput();
         h.setInput("y\n");  // the renamed pilot replaces the saved one

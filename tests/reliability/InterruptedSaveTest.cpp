@@ -68,53 +68,64 @@ void expectLoadsAs(const std::filesystem::path& folder, const World& saved) {
     expectSameSavedWorld(loader.player(), loader.game().universe, saved.player, saved.universe);
 }
 
-// A save is made of steps (counts, deletes, prepared inserts, rows, finished
-// inserts, transaction boundaries, the backup copy). Failing each one in turn
-// must leave the previous save and every backup exactly as they were, loadable
-// as the world they hold; once no step fails, the new save lands and rotates.
+// A save is made of steps (counts, deletes, prepared inserts or updates, rows,
+// finished inserts, transaction boundaries, the backup copy). Failing each one in
+// turn must leave the previous save and every backup exactly as they were,
+// loadable as the world they hold; once no step fails, the new save lands and
+// rotates. Over a file the game knows row by row only the changed rows are
+// written; over one it does not know so, every row is.
 TEST(InterruptedSave, AFailureAtAnyStepLeavesThePreviousSaveAndItsBackupsAsTheyWere) {
-    SaveFolder folder;
-    Game& game = folder.harness().game();
-    buildSampleWorld(game);
-    for (int xarn : {1, 2, 3}) {
-        game.player.changeXarn(xarn, "set");
-        ASSERT_TRUE(saveGame(game));  // kvSave.2, kvSave.1 and kvSave: Xarn 1, 2 and 3
-    }
-    const World previous{game.player, game.universe};
-    const std::map<std::string, std::string> before = saveFiles(folder.path());
-    ASSERT_EQ(before.size(), 3u);
-    const TableDump previousRows = dumpSave(folder.save());
-
-    // The next save changes tables at the start, the middle and the end.
-    Player& p = game.player;
-    p.Pilot_Name = "Changed";
-    p.changeXarn(999, "set");
-    p.Relationships[0].Relation_Affinity = -3;
-    p.Wingmen.pop_back();
-    game.universe.Stations[0].storeItem(7, 1, "Weapon");
-    game.universe.Planets.back().Max_Pop = 1;
-    const World changed{game.player, game.universe};
-
-    int step = 1;
-    for (;; ++step) {
-        SCOPED_TRACE("failing step " + std::to_string(step));
-        game.database.failNthStep(step);
-        const bool saved = saveGame(game);
-        game.database.failNthStep(0);
-        if (saved) {
-            break;  // the save has fewer steps than this
+    for (const bool fileKnown : {true, false}) {
+        SCOPED_TRACE(fileKnown ? "the game knows the file's rows" : "every row is written");
+        SaveFolder folder;
+        Game& game = folder.harness().game();
+        buildSampleWorld(game);
+        for (int xarn : {1, 2, 3}) {
+            game.player.changeXarn(xarn, "set");
+            ASSERT_TRUE(saveGame(game));  // kvSave.2, kvSave.1 and kvSave: Xarn 1, 2 and 3
         }
-        ASSERT_TRUE(sameFiles(saveFiles(folder.path()), before));
-        expectLoadsAs(folder.path(), previous);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_LT(step, 10000);
-    }
-    EXPECT_GT(step, totalRows(previousRows));  // every row was one of the failing steps
+        const World previous{game.player, game.universe};
+        const std::map<std::string, std::string> before = saveFiles(folder.path());
+        ASSERT_EQ(before.size(), 3u);
+        const TableDump previousRows = dumpSave(folder.save());
 
-    expectLoadsAs(folder.path(), changed);
-    EXPECT_EQ(dumpSave(folder.backup(1)), previousRows);
-    EXPECT_TRUE(bytesOf(folder.backup(2)) == before.at("kvSave.1.sqlite"));
-    EXPECT_TRUE(bytesOf(folder.backup(3)) == before.at("kvSave.2.sqlite"));
+        // The next save changes tables at the start, the middle and the end.
+        Player& p = game.player;
+        p.Pilot_Name = "Changed";
+        p.changeXarn(999, "set");
+        p.Relationships[0].Relation_Affinity = -3;
+        p.Wingmen.pop_back();
+        game.universe.Stations[0].storeItem(7, 1, "Weapon");
+        game.universe.Planets.back().Max_Pop = 1;
+        const World changed{game.player, game.universe};
+
+        int step = 1;
+        for (;; ++step) {
+            SCOPED_TRACE("failing step " + std::to_string(step));
+            if (!fileKnown) {
+                // Whole, as the game last wrote it, but not known row by row.
+                game.checkedFiles.rememberWritten(folder.save(), currentSaveVersion());
+            }
+            game.database.failNthStep(step);
+            const bool saved = saveGame(game);
+            game.database.failNthStep(0);
+            if (saved) {
+                break;  // the save has fewer steps than this
+            }
+            ASSERT_TRUE(sameFiles(saveFiles(folder.path()), before));
+            expectLoadsAs(folder.path(), previous);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_LT(step, 10000);
+        }
+        if (!fileKnown) {
+            EXPECT_GT(step, totalRows(previousRows));  // every row was one of the failing steps
+        }
+
+        expectLoadsAs(folder.path(), changed);
+        EXPECT_EQ(dumpSave(folder.backup(1)), previousRows);
+        EXPECT_TRUE(bytesOf(folder.backup(2)) == before.at("kvSave.1.sqlite"));
+        EXPECT_TRUE(bytesOf(folder.backup(3)) == before.at("kvSave.2.sqlite"));
+    }
 }
 
 // A failed save is told as such, and the next attempt saves as if nothing happened.

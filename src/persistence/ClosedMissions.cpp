@@ -1,5 +1,6 @@
 #include "persistence/ClosedMissions.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>
@@ -7,6 +8,7 @@
 #include "data/ContentCache.h"
 #include "data/DataManager.h"
 #include "data/GameDatabase.h"
+#include "persistence/SaveTables.h"
 
 namespace kv {
 
@@ -38,7 +40,7 @@ const Mission* ContentMissions::find(int id) {
     return entry->second ? &*entry->second : nullptr;
 }
 
-bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {
+bool leavesTextsToContent(const Mission& mission, ContentMissions& content) {
     const Mission* made = mission.Mission_State >= kFirstFinishedState ? content.find(mission.ID) : nullptr;
     if (made == nullptr) {
         return false;
@@ -52,10 +54,39 @@ bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {
         }
         anyText = anyText || !own[i]->empty();
     }
-    if (!anyText) {
+    return anyText;
+}
+
+Mission withoutTexts(const Mission& mission) {
+    // Every saved column of a mission is one of its fields: each is copied from
+    // the same column of `mission`, the texts left out.
+    std::array<const void*, 64> from{};
+    std::size_t count = 0;
+    save_tables::Mission_Data::columns(mission, [&](std::string_view, const auto& field) {
+        if (count < from.size()) {
+            from[count] = &field;
+        }
+        ++count;
+    });
+    const auto texts = textsOf(mission);
+    Mission copy;
+    std::size_t at = 0;
+    save_tables::Mission_Data::columns(copy, [&](std::string_view, auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        const void* source = at < from.size() ? from[at] : nullptr;
+        ++at;
+        if (source != nullptr && std::find(texts.begin(), texts.end(), source) == texts.end()) {
+            field = *static_cast<const Field*>(source);
+        }
+    });
+    return copy;
+}
+
+bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {
+    if (!leavesTextsToContent(mission, content)) {
         return false;
     }
-    for (std::string* text : own) {
+    for (std::string* text : textsOf(mission)) {
         text->clear();
     }
     return true;

@@ -28,9 +28,15 @@ private:
     std::map<int, std::optional<Mission>> made_;
 };
 
-// Blanks every text of `mission` when it is finished (state 2 and above) and all
-// its texts are those of its content row (read whole at start-up); true when it
-// did. A mission of texts of its own keeps them.
+// True when `mission` is saved without its texts: it is finished (state 2 and
+// above), has a text, and all its texts are those of its content row (read whole
+// at start-up). A mission of texts of its own keeps them.
+bool leavesTextsToContent(const Mission& mission, ContentMissions& content);
+
+// A copy of `mission` with every text left empty: no text is copied.
+Mission withoutTexts(const Mission& mission);
+
+// Blanks every text of `mission` when leavesTextsToContent; true when it did.
 bool leaveOutContentTexts(Mission& mission, ContentMissions& content);
 
 // The texts of a finished mission saved without them, from its content row; a

@@ -2,31 +2,41 @@
 
 #include <string>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "context/Game.h"
+#include "persistence/ClosedMissions.h"
 #include "persistence/SaveTables.h"
 #include "persistence/SaveWriter.h"
 #include "persistence/WorldRows.h"
 
 namespace kv {
 
-std::uint64_t saveFingerprint(const Player& player, const Universe& universe) {
-    return saveFingerprint(gatherSaveRows(player, universe));
+bool countsInFingerprint(std::size_t place) {
+    // What the station list offered is kept, but looking at a list is no change
+    // worth asking to save.
+    static const std::vector<bool> counts = [] {
+        std::vector<bool> list;
+        SaveTableList::forEach([&](auto table) {
+            using Table = decltype(table);
+            list.push_back(!std::is_same_v<Table, save_tables::Save_Flags> &&
+                           !std::is_same_v<Table, save_tables::Offered_Stations>);
+        });
+        return list;
+    }();
+    return place < counts.size() && counts[place];
 }
 
 std::uint64_t saveFingerprint(const SaveRowSet& rows) {
-    // The sum of the row hashes a save would write (each holds its table and
-    // place), so that any change of a value, a row's place or a table's length shows.
+    // Each row hash holds its table and place, so a change of a value, of a row's
+    // place or of a table's length shows.
     std::uint64_t sum = 0;
     std::size_t place = 0;
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);
-        // What the station list offered is kept, but looking at a list is no
-        // change worth asking to save.
-        if constexpr (!std::is_same_v<Table, save_tables::Save_Flags> &&
-                      !std::is_same_v<Table, save_tables::Offered_Stations>) {
+        if (countsInFingerprint(place)) {
             const auto& list = rows.of<Table>();
             for (std::size_t i = 0; i < list.size(); ++i) {
                 sum += rowHashOf<Table>(place, static_cast<std::int64_t>(i) + 1, list[i]);
@@ -37,10 +47,19 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
     return sum;
 }
 
-void markWorldSaved(Game& game) { game.shell.savedFingerprint = saveFingerprint(game.player, game.universe); }
+SaveRowSet gatherRowsToSave(Game& game) {
+    ContentMissions content(game.database, game.worldData);
+    return gatherSaveRows(game.player, game.universe, [&](const Mission& mission, std::vector<MissionRow>& into) {
+        into.push_back(leavesTextsToContent(mission, content) ? withoutTexts(mission) : mission);
+    });
+}
+
+std::uint64_t saveFingerprint(Game& game) { return saveFingerprint(gatherRowsToSave(game)); }
+
+void markWorldSaved(Game& game) { game.shell.savedFingerprint = saveFingerprint(game); }
 
 bool worldChangedSinceSave(Game& game) {
-    return saveFingerprint(game.player, game.universe) != game.shell.savedFingerprint;
+    return saveFingerprint(game) != game.shell.savedFingerprint;
 }
 
 }  // namespace kv

@@ -12,11 +12,20 @@ namespace kv {
 
 class Game;
 
-// A hash of every value of every row a save of this world would write. Two worlds
-// that would be saved alike have the same fingerprint.
-std::uint64_t saveFingerprint(const Player& player, const Universe& universe);
-// The same hash of rows already gathered (gatherSaveRows).
+// A hash of every value of every row a save of this world would write (the
+// finished missions of the content without their texts, as the save keeps them).
+// Two worlds that would be saved alike have the same fingerprint.
+std::uint64_t saveFingerprint(Game& game);
+// The same hash of rows already gathered as a save gathers them (gatherSaveRows
+// with the save's mission rows): the sum of their row hashes, Save_Flags and
+// Offered_Stations left out.
 std::uint64_t saveFingerprint(const SaveRowSet& rows);
+// Whether the table at `place` among the saved tables counts in the fingerprint.
+bool countsInFingerprint(std::size_t place);
+
+// The rows a save of the world writes (persistence/ClosedMissions.h: finished
+// missions of the content go without their texts, which are never copied).
+SaveRowSet gatherRowsToSave(Game& game);
 
 // Takes the running world as the saved one: called after a save or load completes
 // and when a game starts.

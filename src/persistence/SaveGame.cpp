@@ -167,12 +167,7 @@ bool saveGame(Game& game) {
     if (!settleInterruptedSave(database, game.paths)) {
         return refuseSave(game, false);
     }
-    SaveRowSet rows = gatherSaveRows(game.player, game.universe);
-    const std::uint64_t fingerprint = saveFingerprint(rows);
-    ContentMissions content(database, game.worldData);
-    for (MissionRow& mission : rows.of<save_tables::Mission_Data>()) {
-        leaveOutContentTexts(mission, content);
-    }
+    const SaveRowSet rows = gatherRowsToSave(game);
 
     // A file that already holds a pilot is copied aside before it is replaced; when
     // that cannot be told, nothing is replaced. Every read here fails closed.
@@ -204,10 +199,12 @@ bool saveGame(Game& game) {
     }
     bool saved = !failed;
     SavedRowHashes written;
+    std::uint64_t fingerprint = 0;
     if (saved) {
         SaveWriter writer(database, game.out(), basis.empty() ? nullptr : &basis);
         saved = writer.writeAll(rows, saveCount);
         written = writer.takeRowHashes();
+        fingerprint = writer.fingerprint();
     }
     if (saved) {
         database.execute(failed, "COMMIT");

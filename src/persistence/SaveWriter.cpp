@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveSeal.h"
 
 namespace kv {
@@ -43,6 +44,7 @@ void SaveWriter::writeTable(const std::vector<typename Table::Row>& rows, std::s
     if (fixed || !rows.empty()) {
         out_ << Table::saving;
     }
+    hashRows<Table>(rows, place);
     const bool written = basis_ != nullptr ? updateRows<Table>(rows, place) : rewriteRows<Table>(rows);
     if (!written) {
         return;
@@ -75,6 +77,18 @@ bool SaveWriter::rewriteRows(const std::vector<typename Table::Row>& rows) {
     return ok_;
 }
 
+template <class Table>
+void SaveWriter::hashRows(const std::vector<typename Table::Row>& rows, std::size_t place) {
+    hashes_.resize(rows.size());
+    const bool counts = countsInFingerprint(place);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        hashes_[i] = rowHashOf<Table>(place, static_cast<std::int64_t>(i) + 1, rows[i]);
+        if (counts) {
+            fingerprint_ += hashes_[i];
+        }
+    }
+}
+
 // Only the rows whose hash differs from the file's are written: changed ones in
 // place, new ones after the last, and the file's rows past the new count go. The
 // rows written are then hashed as the file holds them, so the checksum follows
@@ -90,7 +104,7 @@ bool SaveWriter::updateRows(const std::vector<typename Table::Row>& rows, std::s
         const std::int64_t rowid = static_cast<std::int64_t>(i) + 1;
         if (i >= before.size()) {
             added.push_back(rowid);
-        } else if (rowHashOf<Table>(place, rowid, rows[i]) != before[i]) {
+        } else if (hashes_[i] != before[i]) {
             changed.push_back(rowid);
         }
         out_ << '.';

@@ -29,12 +29,16 @@ public:
     // After a completed writeAll: the hashes of every row the file now holds
     // (empty when they are not known, and the next save then writes every row).
     SavedRowHashes takeRowHashes() { return std::move(written_); }
+    // After a completed writeAll: saveFingerprint() of the rows it was given.
+    std::uint64_t fingerprint() const { return fingerprint_; }
 
 private:
     template <class Table>
     void writeTable(const std::vector<typename Table::Row>& rows, std::size_t place);
     template <class Table>
     bool rewriteRows(const std::vector<typename Table::Row>& rows);
+    template <class Table>
+    void hashRows(const std::vector<typename Table::Row>& rows, std::size_t place);
     template <class Table>
     bool updateRows(const std::vector<typename Table::Row>& rows, std::size_t place);
     void writeFlags(int saveCount);
@@ -45,6 +49,8 @@ private:
     const SavedRowHashes* basis_;
     SavedRowHashes written_;
     std::uint64_t sum_ = 0;  // by row: the hashes of every table written so far
+    std::uint64_t fingerprint_ = 0;
+    std::vector<std::uint64_t> hashes_;  // of the table being written, as the file will hold it
     std::vector<SaveFlagRow> flags_;
     bool ok_ = true;
 };

@@ -204,7 +204,7 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
 
 }  // namespace
 
-SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionRowMaker& makeMissionRow) {
     SaveRowSet rows;
     rows.of<t::Mission_Data>().reserve(player.Missions.size() + player.Other_Missions.size());
     rows.of<t::Generated_Stations>().reserve(universe.Stations.size());
@@ -218,7 +218,11 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe) {
     gatherWingmen(player, rows);
     for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
         for (const Mission& mission : *list) {
-            rows.of<t::Mission_Data>().push_back(mission);
+            if (makeMissionRow) {
+                makeMissionRow(mission, rows.of<t::Mission_Data>());
+            } else {
+                rows.of<t::Mission_Data>().push_back(mission);
+            }
         }
     }
     int rid = 0;

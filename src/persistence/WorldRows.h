@@ -3,6 +3,8 @@
 // through the world model's own operations.
 #pragma once
 
+#include <functional>
+
 #include <tuple>
 #include <vector>
 
@@ -39,10 +41,14 @@ private:
     typename Lists<SaveTableList>::type rows_;
 };
 
+// How a save keeps one mission: appends its row to `into`.
+using MissionRowMaker = std::function<void(const Mission& mission, std::vector<MissionRow>& into)>;
+
 // Reads the whole world into rows; changes nothing and looks nothing up.
 // Row numbers count from 1 within each table; wingmen, stations and planets are
-// numbered by their 1-based position in their lists.
-SaveRowSet gatherSaveRows(const Player& player, const Universe& universe);
+// numbered by their 1-based position in their lists. Each mission's row is a
+// whole copy, unless `makeMissionRow` makes it.
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionRowMaker& makeMissionRow = {});
 
 // The player's own columns: identity (race becomes "Human"), counters, the exact
 // saved experience (no level-up check runs), resources and affiliation.

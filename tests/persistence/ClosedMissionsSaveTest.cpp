@@ -38,7 +38,7 @@ TEST(ClosedMissionsSave, FinishedContentMissionsLeaveTheirTextsToTheContent) {
     const std::vector<Mission> original = game.player.Other_Missions;
     ASSERT_FALSE(original[0].Description.empty());
     ASSERT_TRUE(saveGame(game));
-    const std::uint64_t savedWorld = saveFingerprint(game.player, game.universe);
+    const std::uint64_t savedWorld = saveFingerprint(game);
 
     struct Expected {
         int state;
@@ -70,7 +70,7 @@ TEST(ClosedMissionsSave, FinishedContentMissionsLeaveTheirTextsToTheContent) {
         EXPECT_EQ(loaded[i].Xarn_Reward, original[i].Xarn_Reward);
     }
     EXPECT_EQ(again.game().player.Missions.at(0).Description, open.Description);
-    EXPECT_EQ(saveFingerprint(again.game().player, again.game().universe), savedWorld);
+    EXPECT_EQ(saveFingerprint(again.game()), savedWorld);
 }
 
 }  // namespace

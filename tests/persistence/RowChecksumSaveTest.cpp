@@ -11,6 +11,7 @@
 #include "data/GameDatabase.h"
 #include "persistence/ClosedMissions.h"
 #include "persistence/LoadGame.h"
+#include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "persistence/SaveSeal.h"
 #include "persistence/SaveWriter.h"
@@ -68,6 +69,7 @@ TEST(RowChecksumSave, ASaveOfTheChangedRowsLeavesWhatASaveOfEveryRowWould) {
         ASSERT_TRUE(saveGame(game));
         c.apply(game);
         ASSERT_TRUE(saveGame(game));  // over the file it just wrote: the changed rows only
+        EXPECT_FALSE(worldChangedSinceSave(game));  // nothing left unsaved to ask about
 
         SaveFolder whole;
         Game& copy = whole.harness().game();
@@ -136,11 +138,7 @@ TEST(RowChecksumSave, TheSaveHashesEachRowAsTheFileWillHoldIt) {
     database.closeDatabase(failed);
     ASSERT_FALSE(failed);
 
-    SaveRowSet rows = gatherSaveRows(game.player, game.universe);
-    ContentMissions content(game.database, game.worldData);
-    for (Mission& mission : rows.of<save_tables::Mission_Data>()) {
-        leaveOutContentTexts(mission, content);  // as the save writes them
-    }
+    const SaveRowSet rows = gatherRowsToSave(game);
     std::size_t place = 0;
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);

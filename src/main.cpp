@@ -1,5 +1,6 @@
 // Korvanthellis: the console game, played in the working directory or in the
 // folder the command line names.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +11,11 @@
 #include "shell/GameLoop.h"
 
 int main(int argc, char** argv) {
+    // The game runs on one thread and never asks SQLite how much memory it uses:
+    // SQLite is told so before its first use, and then takes no locks and keeps
+    // no count around each of its allocations.
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const kv::CommandLine command =
         kv::readCommandLine(argc, argv, std::getenv(kv::kFolderVariable), std::cout, std::cerr);
     if (command.exitCode) {

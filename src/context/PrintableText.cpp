@@ -53,12 +53,37 @@ bool dropped(char32_t point) {
            (point >= 0x2066 && point <= 0x2069);
 }
 
+// A byte that is a printable character on its own (ASCII but the controls):
+// nearly every byte the game reads, kept as it is.
+bool plainByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n';
+}
+
+// The length of the run of plain bytes from `at`.
+std::size_t plainRun(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && plainByte(text[end])) {
+        ++end;
+    }
+    return end - at;
+}
+
 }  // namespace
 
 std::string printableText(std::string_view text) {
-    std::string clean;
+    std::size_t at = plainRun(text, 0);
+    std::string clean(text.substr(0, at));
+    if (at == text.size()) {
+        return clean;
+    }
     clean.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
+    while (at < text.size()) {
+        if (const std::size_t run = plainRun(text, at); run > 0) {
+            clean.append(text.substr(at, run));
+            at += run;
+            continue;
+        }
         char32_t point = 0;
         const std::size_t length = sequenceAt(text, at, point);
         if (length == 0) {
@@ -74,7 +99,7 @@ std::string printableText(std::string_view text) {
 }
 
 bool isPrintableText(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = plainRun(text, 0); at < text.size();) {
         char32_t point = 0;
         const std::size_t length = sequenceAt(text, at, point);
         if (length == 0 || dropped(point)) {

@@ -58,7 +58,11 @@ void readTable(sqlite3* db, CachedTable<Table>& table) {
         }
         table.nullTexts.push_back(nullTexts);
         table.ids.push_back(id);
-        table.firstWithId.try_emplace(id, table.rows.size() - 1);
+    }
+    // The index by ID, built once the rows are counted.
+    table.firstWithId.reserve(table.ids.size());
+    for (std::size_t row = 0; row < table.ids.size(); ++row) {
+        table.firstWithId.try_emplace(table.ids[row], row);
     }
     whole = whole && result == SQLITE_DONE;
     whole = sqlite3_finalize(statement) == SQLITE_OK && whole;
@@ -86,9 +90,23 @@ void ContentCache::load(const std::string& file) {
         return;
     }
     distrustSchema(db);
+    load(db);
+    sqlite3_close(db);
+}
+
+void ContentCache::load(sqlite3* db) {
+    loaded_ = true;
     fileOpened_ = true;
     std::apply([&](auto&... table) { (readTable(db, table), ...); }, tables_);
-    sqlite3_close(db);
+}
+
+bool ContentCache::tableWhole(std::string_view name) const {
+    bool whole = false;
+    ContentTableList::forEach([&](auto described) {
+        using Table = decltype(described);
+        whole = whole || (Table::name == name && table<Table>().whole);
+    });
+    return whole;
 }
 
 }  // namespace kv

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "data/ContentTables.h"
+
+struct sqlite3;
 
 namespace kv {
 
@@ -51,6 +54,12 @@ public:
     // own that it closes again. Nothing is reported: what a lookup would have
     // reported is reported by the lookup. The file is opened read-only.
     void load(const std::string& file);
+    // The same read on `db`, a connection to the content file that the caller
+    // opened (read-only, distrusting its schema) and closes.
+    void load(sqlite3* db);
+    // True when the table named `name` was read whole (false for a name that is
+    // none of the content's).
+    bool tableWhole(std::string_view name) const;
 
     bool loaded() const { return loaded_; }
     // False when the file could not be opened: every lookup then goes to the file.

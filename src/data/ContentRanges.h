@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "data/TableDescription.h"
 
@@ -27,15 +28,35 @@ ValueRange contentColumnRange(std::string_view column);
 // `value` as a log line shows it: whole numbers without a fraction.
 std::string numberText(double value);
 
+// The ranges of the numbers of `Table`'s rows, in the order its description
+// names them; looked up once.
+template <class Table>
+const std::vector<ValueRange>& contentRanges() {
+    static const std::vector<ValueRange> ranges = [] {
+        std::vector<ValueRange> list;
+        const typename Table::Row row{};
+        Table::columns(row, [&](std::string_view name, const auto& field) {
+            using T = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+                list.push_back(contentColumnRange(name));
+            }
+        });
+        return list;
+    }();
+    return ranges;
+}
+
 // "" when every number of `row` is in its range, else which value is not
 // ("Laser_Hardpoints 2000000000 is outside 0 to 64").
 template <class Table>
 std::string contentRowFault(const typename Table::Row& row) {
     std::string fault;
+    const std::vector<ValueRange>& ranges = contentRanges<Table>();
+    std::size_t number = 0;
     Table::columns(row, [&](std::string_view name, const auto& field) {
         using T = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
-            const ValueRange range = contentColumnRange(name);
+            const ValueRange range = ranges[number++];
             const double value = static_cast<double>(field);
             if (fault.empty() && !(std::isfinite(value) && value >= range.lowest && value <= range.highest)) {
                 fault = std::string(name) + " " + numberText(value) + " is outside " +

@@ -16,6 +16,12 @@ Record firstOf(const std::vector<Record>& list) {
     return list.empty() ? Record{} : list.front();
 }
 
+// One field of the first record, or of a blank one: without a copy of the rest.
+template <class Record, class Owner, class Field>
+Field firstField(const std::vector<Record>& list, Field Owner::*field) {
+    return list.empty() ? Record{}.*field : list.front().*field;
+}
+
 // The typed lists keep the records, or only the text of a one-text table.
 template <class Record>
 void keep(std::vector<Record>& list, Record&& record) {
@@ -84,8 +90,13 @@ void DataManager::lookUp(int id, std::string_view operationWord, std::vector<Rec
     std::vector<typename Table::Row> found;
     if (cached.whole && operationWord == "select from") {
         list.clear();
-        lookUpCached(db, cached, id, found);
         failed = false;
+        if constexpr (std::is_same_v<Record, typename Table::Row>) {
+            lookUpCached(db, cached, id, list);  // the records as they are kept
+            return;
+        } else {
+            lookUpCached(db, cached, id, found);
+        }
     } else {
         // A table the start-up could not read whole is read from the file, as
         // it is: the reports are SQLite's own.
@@ -169,12 +180,12 @@ std::string DataManager::missionText(const std::string& text) {
 }
 
 std::string DataManager::defenseDamageType() const {
-    const std::string type = firstDefense().Damage_Type;
+    const std::string type = firstField(defenses, &DefenseDefinition::Damage_Type);
     return type == "Null" ? std::string("No Damage Type") : type;
 }
 
 std::string DataManager::weaponTypeName() {
-    weaponTypeNumber = firstWeapon().Weapon_Type;
+    weaponTypeNumber = firstField(weapons, &WeaponDefinition::Weapon_Type);
     switch (weaponTypeNumber) {
         case 1: return "Laser";
         case 2: return "Missile";
@@ -186,7 +197,7 @@ std::string DataManager::weaponTypeName() {
 }
 
 std::string DataManager::missionRewardName() {
-    const std::string code = firstMission().Item_Reward;
+    const std::string code = firstField(missions, &MissionDefinition::Item_Reward);
     if (code == "0") {
         return "No Reward";
     }
@@ -204,11 +215,11 @@ std::string DataManager::missionRewardName() {
     }
     if (kind == 'S') {
         query(rewardId, "Ship_Data");
-        return firstShip().Name;
+        return firstField(ships, &ShipDefinition::Name);
     }
     if (kind == 'W') {
         query(rewardId, "Weapon_Data");
-        return firstWeapon().Name;
+        return firstField(weapons, &WeaponDefinition::Name);
     }
     return idText;
 }

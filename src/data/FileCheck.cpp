@@ -26,7 +26,8 @@ bool contentReadable(GameDatabase& database) {
     database.openStaticDatabase(failed);
     bool tablesFailed = false;
     if (!failed) {
-        database.checkTables(tablesFailed, kStaticTables);
+        // The read the game's lookups are answered from is also the check.
+        database.loadContentAndCheck(tablesFailed, kStaticTables);
     }
     bool closeFailed = false;
     database.closeDatabase(closeFailed);
@@ -35,7 +36,6 @@ bool contentReadable(GameDatabase& database) {
     }
     // Every number the game uses must be in its range; a row that is not is
     // damaged content, left out of what the game reads.
-    database.loadContent();
     int leftOut = 0;
     ContentTableList::forEach([&](auto table) {
         using Table = decltype(table);

@@ -17,8 +17,8 @@ namespace kv {
 
 namespace {
 
-// The widest REAL a save may hold, as a bound of the range check ("-1e9").
-const std::string kLargestSavedReal = "-1e9";
+// The widest REAL a save may hold, either way.
+constexpr sqlite3_int64 kLargestSavedReal = 1'000'000'000;
 
 // The local date and time at which a report is written, "yyyy-mm-dd hh:mm:ss".
 std::string currentTimestamp() {
@@ -374,28 +374,72 @@ std::string GameDatabase::quickCheck(bool& failed) {
     return verdict;
 }
 
+namespace {
+
+// Whether `statement`'s value in `column` is one countOddValues counts for a
+// column of `shape`; `wide`: an INTEGER column of 64 bits.
+bool oddValue(sqlite3_stmt* statement, int column, const ColumnShape& shape, bool wide) {
+    const int kind = sqlite3_column_type(statement, column);
+    if (shape.type == "INTEGER") {
+        if (kind != SQLITE_INTEGER) {
+            return true;
+        }
+        // An int field holds 32 bits: a wider number would wrap.
+        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+        return !wide && (value < -2147483648LL || value > 2147483647LL);
+    }
+    if (shape.type == "REAL") {
+        // Infinite, or beyond anything the game's sums and products of it can use.
+        if (kind == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            return value < -kLargestSavedReal || value > kLargestSavedReal;
+        }
+        if (kind != SQLITE_FLOAT) {
+            return true;
+        }
+        const double value = sqlite3_column_double(statement, column);
+        const auto largest = static_cast<double>(kLargestSavedReal);
+        return !(value >= -largest && value <= largest);
+    }
+    return kind != SQLITE_TEXT;
+}
+
+}  // namespace
+
 int GameDatabase::countOddValues(bool& failed, const TableShape& table, std::span<const std::string> wideColumns) {
     failed = false;
-    // The names come from the game's own schema, never from the file.
-    std::string text = "Select Count(*) From \"" + table.name + "\" Where 0";
+    // One read of the described columns, each value's kind and range looked at
+    // here. The names come from the game's own schema, never from the file; a
+    // described column the file lacks fails the statement, as SQLite names it.
+    std::string text = "Select 0";
     for (const ColumnShape& column : table.columns) {
-        const std::string name = "\"" + column.name + "\"";
-        const std::string kind = "typeof(" + name + ")";
-        if (column.type == "INTEGER") {
-            text += " Or " + kind + " <> 'integer'";
-            // An int field holds 32 bits: a wider number would wrap.
-            if (std::find(wideColumns.begin(), wideColumns.end(), column.name) == wideColumns.end()) {
-                text += " Or " + name + " Not Between -2147483648 And 2147483647";
+        text += ", \"" + column.name + "\"";
+    }
+    text += " From \"" + table.name + "\"";
+    if (!prepare(failed, text, auxiliaryStatement_, "SQL Code 3")) {
+        return 0;
+    }
+    std::vector<bool> wide;
+    wide.reserve(table.columns.size());
+    for (const ColumnShape& column : table.columns) {
+        wide.push_back(std::find(wideColumns.begin(), wideColumns.end(), column.name) != wideColumns.end());
+    }
+    int odd = 0;
+    while ((lastStepResult_ = sqlite3_step(auxiliaryStatement_)) == SQLITE_ROW) {
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            if (oddValue(auxiliaryStatement_, static_cast<int>(i) + 1, table.columns[i], wide[i])) {
+                ++odd;
+                break;
             }
-        } else if (column.type == "REAL") {
-            text += " Or " + kind + " Not In ('real', 'integer')";
-            // Infinite, or beyond anything the game's sums and products of it can use.
-            text += " Or " + name + " Not Between " + kLargestSavedReal + " And " + kLargestSavedReal.substr(1);
-        } else {
-            text += " Or " + kind + " <> 'text'";
         }
     }
-    return singleInteger(failed, text);
+    if (lastStepResult_ != SQLITE_DONE) {
+        failed = true;
+        report("SQL Code 3", errorMessage());
+    }
+    sqlite3_finalize(auxiliaryStatement_);
+    auxiliaryStatement_ = nullptr;
+    return failed ? 0 : odd;
 }
 
 bool GameDatabase::lastFailureWasBusy() const {
@@ -740,6 +784,23 @@ ContentCache& GameDatabase::content() {
 }
 
 void GameDatabase::loadContent() { content_.load(paths_.staticDatabase()); }
+
+void GameDatabase::loadContentAndCheck(bool& failed, std::span<const std::string_view> tables) {
+    failed = false;
+    if (!requireConnection(failed, "SQL Code 3")) {
+        return;
+    }
+    content_.load(connection_);
+    // A table read to its end has had every page of it read, which is all the
+    // count of checkTables looks for; the others are counted, as before.
+    std::vector<std::string_view> unread;
+    for (std::string_view table : tables) {
+        if (!content_.tableWhole(table)) {
+            unread.push_back(table);
+        }
+    }
+    checkTables(failed, unread);
+}
 
 namespace {
 

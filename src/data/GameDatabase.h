@@ -117,8 +117,13 @@ public:
 
     // What was read of kvDatabase.sqlite, read whole on first use.
     ContentCache& content();
-    // Reads kvDatabase.sqlite whole again (the start-up does, after its file check).
+    // Reads kvDatabase.sqlite whole again, on a connection of its own.
     void loadContent();
+    // The start-up's read of the content: on the open connection to kvDatabase.sqlite,
+    // reads the content whole into what content() answers from, and gives each of
+    // `tables` that was not read whole the check checkTables gives it (reported,
+    // `failed` set). One read of the file stands for both.
+    void loadContentAndCheck(bool& failed, std::span<const std::string_view> tables);
     // Rows of the content table `table`: from what was read of the file when that
     // table was read whole, else counted in the file (opened and closed again).
     // 0 (and a report) when the count cannot be made.

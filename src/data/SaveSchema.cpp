@@ -65,24 +65,32 @@ std::string_view upgradeStepSql(int version, SaveVersions steps) {
 bool readSchemaShape(sqlite3* db, SchemaShape& into, std::string& error) {
     into.clear();
     sqlite3_stmt* tables = nullptr;
-    sqlite3_stmt* columns = nullptr;
     bool ok = sqlite3_prepare_v2(db,
                                  "Select name From sqlite_master Where type = 'table' And name Not Like "
                                  "'sqlite\\_%' Escape '\\' Order By name",
-                                 -1, &tables, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(db, "Select name, type, dflt_value, \"notnull\" From pragma_table_info(?)", -1,
-                                 &columns, nullptr) == SQLITE_OK;
+                                 -1, &tables, nullptr) == SQLITE_OK;
     int result = SQLITE_ROW;
     while (ok && (result = sqlite3_step(tables)) == SQLITE_ROW) {
         TableShape table{columnText(tables, 0), {}};
-        sqlite3_reset(columns);
-        sqlite3_bind_text(columns, 1, table.name.c_str(), -1, SQLITE_TRANSIENT);
-        int columnResult = SQLITE_ROW;
-        while ((columnResult = sqlite3_step(columns)) == SQLITE_ROW) {
-            table.columns.push_back(ColumnShape{columnText(columns, 0), columnText(columns, 1),
-                                                columnText(columns, 2), sqlite3_column_int(columns, 3) != 0});
+        // The pragma itself, one statement per table (what pragma_table_info runs
+        // for each table, less the copy of every value it makes). The name comes
+        // from the file: it is quoted as an identifier, each quote doubled.
+        std::string quoted;
+        for (const char c : table.name) {
+            quoted += c == '"' ? "\"\"" : std::string(1, c);
+        }
+        const std::string text = "PRAGMA table_info(\"" + quoted + "\")";
+        sqlite3_stmt* columns = nullptr;
+        int columnResult = sqlite3_prepare_v2(db, text.c_str(), -1, &columns, nullptr);
+        if (columnResult == SQLITE_OK) {
+            // cid, name, type, notnull, dflt_value, pk
+            while ((columnResult = sqlite3_step(columns)) == SQLITE_ROW) {
+                table.columns.push_back(ColumnShape{columnText(columns, 1), columnText(columns, 2),
+                                                    columnText(columns, 4), sqlite3_column_int(columns, 3) != 0});
+            }
         }
         ok = columnResult == SQLITE_DONE;
+        sqlite3_finalize(columns);
         into.push_back(std::move(table));
     }
     ok = ok && result == SQLITE_DONE;
@@ -91,7 +99,6 @@ bool readSchemaShape(sqlite3* db, SchemaShape& into, std::string& error) {
         into.clear();
     }
     sqlite3_finalize(tables);
-    sqlite3_finalize(columns);
     return ok;
 }
 

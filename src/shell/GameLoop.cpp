@@ -304,7 +304,9 @@ int runGame(Game& game) {
     try {
         prepareGameFiles(game.paths, game.out());
         game.shell.files = checkGameFiles(game.database, game.out());
-        game.database.loadContent();  // every lookup from here on is answered from it
+        // Every lookup from here on is answered from the content as the check read
+        // it (read here when the check could not open the file).
+        game.database.content();
         while (true) {
             bool continued = false;
             if (!runTitle(game, continued)) {

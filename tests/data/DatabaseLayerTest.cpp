@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -189,6 +190,64 @@ TEST_F(DatabaseLayerTest, AMissingStaticDatabaseIsNotCreatedByALookup) {
     EXPECT_EQ(messages.getMessage(5), "");
     EXPECT_FALSE(std::filesystem::exists(paths.staticDatabase()));
     EXPECT_NE(log().find("SQL Code 1"), std::string::npos);
+}
+
+// The value-kind check of a saved table: a row counts once, whatever number of
+// its values is of a kind the game never writes there or out of its field's range.
+TEST_F(DatabaseLayerTest, RowsHoldingAValueOfAKindTheGameNeverWritesAreCounted) {
+    const TableShape shape{"Kinds",
+                           {{"Count", "INTEGER", "", false},
+                            {"Weight", "REAL", "", false},
+                            {"Label", "TEXT", "", false},
+                            {"People", "INTEGER", "", false}}};
+    const std::vector<std::string> wide = {"People"};
+    struct Case {
+        const char* row;  // Count, Weight, Label, People
+        int odd;
+    };
+    const Case cases[] = {
+        {"2147483647, 1.5, 'a', 9000000000", 0},
+        {"-2147483648, -1000000000, '', -9223372036854775808", 0},  // the very bounds, a whole REAL
+        {"2147483648, 1.5, 'a', 1", 1},                              // an int field holds 32 bits
+        {"-2147483649, 1.5, 'a', 1", 1},
+        {"1.0, 1.5, 'a', 1", 1},  // a REAL where an integer belongs
+        {"'1', 1.5, 'a', 1", 1},
+        {"NULL, 1.5, 'a', 1", 1},
+        {"1, 1000000000.5, 'a', 1", 1},
+        {"1, -1000000001, 'a', 1", 1},
+        {"1, 9e999, 'a', 1", 1},
+        {"1, '1.5', 'a', 1", 1},
+        {"1, x'00', 'a', 1", 1},
+        {"1, 1.5, 12, 1", 1},  // a number where text belongs
+        {"1, 1.5, x'61', 1", 1},
+        {"1, 1.5, NULL, 1", 1},
+        {"1, 1.5, 'a', 2.5", 1},
+        {"NULL, NULL, NULL, NULL", 1},  // one row, however many of its values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::filesystem::remove(paths.saveDatabase());
+        // Columns of no declared type keep each value of the kind it is written as.
+        test::writeDatabase(paths.saveDatabase(), std::string("CREATE TABLE Kinds (Count, Weight, Label, People); "
+                                                              "INSERT INTO Kinds VALUES (1, 1.5, 'fine', 1); "
+                                                              "INSERT INTO Kinds VALUES (") +
+                                                      c.row + ");");
+        bool failed = true;
+        database.openSaveDatabase(failed);
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(database.countOddValues(failed, shape, wide), c.odd);
+        EXPECT_FALSE(failed);
+        database.closeDatabase(failed);
+    }
+    EXPECT_EQ(records(), 0);
+
+    // A table the file lacks cannot be counted: SQLite's words, and nothing counted.
+    bool failed = false;
+    database.openSaveDatabase(failed);
+    EXPECT_EQ(database.countOddValues(failed, TableShape{"Gone", shape.columns}, wide), 0);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(errorLog.bugDescription(), "no such table: Gone");
+    database.closeDatabase(failed);
 }
 
 // "yyyy-mm-dd hh:mm:ss" of the local clock now.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -89,6 +90,40 @@ TEST(SaveSchema, AMismatchNamesTheFirstDifference) {
         EXPECT_EQ(schemaMismatch(c.found, expected, missingTable), c.mismatch);
         EXPECT_EQ(missingTable, c.missingTable);
     }
+}
+
+// A file's tables as read for the check: every column with its declared kind,
+// default and NOT NULL, and a table name that would end a quoted name read as
+// that name, with nothing of it run as SQL.
+TEST(SaveSchema, TheTablesOfAFileAreReadWithTheirColumnsWhateverTheirNames) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE Flags (ID INTEGER NOT NULL, Value real DEFAULT 1.5); "
+                           "CREATE TABLE \"Odd\"\")); DROP TABLE Flags; --\" (Name TEXT); "
+                           "CREATE TABLE Bare (Anything);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    SchemaShape shape;
+    std::string error;
+    ASSERT_TRUE(readSchemaShape(db, shape, error)) << error;
+    const SchemaShape expected = {
+        {"Bare", {{"Anything", "", "", false}}},
+        {"Flags", {{"ID", "INTEGER", "", true}, {"Value", "REAL", "1.5", false}}},
+        {"Odd\")); DROP TABLE Flags; --", {{"Name", "TEXT", "", false}}},
+    };
+    ASSERT_EQ(shape.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shape[i].name, expected[i].name);
+        ASSERT_EQ(shape[i].columns.size(), expected[i].columns.size()) << expected[i].name;
+        for (std::size_t k = 0; k < expected[i].columns.size(); ++k) {
+            const auto text = [](const ColumnShape& column) {
+                return column.name + " " + column.type + " " + column.defaultValue + (column.notNull ? " not null" : "");
+            };
+            EXPECT_EQ(text(shape[i].columns[k]), text(expected[i].columns[k]));
+        }
+    }
+    sqlite3_close(db);
 }
 
 }  // namespace

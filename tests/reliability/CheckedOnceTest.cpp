@@ -9,6 +9,7 @@
 #include "data/FileCheck.h"
 #include "persistence/LoadGame.h"
 #include "persistence/SaveGame.h"
+#include "support/FaultyFiles.h"
 #include "support/GameHarness.h"
 
 namespace kv::test {
@@ -66,6 +67,20 @@ TEST(CheckedOnce, TheGamesOwnSaveIsTakenAsWholeUntilTheFileChanges) {
     execute(folder.save(), "Update Player_Data Set Name = NULL");
     EXPECT_FALSE(saveGame(game));
     EXPECT_NE(harness.output().find("so saving over it is refused"), std::string::npos) << harness.output();
+}
+
+// The content is read once in a start: the read every lookup is answered from
+// is also the check of the file at the start.
+TEST(CheckedOnce, ANewGameOpensTheContentFileOnce) {
+    const std::string newGame = "1\nAda\n1\n1\n31\n102\n";
+    GameHarness first(newGame, 1);  // writes the game's files
+    ASSERT_EQ(first.run(), 0);
+    FaultyFiles files(true);  // only counts: every connection goes through it
+    GameHarness again(newGame, 1, first.folder());
+    ASSERT_EQ(again.run(), 0);
+    EXPECT_NE(again.output().find("Show planets within 50LY"), std::string::npos) << again.output();
+    EXPECT_EQ(files.opens("kvDatabase.sqlite"), 1);
+    EXPECT_GT(files.opens("kvSave.sqlite"), 0);  // the layer saw the game's connections
 }
 
 }  // namespace

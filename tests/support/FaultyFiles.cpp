@@ -17,7 +17,8 @@ struct FaultyFile {
 
 FaultyFile* cast(sqlite3_file* file) { return reinterpret_cast<FaultyFile*>(file); }
 FaultyFiles* faultsOf(sqlite3_vfs* vfs) { return static_cast<FaultyFiles*>(vfs->pAppData); }
-sqlite3_vfs* realVfs() { return sqlite3_vfs_find(nullptr); }
+// SQLite's own layer, as it was when the faulty one was registered.
+sqlite3_vfs* realVfs(sqlite3_vfs* vfs) { return faultsOf(vfs)->realLayer(); }
 
 int fileClose(sqlite3_file* file) {
     FaultyFile* f = cast(file);
@@ -87,38 +88,42 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, i
     if (f->faults->failsNext("open")) {
         return SQLITE_CANTOPEN;
     }
-    const int result = realVfs()->xOpen(realVfs(), name, f->real, flags, outFlags);
+    f->faults->countOpen(name);
+    const int result = realVfs(vfs)->xOpen(realVfs(vfs), name, f->real, flags, outFlags);
     if (f->real->pMethods != nullptr) {
         f->base.pMethods = &kFileMethods;
     }
     return result;
 }
 int vfsDelete(sqlite3_vfs* vfs, const char* name, int syncDir) {
-    return faultsOf(vfs)->failsNext("delete") ? SQLITE_IOERR_DELETE : realVfs()->xDelete(realVfs(), name, syncDir);
+    return faultsOf(vfs)->failsNext("delete") ? SQLITE_IOERR_DELETE
+                                              : realVfs(vfs)->xDelete(realVfs(vfs), name, syncDir);
 }
 int vfsAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
     return faultsOf(vfs)->failsNext("access") ? SQLITE_IOERR_ACCESS
-                                              : realVfs()->xAccess(realVfs(), name, flags, result);
+                                              : realVfs(vfs)->xAccess(realVfs(vfs), name, flags, result);
 }
-int vfsFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return realVfs()->xFullPathname(realVfs(), name, size, out);
+int vfsFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
+    return realVfs(vfs)->xFullPathname(realVfs(vfs), name, size, out);
 }
-void* vfsDlOpen(sqlite3_vfs*, const char* name) { return realVfs()->xDlOpen(realVfs(), name); }
-void vfsDlError(sqlite3_vfs*, int size, char* out) { realVfs()->xDlError(realVfs(), size, out); }
-void (*vfsDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void) {
-    return realVfs()->xDlSym(realVfs(), handle, symbol);
+void* vfsDlOpen(sqlite3_vfs* vfs, const char* name) { return realVfs(vfs)->xDlOpen(realVfs(vfs), name); }
+void vfsDlError(sqlite3_vfs* vfs, int size, char* out) { realVfs(vfs)->xDlError(realVfs(vfs), size, out); }
+void (*vfsDlSym(sqlite3_vfs* vfs, void* handle, const char* symbol))(void) {
+    return realVfs(vfs)->xDlSym(realVfs(vfs), handle, symbol);
 }
-void vfsDlClose(sqlite3_vfs*, void* handle) { realVfs()->xDlClose(realVfs(), handle); }
-int vfsRandomness(sqlite3_vfs*, int size, char* out) { return realVfs()->xRandomness(realVfs(), size, out); }
-int vfsSleep(sqlite3_vfs*, int microseconds) { return realVfs()->xSleep(realVfs(), microseconds); }
-int vfsCurrentTime(sqlite3_vfs*, double* now) { return realVfs()->xCurrentTime(realVfs(), now); }
-int vfsLastError(sqlite3_vfs*, int size, char* out) { return realVfs()->xGetLastError(realVfs(), size, out); }
-int vfsCurrentTime64(sqlite3_vfs*, sqlite3_int64* now) { return realVfs()->xCurrentTimeInt64(realVfs(), now); }
+void vfsDlClose(sqlite3_vfs* vfs, void* handle) { realVfs(vfs)->xDlClose(realVfs(vfs), handle); }
+int vfsRandomness(sqlite3_vfs* vfs, int size, char* out) { return realVfs(vfs)->xRandomness(realVfs(vfs), size, out); }
+int vfsSleep(sqlite3_vfs* vfs, int microseconds) { return realVfs(vfs)->xSleep(realVfs(vfs), microseconds); }
+int vfsCurrentTime(sqlite3_vfs* vfs, double* now) { return realVfs(vfs)->xCurrentTime(realVfs(vfs), now); }
+int vfsLastError(sqlite3_vfs* vfs, int size, char* out) { return realVfs(vfs)->xGetLastError(realVfs(vfs), size, out); }
+int vfsCurrentTime64(sqlite3_vfs* vfs, sqlite3_int64* now) {
+    return realVfs(vfs)->xCurrentTimeInt64(realVfs(vfs), now);
+}
 
 }  // namespace
 
-FaultyFiles::FaultyFiles() : vfs_(new sqlite3_vfs{}) {
-    sqlite3_vfs* real = realVfs();
+FaultyFiles::FaultyFiles(bool asDefault) : vfs_(new sqlite3_vfs{}), real_(sqlite3_vfs_find(nullptr)) {
+    sqlite3_vfs* real = real_;
     vfs_->iVersion = 2;
     vfs_->szOsFile = static_cast<int>(sizeof(FaultyFile)) + real->szOsFile;
     vfs_->mxPathname = real->mxPathname;
@@ -137,7 +142,7 @@ FaultyFiles::FaultyFiles() : vfs_(new sqlite3_vfs{}) {
     vfs_->xCurrentTime = vfsCurrentTime;
     vfs_->xGetLastError = vfsLastError;
     vfs_->xCurrentTimeInt64 = vfsCurrentTime64;
-    sqlite3_vfs_register(vfs_, 0);
+    sqlite3_vfs_register(vfs_, asDefault ? 1 : 0);
 }
 
 FaultyFiles::~FaultyFiles() {
@@ -150,6 +155,20 @@ void FaultyFiles::fail(int nth, bool onward) {
     onward_ = onward;
     count_ = 0;
     failedName_.clear();
+}
+
+void FaultyFiles::countOpen(const char* path) {
+    if (path == nullptr) {
+        return;
+    }
+    const std::string name(path);
+    const std::size_t slash = name.find_last_of('/');
+    ++opens_[slash == std::string::npos ? name : name.substr(slash + 1)];
+}
+
+int FaultyFiles::opens(const std::string& file) const {
+    const auto found = opens_.find(file);
+    return found == opens_.end() ? 0 : found->second;
 }
 
 bool FaultyFiles::failsNext(const char* name) {

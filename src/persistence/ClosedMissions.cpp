@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "data/ContentCache.h"
 #include "data/DataManager.h"
@@ -57,7 +58,26 @@ bool leavesTextsToContent(const Mission& mission, ContentMissions& content) {
     return anyText;
 }
 
-Mission withoutTexts(const Mission& mission) {
+namespace {
+
+// Which of a mission's saved columns, by their place, are the texts it copies
+// from its content row: told once, from the places of the fields of one mission.
+const std::vector<bool>& textColumns() {
+    static const std::vector<bool> texts = [] {
+        const Mission probe;
+        const auto own = textsOf(probe);
+        std::vector<bool> list;
+        save_tables::Mission_Data::columns(probe, [&](std::string_view, const auto& field) {
+            list.push_back(std::find(own.begin(), own.end(), static_cast<const void*>(&field)) != own.end());
+        });
+        return list;
+    }();
+    return texts;
+}
+
+}  // namespace
+
+void copyWithoutTexts(const Mission& mission, Mission& copy) {
     // Every saved column of a mission is one of its fields: each is copied from
     // the same column of `mission`, the texts left out.
     std::array<const void*, 64> from{};
@@ -68,18 +88,15 @@ Mission withoutTexts(const Mission& mission) {
         }
         ++count;
     });
-    const auto texts = textsOf(mission);
-    Mission copy;
+    const std::vector<bool>& texts = textColumns();
     std::size_t at = 0;
     save_tables::Mission_Data::columns(copy, [&](std::string_view, auto& field) {
         using Field = std::decay_t<decltype(field)>;
-        const void* source = at < from.size() ? from[at] : nullptr;
-        ++at;
-        if (source != nullptr && std::find(texts.begin(), texts.end(), source) == texts.end()) {
-            field = *static_cast<const Field*>(source);
+        if (at < from.size() && !texts[at]) {
+            field = *static_cast<const Field*>(from[at]);
         }
+        ++at;
     });
-    return copy;
 }
 
 bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {

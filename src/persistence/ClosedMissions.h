@@ -33,8 +33,9 @@ private:
 // at start-up). A mission of texts of its own keeps them.
 bool leavesTextsToContent(const Mission& mission, ContentMissions& content);
 
-// A copy of `mission` with every text left empty: no text is copied.
-Mission withoutTexts(const Mission& mission);
+// Makes `copy` (a mission as it is made, with no texts) a copy of `mission` with
+// every text left empty: no text is copied.
+void copyWithoutTexts(const Mission& mission, Mission& copy);
 
 // Blanks every text of `mission` when leavesTextsToContent; true when it did.
 bool leaveOutContentTexts(Mission& mission, ContentMissions& content);

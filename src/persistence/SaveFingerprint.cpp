@@ -50,7 +50,11 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
 SaveRowSet gatherRowsToSave(Game& game) {
     ContentMissions content(game.database, game.worldData);
     return gatherSaveRows(game.player, game.universe, [&](const Mission& mission, std::vector<MissionRow>& into) {
-        into.push_back(leavesTextsToContent(mission, content) ? withoutTexts(mission) : mission);
+        if (leavesTextsToContent(mission, content)) {
+            copyWithoutTexts(mission, into.emplace_back());
+        } else {
+            into.push_back(mission);
+        }
     });
 }
 

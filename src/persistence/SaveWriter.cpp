@@ -98,20 +98,27 @@ bool SaveWriter::updateRows(const std::vector<typename Table::Row>& rows, std::s
     const std::vector<std::uint64_t>& before = (*basis_)[place];
     std::vector<std::uint64_t>& after = written_[place];
     after.assign(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), rows.size())));
+    // A table cut to fewer rows than it loses is emptied and written whole: SQLite
+    // empties a table at once, where it takes the rows past the cut one by one.
+    const bool emptied = before.size() - after.size() > rows.size();
+    bool failed = false;
+    if (emptied) {
+        after.clear();
+        database_.deleteAllRows(failed, Table::name);
+    }
     std::vector<std::int64_t> changed;
     std::vector<std::int64_t> added;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::int64_t rowid = static_cast<std::int64_t>(i) + 1;
-        if (i >= before.size()) {
+        if (emptied || i >= before.size()) {
             added.push_back(rowid);
         } else if (hashes_[i] != before[i]) {
             changed.push_back(rowid);
         }
-        out_ << '.';
     }
+    out_ << std::string(rows.size(), '.');
     // The table and column names are the game's own constants; every value is bound.
     const std::vector<std::string_view>& columns = columnNamesOf<Table>();
-    bool failed = false;
     if (!changed.empty()) {
         std::string text = "Update " + std::string(Table::name) + " Set ";
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -142,7 +149,7 @@ bool SaveWriter::updateRows(const std::vector<typename Table::Row>& rows, std::s
         }
         database_.finishInsert(failed);
     }
-    if (!failed && before.size() > rows.size()) {
+    if (!failed && !emptied && before.size() > rows.size()) {
         const std::string text =
             "Delete From " + std::string(Table::name) + " Where rowid > " + std::to_string(rows.size());
         database_.execute(failed, text.c_str());

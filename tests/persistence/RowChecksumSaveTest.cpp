@@ -33,7 +33,8 @@ SaveCheck checkOnItsOwn(const SaveFolder& folder) {
 // A save over the file the game last wrote writes only the rows that differ; the
 // file it leaves must hold exactly the rows a save of every row would, and check
 // whole with its stored checksum, whatever the change: rows changed in place,
-// rows added after the last, rows dropped from the end, a table emptied.
+// rows added after the last, rows dropped from the end, a table cut to fewer
+// rows than it loses, a table emptied.
 TEST(RowChecksumSave, ASaveOfTheChangedRowsLeavesWhatASaveOfEveryRowWould) {
     struct Case {
         const char* change;
@@ -52,6 +53,10 @@ TEST(RowChecksumSave, ASaveOfTheChangedRowsLeavesWhatASaveOfEveryRowWould) {
         {"a wingman and a station's market gone", [](Game& g) {
              g.player.Wingmen.pop_back();
              g.universe.Stations[0].Has_Market = false;
+         }},
+        {"all relations but the first gone, the pilot changed", [](Game& g) {
+             g.player.Relationships.resize(1);  // fewer kept than lost: the table is emptied and written
+             g.player.changeXarn(17, "set");
          }},
         {"every offer gone, every relation changed", [](Game& g) {
              g.universe.Offered_Stations.clear();

@@ -451,55 +451,6 @@ bool GameDatabase::inTransaction() const {
     return connection_ != nullptr && sqlite3_get_autocommit(connection_) == 0;
 }
 
-void GameDatabase::backupTo(bool& failed, const std::string& file) {
-    if (stepSeamFails(failed)) {
-        return;
-    }
-    if (!requireConnection(failed, "SQL Code 3")) {
-        return;
-    }
-    if (const std::string refused = refusedOwnDatabase(file, true); !refused.empty()) {
-        failed = true;
-        report("SQL Code 1", refused + "; the game writes only regular files of its folder");
-        return;
-    }
-    sqlite3* target = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &target,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-                        vfsName()) != SQLITE_OK) {
-        failed = true;
-        report("SQL Code 1", target != nullptr ? sqlite3_errmsg(target) : "the backup file cannot be opened");
-        sqlite3_close(target);
-        return;
-    }
-    sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_, "main");
-    int result = SQLITE_ERROR;
-    if (backup != nullptr) {
-        // A copy stopped by a busy or locked file is finished without an error of
-        // its own: the step tells it.
-        const int step = sqlite3_backup_step(backup, -1);
-        result = sqlite3_backup_finish(backup);
-        if (result == SQLITE_OK && step != SQLITE_DONE) {
-            result = step;
-        }
-    } else {
-        result = sqlite3_errcode(target);
-    }
-    if (result != SQLITE_OK) {
-        failed = true;
-        report("SQL Code 3", sqlite3_errmsg(target));
-        lastReportedCode_ = result;  // a save held locked by another program is told as such
-        sqlite3_close(target);
-        return;
-    }
-    if (sqlite3_close(target) != SQLITE_OK) {
-        failed = true;
-        report("SQL Code 3", "the backup file could not be closed");
-        return;
-    }
-    failed = false;
-}
-
 void GameDatabase::copyFileTo(bool& failed, const std::string& file) {
     if (stepSeamFails(failed)) {
         return;
@@ -561,9 +512,6 @@ void GameDatabase::copyFileTo(bool& failed, const std::string& file) {
         }
         offset += length;
     }
-    if (result == SQLITE_OK) {
-        result = target->pMethods->xSync(target, SQLITE_SYNC_NORMAL);
-    }
     if (targetOpen && target->pMethods->xClose(target) != SQLITE_OK && result == SQLITE_OK) {
         result = SQLITE_IOERR;
     }
@@ -577,7 +525,51 @@ void GameDatabase::copyFileTo(bool& failed, const std::string& file) {
         lastReportedCode_ = result;  // a save held locked by another program is told as such
         return;
     }
-    // The copy's name lasts like its bytes.
+#ifdef __linux__
+    // The system starts writing the copy out now, while the caller goes on;
+    // syncFile then waits only for what is left. A hint: nothing rests on it.
+    if (const int copy = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); copy >= 0) {
+        ::sync_file_range(copy, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(copy);
+    }
+#endif
+    failed = false;
+}
+
+void GameDatabase::syncFile(bool& failed, const std::string& file) {
+    if (stepSeamFails(failed)) {
+        return;
+    }
+    if (const std::string refused = refusedOwnDatabase(file, true); !refused.empty()) {
+        failed = true;
+        report("SQL Code 1", refused + "; the game writes only regular files of its folder");
+        return;
+    }
+    sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName());
+    sqlite3_file* target = vfs != nullptr ? static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile)) : nullptr;
+    int result = vfs == nullptr ? SQLITE_ERROR : SQLITE_NOMEM;
+    bool targetOpen = false;
+    if (target != nullptr) {
+        std::memset(target, 0, static_cast<std::size_t>(vfs->szOsFile));
+        int opened = 0;
+        // Not created: the copy must be there to be made to last.
+        result = vfs->xOpen(vfs, file.c_str(), target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_NOFOLLOW,
+                            &opened);
+        targetOpen = result == SQLITE_OK && target->pMethods != nullptr;
+    }
+    if (result == SQLITE_OK) {
+        result = target->pMethods->xSync(target, SQLITE_SYNC_NORMAL);
+    }
+    if (targetOpen && target->pMethods->xClose(target) != SQLITE_OK && result == SQLITE_OK) {
+        result = SQLITE_IOERR;
+    }
+    sqlite3_free(target);
+    if (result != SQLITE_OK) {
+        failed = true;
+        report("SQL Code 3", std::string("the copy of the save could not be made to last: ") + sqlite3_errstr(result));
+        return;
+    }
+    // The file's name lasts like its bytes.
     if (const int folder = ::open(paths_.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
         ::fsync(folder);
         ::close(folder);

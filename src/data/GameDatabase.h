@@ -151,12 +151,16 @@ public:
     void endReadSnapshot();
 
     // Writes a consistent copy of the open database into `file` (replacing what
-    // it held) through SQLite's backup interface.
-    void backupTo(bool& failed, const std::string& file);
-    // The same copy made by copying the file's bytes under a read lock, through the
-    // connection's file layer, then syncing it: no journal of its own, so fewer
-    // writes and syncs than backupTo. `failed` (reported) when it cannot be written.
+    // it held) by copying the file's bytes under a read lock, through the
+    // connection's file layer: no journal of its own. The copy is handed to the
+    // system to write out but not yet made to last: syncFile(file) does that, so
+    // the caller can go on while it is written. `failed` (reported) when it cannot
+    // be written.
     void copyFileTo(bool& failed, const std::string& file);
+    // Makes the bytes and the name of `file`, a file of the game's folder that is
+    // there, last (synced through the connection's file layer). `failed`
+    // (reported) when they cannot be.
+    void syncFile(bool& failed, const std::string& file);
 
     // True when the database `file` holds exactly the rows the open database holds
     // in each of `tables`. A file that cannot be read whole sets `failed` (reported).

@@ -90,6 +90,12 @@ bool writePendingBackup(GameDatabase& database, const GamePaths& paths) {
     return !failed;
 }
 
+bool makePendingBackupLast(GameDatabase& database, const GamePaths& paths) {
+    bool failed = false;
+    database.syncFile(failed, pendingBackup(paths));
+    return !failed;
+}
+
 bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
     // Without the pending copy there is nothing to move in: the kept ones stay.
     const Presence pending = presence(pendingBackup(paths));

@@ -28,9 +28,14 @@ inline constexpr int kKeptSaveBackups = 3;
 // is there: a save must then not go on, or it would write over that copy.
 bool settleInterruptedSave(GameDatabase& database, const GamePaths& paths);
 
-// Copies the open save database into the pending backup file. False (and a bug
-// record) when the copy could not be written; the kept backups are untouched.
+// Copies the open save database into the pending backup file, which the system
+// then writes out while the save goes on. False (and a bug record) when the copy
+// could not be written; the kept backups are untouched.
 bool writePendingBackup(GameDatabase& database, const GamePaths& paths);
+
+// Makes the pending backup last on the disk: done before the save that replaces
+// the file it copies commits. False (and a bug record) when it cannot be.
+bool makePendingBackupLast(GameDatabase& database, const GamePaths& paths);
 
 // After a completed save: the kept backups move one number up into the first gap
 // (dropping the oldest when there is none) and the pending copy becomes

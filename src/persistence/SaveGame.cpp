@@ -167,7 +167,6 @@ bool saveGame(Game& game) {
     if (!settleInterruptedSave(database, game.paths)) {
         return refuseSave(game, false);
     }
-    const SaveRowSet rows = gatherRowsToSave(game);
 
     // A file that already holds a pilot is copied aside before it is replaced; when
     // that cannot be told, nothing is replaced. Every read here fails closed.
@@ -178,6 +177,8 @@ bool saveGame(Game& game) {
         return refuseSave(game, database.lastFailureWasBusy());
     }
     const int saveCount = *previousCount < std::numeric_limits<int>::max() ? *previousCount + 1 : 1;
+    // The world's rows are gathered while the copy goes out to the disk.
+    const SaveRowSet rows = gatherRowsToSave(game);
 
     // Over the file as this game last checked or wrote it, only the rows that
     // differ are written; over any other, every row.
@@ -205,6 +206,10 @@ bool saveGame(Game& game) {
         saved = writer.writeAll(rows, saveCount);
         written = writer.takeRowHashes();
         fingerprint = writer.fingerprint();
+    }
+    // The copy of the save being replaced lasts before the replacement does.
+    if (saved && replacesPrevious) {
+        saved = makePendingBackupLast(database, game.paths);
     }
     if (saved) {
         database.execute(failed, "COMMIT");

@@ -69,7 +69,7 @@ void expectLoadsAs(const std::filesystem::path& folder, const World& saved) {
 }
 
 // A save is made of steps (counts, deletes, prepared inserts or updates, rows,
-// finished inserts, transaction boundaries, the backup copy). Failing each one in
+// finished inserts, transaction boundaries, the backup copy and its sync). Failing each one in
 // turn must leave the previous save and every backup exactly as they were,
 // loadable as the world they hold; once no step fails, the new save lands and
 // rotates. Over a file the game knows row by row only the changed rows are

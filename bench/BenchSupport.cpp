@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "data/Bootstrap.h"
+#include "universe/Universe.h"
+#include "world/NewGame.h"
 
 namespace kv::bench {
 
@@ -29,6 +31,39 @@ BenchFolder::~BenchFolder() {
 BenchGame::BenchGame(const std::filesystem::path& folder, const std::string& input, std::uint32_t seed)
     : in_(input) {
     game_ = std::make_unique<Game>(in_, out_, TerminalFlags{}, Random(seed), GamePaths{folder});
+}
+
+void buildLongWorld(Game& game, int n) {
+    startNewGame(game);
+    game.universe.fillPlanetNamePool(game.universeData);
+    game.universe.generatePlanets(game.universeData, game.random);
+    // As many as play can bring: a load leaves out stations past five to each named
+    // planet, and missions past what the trips made allow.
+    game.player.Trips = n;
+    for (int k = 0; k * static_cast<int>(kStationsPerPlanet) < n; ++k) {
+        Planet planet;
+        planet.ID = static_cast<int>(game.universe.Planets.size()) + 1;
+        planet.Name = "Waypoint " + std::to_string(k);
+        game.universe.Planets.push_back(planet);
+    }
+    for (int i = 0; i < n; ++i) {
+        Station station;
+        station.Name = "Waypoint " + std::to_string(i) + " Alpha";
+        station.TLevel = 1 + i % 10;
+        station.SLevel = 1 + i % 20;
+        station.Affiliation = "Earth Alliance";
+        game.universe.foundStation(station);
+        game.universe.Stations.back().storeItem(31, 1, "Weapon");
+
+        Mission mission;
+        mission.fillMission(1 + i % 5, game.worldData);
+        mission.Mission_State = 3;  // closed
+        game.player.Other_Missions.push_back(mission);
+
+        Player wingman;
+        wingman.Name = "Wing " + std::to_string(i);
+        game.player.Wingmen.push_back(wingman);
+    }
 }
 
 std::size_t readEveryRow(const std::string& file) {

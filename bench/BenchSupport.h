@@ -36,6 +36,11 @@ private:
     std::unique_ptr<Game> game_;
 };
 
+// A new game of `game`, then N of everything that piles up over a long game: N
+// visited stations each holding one stored item, N closed missions of the
+// content, N wingmen, N/5 more named planets and N trips.
+void buildLongWorld(Game& game, int n);
+
 // One pass over every row of every table of `file`, each column read as text, as
 // the sqlite3 shell reads them to print them: what reading the file costs at the
 // least. Returns the bytes read (0 when the file cannot be opened).

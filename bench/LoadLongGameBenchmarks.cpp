@@ -17,39 +17,6 @@
 namespace kv::bench {
 namespace {
 
-// A new game, then N of everything that piles up over a long game (the world
-// the long-game benchmark saves).
-void buildLongWorld(Game& game, int n) {
-    startNewGame(game);
-    game.universe.fillPlanetNamePool(game.universeData);
-    game.universe.generatePlanets(game.universeData, game.random);
-    game.player.Trips = n;
-    for (int k = 0; k * static_cast<int>(kStationsPerPlanet) < n; ++k) {
-        Planet planet;
-        planet.ID = static_cast<int>(game.universe.Planets.size()) + 1;
-        planet.Name = "Waypoint " + std::to_string(k);
-        game.universe.Planets.push_back(planet);
-    }
-    for (int i = 0; i < n; ++i) {
-        Station station;
-        station.Name = "Waypoint " + std::to_string(i) + " Alpha";
-        station.TLevel = 1 + i % 10;
-        station.SLevel = 1 + i % 20;
-        station.Affiliation = "Earth Alliance";
-        game.universe.foundStation(station);
-        game.universe.Stations.back().storeItem(31, 1, "Weapon");
-
-        Mission mission;
-        mission.fillMission(1 + i % 5, game.worldData);
-        mission.Mission_State = 3;  // closed
-        game.player.Other_Missions.push_back(mission);
-
-        Player wingman;
-        wingman.Name = "Wing " + std::to_string(i);
-        game.player.Wingmen.push_back(wingman);
-    }
-}
-
 void BM_LoadLongGame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     BenchFolder folder;

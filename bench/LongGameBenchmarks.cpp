@@ -38,40 +38,6 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// A new game, then N of everything that piles up over a long game.
-void buildLongWorld(Game& game, int n) {
-    startNewGame(game);
-    game.universe.fillPlanetNamePool(game.universeData);
-    game.universe.generatePlanets(game.universeData, game.random);
-    // As many as play can bring: a load leaves out stations past five to each named
-    // planet, and missions past what the trips made allow.
-    game.player.Trips = n;
-    for (int k = 0; k * static_cast<int>(kStationsPerPlanet) < n; ++k) {
-        Planet planet;
-        planet.ID = static_cast<int>(game.universe.Planets.size()) + 1;
-        planet.Name = "Waypoint " + std::to_string(k);
-        game.universe.Planets.push_back(planet);
-    }
-    for (int i = 0; i < n; ++i) {
-        Station station;
-        station.Name = "Waypoint " + std::to_string(i) + " Alpha";
-        station.TLevel = 1 + i % 10;
-        station.SLevel = 1 + i % 20;
-        station.Affiliation = "Earth Alliance";
-        game.universe.foundStation(station);
-        game.universe.Stations.back().storeItem(31, 1, "Weapon");
-
-        Mission mission;
-        mission.fillMission(1 + i % 5, game.worldData);
-        mission.Mission_State = 3;  // closed
-        game.player.Other_Missions.push_back(mission);
-
-        Player wingman;
-        wingman.Name = "Wing " + std::to_string(i);
-        game.player.Wingmen.push_back(wingman);
-    }
-}
-
 // What one child process measured, and its peak memory.
 struct ChildRun {
     double seconds = -1;

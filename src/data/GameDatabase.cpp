@@ -10,15 +10,13 @@
 #include <optional>
 #include <utility>
 
+#include "data/SavedValueKinds.h"
 #include "diagnostics/ErrorLog.h"
 #include "diagnostics/OwnFiles.h"
 
 namespace kv {
 
 namespace {
-
-// The widest REAL a save may hold, either way.
-constexpr sqlite3_int64 kLargestSavedReal = 1'000'000'000;
 
 // The local date and time at which a report is written, "yyyy-mm-dd hh:mm:ss".
 std::string currentTimestamp() {
@@ -374,38 +372,6 @@ std::string GameDatabase::quickCheck(bool& failed) {
     return verdict;
 }
 
-namespace {
-
-// Whether `statement`'s value in `column` is one countOddValues counts for a
-// column of `shape`; `wide`: an INTEGER column of 64 bits.
-bool oddValue(sqlite3_stmt* statement, int column, const ColumnShape& shape, bool wide) {
-    const int kind = sqlite3_column_type(statement, column);
-    if (shape.type == "INTEGER") {
-        if (kind != SQLITE_INTEGER) {
-            return true;
-        }
-        // An int field holds 32 bits: a wider number would wrap.
-        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-        return !wide && (value < -2147483648LL || value > 2147483647LL);
-    }
-    if (shape.type == "REAL") {
-        // Infinite, or beyond anything the game's sums and products of it can use.
-        if (kind == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-            return value < -kLargestSavedReal || value > kLargestSavedReal;
-        }
-        if (kind != SQLITE_FLOAT) {
-            return true;
-        }
-        const double value = sqlite3_column_double(statement, column);
-        const auto largest = static_cast<double>(kLargestSavedReal);
-        return !(value >= -largest && value <= largest);
-    }
-    return kind != SQLITE_TEXT;
-}
-
-}  // namespace
-
 int GameDatabase::countOddValues(bool& failed, const TableShape& table, std::span<const std::string> wideColumns) {
     failed = false;
     // One read of the described columns, each value's kind and range looked at
@@ -427,7 +393,7 @@ int GameDatabase::countOddValues(bool& failed, const TableShape& table, std::spa
     int odd = 0;
     while ((lastStepResult_ = sqlite3_step(auxiliaryStatement_)) == SQLITE_ROW) {
         for (std::size_t i = 0; i < table.columns.size(); ++i) {
-            if (oddValue(auxiliaryStatement_, static_cast<int>(i) + 1, table.columns[i], wide[i])) {
+            if (isOddSavedValue(auxiliaryStatement_, static_cast<int>(i) + 1, table.columns[i], wide[i])) {
                 ++odd;
                 break;
             }

@@ -11,6 +11,7 @@
 
 #include "data/GameDatabase.h"
 #include "data/RowHash.h"
+#include "data/SavedValueKinds.h"
 
 namespace kv {
 
@@ -85,35 +86,6 @@ void RowHasher::column(sqlite3_stmt* statement, int column) {
 
 int GameDatabase::RowsDigest::checksum() const { return foldChecksum(byRow ? sum : hash); }
 
-namespace {
-
-// Whether the value in `column` is one countOddValues counts for a column of
-// `shape` (`wide`: an INTEGER column of 64 bits).
-bool isOddValue(sqlite3_stmt* statement, int column, const ColumnShape& shape, bool wide, double largestReal) {
-    const int kind = sqlite3_column_type(statement, column);
-    if (shape.type == "INTEGER") {
-        if (kind != SQLITE_INTEGER) {
-            return true;
-        }
-        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-        return !wide && (value < -2147483648LL || value > 2147483647LL);
-    }
-    if (shape.type == "REAL") {
-        if (kind == SQLITE_INTEGER) {
-            const double value = static_cast<double>(sqlite3_column_int64(statement, column));
-            return value < -largestReal || value > largestReal;
-        }
-        if (kind != SQLITE_FLOAT) {
-            return true;
-        }
-        const double value = sqlite3_column_double(statement, column);
-        return !(value >= -largestReal && value <= largestReal);
-    }
-    return kind != SQLITE_TEXT;
-}
-
-}  // namespace
-
 int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
                                           std::span<const std::string> wideColumns, RowsDigest& digest,
                                           std::string_view leftOutFlag, std::size_t tableIndex) {
@@ -137,7 +109,6 @@ int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
         kept = &digest.rowHashes[tableIndex];
         kept->clear();
     }
-    const double largestReal = 1e9;  // the bound countOddValues puts on a REAL
     const int columns = sqlite3_column_count(auxiliaryStatement_);
     std::vector<const ColumnShape*> shapes(static_cast<std::size_t>(columns), nullptr);
     std::vector<bool> wide(static_cast<std::size_t>(columns), false);
@@ -161,8 +132,8 @@ int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
         bool oddRow = false;
         for (int column = first; column < columns; ++column) {
             const ColumnShape* shape = shapes[static_cast<std::size_t>(column)];
-            oddRow = oddRow || (shape != nullptr && isOddValue(auxiliaryStatement_, column, *shape,
-                                                               wide[static_cast<std::size_t>(column)], largestReal));
+            oddRow = oddRow || (shape != nullptr && isOddSavedValue(auxiliaryStatement_, column, *shape,
+                                                                    wide[static_cast<std::size_t>(column)]));
         }
         odd += oddRow ? 1 : 0;
         // As "Flag_Name Is Not '<flag>'" leaves it out: a text of exactly those bytes.

@@ -38,13 +38,18 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// What one child process measured, and its peak memory.
+// The seconds of up to two measures made in one child process (-1: not made, or
+// failed), and its peak memory.
+struct Timings {
+    double first = -1;
+    double second = -1;
+};
 struct ChildRun {
-    double seconds = -1;
+    Timings seconds;
     double peakMiB = 0;
 };
 
-// Runs `work` (which returns the seconds it measured) in a child process.
+// Runs `work` (which returns the Timings it measured) in a child process.
 template <class Work>
 ChildRun inChild(Work work) {
     int channel[2];
@@ -54,13 +59,13 @@ ChildRun inChild(Work work) {
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const double seconds = work();
+        const Timings seconds = work();
         const ssize_t written = write(channel[1], &seconds, sizeof seconds);
         _exit(written == sizeof seconds ? 0 : 1);
     }
     close(channel[1]);
     ChildRun run;
-    double seconds = -1;
+    Timings seconds;
     if (read(channel[0], &seconds, sizeof seconds) == sizeof seconds) {
         run.seconds = seconds;
     }
@@ -182,6 +187,7 @@ struct Row {
     double writeSync = 0;
     double continueQuit = 0;
     double save = 0;
+    double laterSave = 0;
     double peakMiB = 0;
 };
 
@@ -204,14 +210,14 @@ Row measureSave(int n) {
         buildLongWorld(builder.game(), n);
         saveGame(builder.game());
         saveGame(builder.game());
-        return 0.0;
+        return Timings{};
     });
     const BuiltFiles built(folder.path());
     const std::string save = (folder.path() / "kvSave.sqlite").string();
     row.fileBytes = std::filesystem::file_size(save);
     // Five of each, side by side, and the median of each: the disk-bound figures
     // spread from one run to the next.
-    std::vector<double> reads, writes, continues, saves;
+    std::vector<double> reads, writes, continues, saves, laterSaves;
     for (int repeat = 0; repeat < 5; ++repeat) {
         reads.push_back(secondsToReadEveryRow(save));
         writes.push_back(secondsToWriteAndSync(folder.path(), row.fileBytes));
@@ -223,34 +229,48 @@ Row measureSave(int n) {
             BenchGame player(folder.path(), "2\n7\nn\n");
             runGame(player.game());
             const double seconds = secondsSince(start);
-            return player.game().universe.Stations.size() < static_cast<std::size_t>(n) ? -1.0 : seconds;
+            return Timings{player.game().universe.Stations.size() < static_cast<std::size_t>(n) ? -1.0 : seconds};
         });
-        continues.push_back(resumed.seconds);
+        continues.push_back(resumed.seconds.first);
         row.peakMiB = std::max(row.peakMiB, resumed.peakMiB);
         built.putBack();
         // A save as the game makes it after "2) Continue Game": the start-up checks
         // of the files and the continue run as in play (the input ends at the game's
-        // menu), then only the save is timed. -1 when the continue or the save failed.
+        // menu), then only the save is timed. This first save also writes what the
+        // load brought into range (the wingmen past four). Then a later save, after
+        // a trip's worth of change (the trip counted, Xarn earned, an item stored at
+        // the first station, one more mission closed): the save of a long game in
+        // play. -1 when the continue or a save failed.
         const ChildRun saved = inChild([&] {
             BenchGame player(folder.path(), "2\n");
             Game& game = player.game();
             runGame(game);
             if (game.universe.Stations.size() < static_cast<std::size_t>(n)) {
-                return -1.0;  // the continue did not load the saved world
+                return Timings{};  // the continue did not load the saved world
             }
             const FolderLock lock(game.paths);  // the game holds it while it runs
             game.shell.folderLock = lock.locked();
-            const Clock::time_point start = Clock::now();
-            const bool done = saveGame(game);
-            const double seconds = secondsSince(start);
-            return done ? seconds : -1.0;
+            Timings timed;
+            Clock::time_point start = Clock::now();
+            bool done = saveGame(game);
+            timed.first = done ? secondsSince(start) : -1.0;
+            game.player.Trips += 1;
+            game.player.changeXarn(250, "add");
+            game.universe.Stations.front().storeItem(31, 1, "Weapon");
+            game.player.Other_Missions.push_back(game.player.Other_Missions.back());
+            start = Clock::now();
+            done = saveGame(game);
+            timed.second = done ? secondsSince(start) : -1.0;
+            return timed;
         });
-        saves.push_back(saved.seconds);
+        saves.push_back(saved.seconds.first);
+        laterSaves.push_back(saved.seconds.second);
     }
     row.readAll = median(reads);
     row.writeSync = median(writes);
     row.continueQuit = median(continues);
     row.save = median(saves);
+    row.laterSave = median(laterSaves);
     return row;
 }
 
@@ -323,46 +343,52 @@ void BM_LongGame(benchmark::State& state) {
         state.SetIterationTime(1);
     }
     std::printf("\n| N | save file | continue then quit | one-pass read | ratio | save | write+fsync | ratio | "
-                "station list built and shown | lines in the station list | peak memory (continue) |\n"
-                "|---|---|---|---|---|---|---|---|---|---|---|\n");
+                "later save | ratio | station list built and shown | lines in the station list | "
+                "peak memory (continue) |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const ListRun& list = lists[i];
-        std::printf("| %s | %s KB | %s | %s | %s | %s | %s | %s | %s | %s | %.1f MiB |\n",
+        std::printf("| %s | %s KB | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %.1f MiB |\n",
                     withThousands(row.n).c_str(),
                     withThousands(static_cast<int>(std::lround(static_cast<double>(row.fileBytes) / 1024.0))).c_str(),
                     milliseconds(row.continueQuit).c_str(), milliseconds(row.readAll).c_str(),
                     ratio(row.continueQuit, row.readAll).c_str(), milliseconds(row.save).c_str(),
                     milliseconds(row.writeSync).c_str(), ratio(row.save, row.writeSync).c_str(),
+                    milliseconds(row.laterSave).c_str(), ratio(row.laterSave, row.writeSync).c_str(),
                     milliseconds(list.seconds).c_str(), withThousands(list.lines).c_str(), row.peakMiB);
     }
 
     // The growth from 1,000 to 30,000 (the rows past the first).
-    std::vector<double> ns, continues, saves, peaks, files, listTimes;
+    std::vector<double> ns, continues, saves, laterSaves, peaks, files, listTimes;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         ns.push_back(rows[i].n);
         continues.push_back(rows[i].continueQuit);
         saves.push_back(rows[i].save);
+        laterSaves.push_back(rows[i].laterSave);
         peaks.push_back(rows[i].peakMiB);
         files.push_back(static_cast<double>(rows[i].fileBytes));
         listTimes.push_back(lists[i].seconds);
     }
     const double continueGrowth = fittedExponent(ns, continues);
     const double saveGrowth = fittedExponent(ns, saves);
+    const double laterSaveGrowth = fittedExponent(ns, laterSaves);
     const double peakGrowth = fittedExponent(ns, peaks);
     const double fileGrowth = fittedExponent(ns, files);
     const double listGrowth = fittedExponent(ns, listTimes);
     std::printf("\nexponents from 1,000 to 30,000 (least squares over log N): continue %.2f, save %.2f, "
-                "peak memory %.2f, file %.2f, station list %.2f\n",
-                continueGrowth, saveGrowth, peakGrowth, fileGrowth, listGrowth);
+                "later save %.2f, peak memory %.2f, file %.2f, station list %.2f\n",
+                continueGrowth, saveGrowth, laterSaveGrowth, peakGrowth, fileGrowth, listGrowth);
 
     const Row& at10k = rows[2];
     const double continueRatio = at10k.continueQuit / at10k.readAll;
     const double saveRatio = at10k.save / at10k.writeSync;
+    const double laterSaveRatio = at10k.laterSave / at10k.writeSync;
     const double list30k = lists[3].seconds * 1000;
     // Every exponent <= 1.0, or the ones above it.
     std::string steeper;
     const std::pair<const char*, double> growths[] = {{"continue", continueGrowth}, {"save", saveGrowth},
+                                                      {"later save", laterSaveGrowth},
                                                       {"peak memory", peakGrowth}, {"file", fileGrowth},
                                                       {"station list", listGrowth}};
     for (const auto& [cost, growth] : growths) {
@@ -375,14 +401,17 @@ void BM_LongGame(benchmark::State& state) {
     if (!steeper.empty()) {
         steeper += ")";
     }
-    std::printf("targets: continue ratio at 10,000 <= 3: %s (%s); save ratio at 10,000 <= 3: %s (%s); "
-                "station list at 30,000 < 20 ms: %s (%s); every exponent <= 1.0: %s%s\n\n",
+    std::printf("targets: continue ratio at 10,000 <= 3: %s (%s); save ratio at 10,000 <= 3: %s (%s), "
+                "later save %s (%s); station list at 30,000 < 20 ms: %s (%s); every exponent <= 1.0: %s%s\n\n",
                 metOrMissed(at10k.continueQuit > 0 && continueRatio <= 3),
                 ratio(at10k.continueQuit, at10k.readAll).c_str(), metOrMissed(at10k.save > 0 && saveRatio <= 3),
-                ratio(at10k.save, at10k.writeSync).c_str(), metOrMissed(list30k < 20),
+                ratio(at10k.save, at10k.writeSync).c_str(),
+                metOrMissed(at10k.laterSave > 0 && laterSaveRatio <= 3),
+                ratio(at10k.laterSave, at10k.writeSync).c_str(), metOrMissed(list30k < 20),
                 milliseconds(lists[3].seconds).c_str(), metOrMissed(steeper.empty()), steeper.c_str());
     state.counters["continue_ratio_10k"] = continueRatio;
     state.counters["save_ratio_10k"] = saveRatio;
+    state.counters["later_save_ratio_10k"] = laterSaveRatio;
     state.counters["list_30k_ms"] = list30k;
 }
 BENCHMARK(BM_LongGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

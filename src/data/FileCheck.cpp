@@ -297,8 +297,7 @@ SaveCheck checkOpen(GameDatabase& database, bool rows) {
     }
     // Only a check that read the rows stands for a later check of the same file.
     if (rows && before && stampOf(file) == before) {
-        const bool keepRows = check.whole() && digest.byRow && digest.rowidsInOrder &&
-                              digest.rowHashes.size() == rowSummedTables().size();
+        const bool keepRows = check.whole() && digest.byRow && digest.rowHashes.size() == rowSummedTables().size();
         checked->remember(file, *before, check, keepRows ? std::move(digest.rowHashes) : SavedRowHashes{});
     }
     return check;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/RowHash.h"
 #include "data/SaveSchema.h"
 
 namespace kv {
@@ -67,8 +68,8 @@ struct FileStamp {
 std::optional<FileStamp> stampOf(const std::string& file);
 
 // The row hashes of a save's checksum by row, by table place (persistence/
-// SaveSeal.h, rowSummedTables()); [t][i] is the row of rowid i + 1.
-using SavedRowHashes = std::vector<std::vector<std::uint64_t>>;
+// SaveSeal.h, rowSummedTables()).
+using SavedRowHashes = std::vector<TableRowHashes>;
 
 // The verdicts of this process's checks of save files, by file name: a file
 // whose stamp is unchanged since its check is not read again. A file another

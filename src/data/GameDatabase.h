@@ -15,6 +15,7 @@
 #include "data/ColumnReader.h"
 #include "data/ContentCache.h"
 #include "data/GamePaths.h"
+#include "data/RowHash.h"
 #include "data/SaveSchema.h"
 
 struct sqlite3;
@@ -174,8 +175,8 @@ public:
     }
     // Test seam: the `nth` step from now fails as a failed SQLite call would
     // (reported, `failed` set, nothing done). Steps are the calls a save is made
-    // of: countRows, deleteAllRows, prepareInsert, insertRow, finishInsert,
-    // execute and backupTo. 0 turns it off.
+    // of: countRows, deleteAllRows, prepareInsert, prepareWrite, insertRow,
+    // finishInsert, execute, copyFileTo and syncFile. 0 turns it off.
     void failNthStep(int nth) {
         failStepAt_ = nth;
         stepsSinceSeam_ = 0;
@@ -220,8 +221,7 @@ public:
         int rows = 0;
         bool byRow = false;
         std::uint64_t sum = 0;
-        std::vector<std::vector<std::uint64_t>> rowHashes;  // by table place; [i] is rowid i + 1
-        bool rowidsInOrder = true;  // every table read holds the rowids 1, 2, 3 ... in order
+        std::vector<TableRowHashes> rowHashes;  // by table place
         int checksum() const;  // the value rowsChecksum (or, by row, the sum) gives for the same rows
     };
     // One read of every row of the saved table `table` (one of the game's own

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -84,6 +85,23 @@ private:
     }
 
     std::uint64_t state_ = 0x6B76536176650001ULL;
+};
+
+// One table's rows as a file holds them, in rowid order: each row's rowid and its
+// hash (0 for a row kept outside the sum).
+struct TableRowHashes {
+    std::vector<std::int64_t> rowids;
+    std::vector<std::uint64_t> hashes;
+
+    std::size_t size() const { return hashes.size(); }
+    void add(std::int64_t rowid, std::uint64_t hash) {
+        rowids.push_back(rowid);
+        hashes.push_back(hash);
+    }
+    void clear() {
+        rowids.clear();
+        hashes.clear();
+    }
 };
 
 // The checksum stored with a save (0 to 2^31 - 1), folded from the 64-bit sum of

@@ -101,7 +101,7 @@ int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
     if (!digest.byRow) {
         mixNumber(digest.hash, 0x5EC7105EULL);  // where each query's rows begin
     }
-    std::vector<std::uint64_t>* kept = nullptr;
+    TableRowHashes* kept = nullptr;
     if (digest.byRow) {
         if (digest.rowHashes.size() <= tableIndex) {
             digest.rowHashes.resize(tableIndex + 1);
@@ -136,6 +136,7 @@ int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
                                                                     wide[static_cast<std::size_t>(column)]));
         }
         odd += oddRow ? 1 : 0;
+        const sqlite3_int64 rowid = digest.byRow ? sqlite3_column_int64(auxiliaryStatement_, 0) : 0;
         // As "Flag_Name Is Not '<flag>'" leaves it out: a text of exactly those bytes.
         if (!leftOutFlag.empty() && flagColumn >= 0 && sqlite3_column_type(auxiliaryStatement_, flagColumn) == SQLITE_TEXT) {
             const unsigned char* text = sqlite3_column_text(auxiliaryStatement_, flagColumn);
@@ -143,21 +144,19 @@ int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
             if (text != nullptr && std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) ==
                                        leftOutFlag) {
                 if (kept != nullptr) {
-                    kept->push_back(0);  // its place, outside the sum
+                    kept->add(rowid, 0);  // its place, outside the sum
                 }
                 continue;
             }
         }
         ++digest.rows;
         if (digest.byRow) {
-            const sqlite3_int64 rowid = sqlite3_column_int64(auxiliaryStatement_, 0);
             RowHasher row(tableIndex, rowid);
             for (int column = first; column < columns; ++column) {
                 row.column(auxiliaryStatement_, column);
             }
             digest.sum += row.value();
-            digest.rowidsInOrder = digest.rowidsInOrder && rowid == static_cast<sqlite3_int64>(kept->size()) + 1;
-            kept->push_back(row.value());
+            kept->add(rowid, row.value());
             continue;
         }
         for (int column = 0; column < columns; ++column) {
@@ -222,7 +221,7 @@ void GameDatabase::digestRowsByRow(bool& failed, std::span<const std::string_vie
                 flagColumn = column;
             }
         }
-        std::vector<std::uint64_t>& kept = digest.rowHashes[index];
+        TableRowHashes& kept = digest.rowHashes[index];
         while ((lastStepResult_ = sqlite3_step(auxiliaryStatement_)) == SQLITE_ROW) {
             const sqlite3_int64 rowid = sqlite3_column_int64(auxiliaryStatement_, 0);
             if (flagColumn >= 0 && !leftOutFlag.empty() &&
@@ -231,7 +230,7 @@ void GameDatabase::digestRowsByRow(bool& failed, std::span<const std::string_vie
                 const int size = sqlite3_column_bytes(auxiliaryStatement_, flagColumn);
                 if (text != nullptr &&
                     std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) == leftOutFlag) {
-                    kept.push_back(0);  // its place, outside the sum
+                    kept.add(rowid, 0);  // its place, outside the sum
                     continue;
                 }
             }
@@ -241,8 +240,7 @@ void GameDatabase::digestRowsByRow(bool& failed, std::span<const std::string_vie
             }
             ++digest.rows;
             digest.sum += row.value();
-            digest.rowidsInOrder = digest.rowidsInOrder && rowid == static_cast<sqlite3_int64>(kept.size()) + 1;
-            kept.push_back(row.value());
+            kept.add(rowid, row.value());
         }
         if (lastStepResult_ != SQLITE_DONE) {
             failed = true;

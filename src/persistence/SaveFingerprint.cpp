@@ -39,7 +39,7 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
         if (countsInFingerprint(place)) {
             const auto& list = rows.of<Table>();
             for (std::size_t i = 0; i < list.size(); ++i) {
-                sum += rowHashOf<Table>(place, static_cast<std::int64_t>(i) + 1, list[i]);
+                sum += rowHashOf<Table>(place, rows.rowidOf<Table>(i), list[i]);
             }
         }
         ++place;

@@ -118,7 +118,7 @@ void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveC
     }
 }
 
-void sealBySum(GameDatabase& database, bool& failed, std::uint64_t otherTablesSum, std::vector<std::uint64_t>& flags) {
+void sealBySum(GameDatabase& database, bool& failed, std::uint64_t otherTablesSum, TableRowHashes& flags) {
     database.execute(failed, ("Delete" + flagCondition(kRowsChecksumFlag)).c_str());
     if (failed) {
         return;

@@ -51,7 +51,7 @@ void sealOpenSave(GameDatabase& database, bool& failed, std::optional<int> saveC
 // whose other tables sum to `otherTablesSum`: hashes the rows Save_Flags now holds
 // (at its place among rowSummedTables(), into `flags`) and stores the checksum of
 // the whole. `failed` (reported) when it cannot.
-void sealBySum(GameDatabase& database, bool& failed, std::uint64_t otherTablesSum, std::vector<std::uint64_t>& flags);
+void sealBySum(GameDatabase& database, bool& failed, std::uint64_t otherTablesSum, TableRowHashes& flags);
 
 enum class SealState { Matches, Mismatch, Unreadable };
 // Whether the open save's rows match its stored checksum. A file with no rows at

@@ -1,11 +1,38 @@
 #include "persistence/SaveWriter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveSeal.h"
 
 namespace kv {
+
+namespace {
+
+// "Insert Into <table> (rowid, <columns>) Values (?, ...)": every row is written
+// at its rowid. The table and column names are the game's own constants.
+std::string insertAtRowid(std::string_view table, const std::vector<std::string_view>& columns) {
+    std::string text = "Insert Into " + std::string(table) + " (rowid";
+    std::string placeholders = "?";
+    for (std::string_view column : columns) {
+        text += ", " + std::string(column);
+        placeholders += ", ?";
+    }
+    return text + ") Values (" + placeholders + ")";
+}
+
+// `row`'s values, after its rowid.
+template <class Table>
+std::vector<SqlValue> valuesAt(std::int64_t rowid, const typename Table::Row& row) {
+    std::vector<SqlValue> values{SqlValue(rowid)};
+    for (SqlValue& value : rowValues<Table>(row)) {
+        values.push_back(std::move(value));
+    }
+    return values;
+}
+
+}  // namespace
 
 SaveWriter::SaveWriter(GameDatabase& database, std::ostream& out, const SavedRowHashes* basis)
     : database_(database), out_(out), basis_(basis) {
@@ -22,7 +49,7 @@ bool SaveWriter::writeAll(const SaveRowSet& rows, int saveCount) {
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);
         if constexpr (!std::is_same_v<Table, save_tables::Save_Flags>) {
-            writeTable<Table>(rows.of<Table>(), place);
+            writeTable<Table>(rows, place);
         }
         ++place;
     });
@@ -36,13 +63,18 @@ bool SaveWriter::writeAll(const SaveRowSet& rows, int saveCount) {
 // Player_Data and PShip_Data always get their row and no flag; every other table
 // gets its flag, 1 when it received rows (and nothing is printed for none).
 template <class Table>
-void SaveWriter::writeTable(const std::vector<typename Table::Row>& rows, std::size_t place) {
+void SaveWriter::writeTable(const SaveRowSet& set, std::size_t place) {
     if (!ok_) {
         return;
     }
+    const std::vector<typename Table::Row>& rows = set.of<Table>();
     constexpr bool fixed = Table::tag.empty();
     if (fixed || !rows.empty()) {
         out_ << Table::saving;
+    }
+    rowids_.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rowids_[i] = set.rowidOf<Table>(i);
     }
     hashRows<Table>(rows, place);
     const bool written = basis_ != nullptr ? updateRows<Table>(rows, place) : rewriteRows<Table>(rows);
@@ -59,14 +91,15 @@ void SaveWriter::writeTable(const std::vector<typename Table::Row>& rows, std::s
     }
 }
 
+// The table emptied, then every row of `rows` written at its rowid (rowids_).
 template <class Table>
 bool SaveWriter::rewriteRows(const std::vector<typename Table::Row>& rows) {
     bool failed = false;
     database_.deleteAllRows(failed, Table::name);
     if (!failed && !rows.empty()) {
-        database_.prepareInsert(failed, Table::name, columnNamesOf<Table>());
+        database_.prepareWrite(failed, insertAtRowid(Table::name, columnNamesOf<Table>()));
         for (std::size_t i = 0; i < rows.size() && !failed; ++i) {
-            database_.insertRow(failed, rowValues<Table>(rows[i]));
+            database_.insertRow(failed, valuesAt<Table>(rowids_[i], rows[i]));
             if (!failed) {
                 out_ << '.';
             }
@@ -82,88 +115,103 @@ void SaveWriter::hashRows(const std::vector<typename Table::Row>& rows, std::siz
     hashes_.resize(rows.size());
     const bool counts = countsInFingerprint(place);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        hashes_[i] = rowHashOf<Table>(place, static_cast<std::int64_t>(i) + 1, rows[i]);
+        hashes_[i] = rowHashOf<Table>(place, rowids_[i], rows[i]);
         if (counts) {
             fingerprint_ += hashes_[i];
         }
     }
 }
 
-// Only the rows whose hash differs from the file's are written: changed ones in
-// place, new ones after the last, and the file's rows past the new count go. The
-// rows written are then hashed as the file holds them, so the checksum follows
-// the file itself.
+// Only the rows whose hash differs from the file's row of the same rowid are
+// written: changed ones in place, new ones at their rowids, and the file's rows
+// of rowids no longer saved go. The rows written are then hashed as the file
+// holds them, so the checksum follows the file itself. A table that would lose
+// more rows than it keeps is emptied and written whole: SQLite empties a table at
+// once, where it takes rows out one by one.
 template <class Table>
 bool SaveWriter::updateRows(const std::vector<typename Table::Row>& rows, std::size_t place) {
-    const std::vector<std::uint64_t>& before = (*basis_)[place];
-    std::vector<std::uint64_t>& after = written_[place];
-    after.assign(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), rows.size())));
-    // A table cut to fewer rows than it loses is emptied and written whole: SQLite
-    // empties a table at once, where it takes the rows past the cut one by one.
-    const bool emptied = before.size() - after.size() > rows.size();
-    bool failed = false;
-    if (emptied) {
-        after.clear();
-        database_.deleteAllRows(failed, Table::name);
-    }
-    std::vector<std::int64_t> changed;
-    std::vector<std::int64_t> added;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::int64_t rowid = static_cast<std::int64_t>(i) + 1;
-        if (emptied || i >= before.size()) {
-            added.push_back(rowid);
-        } else if (hashes_[i] != before[i]) {
-            changed.push_back(rowid);
+    const TableRowHashes& before = (*basis_)[place];
+    const bool rising = std::adjacent_find(rowids_.begin(), rowids_.end(), std::greater_equal<>()) == rowids_.end();
+    std::vector<std::size_t> changed;  // rows of `rows`
+    std::vector<std::size_t> added;
+    std::vector<std::int64_t> gone;  // rowids of the file's
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < rows.size() && rising; ++i) {
+        while (at < before.size() && before.rowids[at] < rowids_[i]) {
+            gone.push_back(before.rowids[at++]);
+        }
+        if (at < before.size() && before.rowids[at] == rowids_[i]) {
+            if (hashes_[i] != before.hashes[at]) {
+                changed.push_back(i);
+            }
+            ++at;
+        } else {
+            added.push_back(i);
         }
     }
+    for (; at < before.size() && rising; ++at) {
+        gone.push_back(before.rowids[at]);
+    }
     out_ << std::string(rows.size(), '.');
+
+    bool failed = false;
+    const bool emptied = !rising || gone.size() > rows.size() - added.size();
+    if (emptied) {
+        database_.deleteAllRows(failed, Table::name);
+        changed.clear();
+        gone.clear();
+        added.resize(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            added[i] = i;
+        }
+    }
     // The table and column names are the game's own constants; every value is bound.
+    if (!failed && !gone.empty()) {
+        database_.prepareWrite(failed, "Delete From " + std::string(Table::name) + " Where rowid = ?");
+        for (std::size_t k = 0; k < gone.size() && !failed; ++k) {
+            database_.insertRow(failed, std::vector<SqlValue>{SqlValue(gone[k])});
+        }
+        database_.finishInsert(failed);
+    }
     const std::vector<std::string_view>& columns = columnNamesOf<Table>();
-    if (!changed.empty()) {
+    if (!failed && !changed.empty()) {
         std::string text = "Update " + std::string(Table::name) + " Set ";
         for (std::size_t c = 0; c < columns.size(); ++c) {
             text += (c > 0 ? ", " : "") + std::string(columns[c]) + " = ?";
         }
         database_.prepareWrite(failed, text + " Where rowid = ?");
         for (std::size_t k = 0; k < changed.size() && !failed; ++k) {
-            std::vector<SqlValue> values = rowValues<Table>(rows[static_cast<std::size_t>(changed[k] - 1)]);
-            values.emplace_back(changed[k]);
+            std::vector<SqlValue> values = rowValues<Table>(rows[changed[k]]);
+            values.emplace_back(rowids_[changed[k]]);
             database_.insertRow(failed, values);
         }
         database_.finishInsert(failed);
     }
     if (!failed && !added.empty()) {
-        std::string text = "Insert Into " + std::string(Table::name) + " (rowid";
-        std::string placeholders = "?";
-        for (std::string_view column : columns) {
-            text += ", " + std::string(column);
-            placeholders += ", ?";
-        }
-        database_.prepareWrite(failed, text + ") Values (" + placeholders + ")");
+        database_.prepareWrite(failed, insertAtRowid(Table::name, columns));
         for (std::size_t k = 0; k < added.size() && !failed; ++k) {
-            std::vector<SqlValue> values{SqlValue(added[k])};
-            for (SqlValue& value : rowValues<Table>(rows[static_cast<std::size_t>(added[k] - 1)])) {
-                values.push_back(std::move(value));
-            }
-            database_.insertRow(failed, values);
+            database_.insertRow(failed, valuesAt<Table>(rowids_[added[k]], rows[added[k]]));
         }
         database_.finishInsert(failed);
     }
-    if (!failed && !emptied && before.size() > rows.size()) {
-        const std::string text =
-            "Delete From " + std::string(Table::name) + " Where rowid > " + std::to_string(rows.size());
-        database_.execute(failed, text.c_str());
-    }
-    std::vector<std::int64_t> written = std::move(changed);
+
+    // The file's rows now: the rowids of `rows`, each hashed as the file holds it.
+    TableRowHashes& after = written_[place];
+    after.rowids = rowids_;
+    after.hashes = hashes_;
+    std::vector<std::size_t> written = std::move(changed);
     written.insert(written.end(), added.begin(), added.end());
     if (!failed && !written.empty()) {
-        const std::vector<std::uint64_t> hashes = database_.rowHashesAt(failed, Table::name, place, written);
-        after.resize(rows.size());
+        std::vector<std::int64_t> at(written.size());
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            at[k] = rowids_[written[k]];
+        }
+        const std::vector<std::uint64_t> hashes = database_.rowHashesAt(failed, Table::name, place, at);
         for (std::size_t k = 0; k < written.size() && !failed; ++k) {
-            after[static_cast<std::size_t>(written[k] - 1)] = hashes[k];
+            after.hashes[written[k]] = hashes[k];
         }
     }
-    for (std::uint64_t hash : after) {
+    for (std::uint64_t hash : after.hashes) {
         sum_ += hash;
     }
     ok_ = !failed;
@@ -176,18 +224,22 @@ void SaveWriter::writeFlags(int saveCount) {
     }
     out_ << save_tables::Save_Flags::saving;
     bool failed = false;
+    rowids_.resize(flags_.size());
+    for (std::size_t i = 0; i < flags_.size(); ++i) {
+        rowids_[i] = static_cast<std::int64_t>(i) + 1;
+    }
     rewriteRows<save_tables::Save_Flags>(flags_);
     if (!ok_) {
         return;
     }
     out_ << "Done\n\n";
     if (basis_ == nullptr) {
-        // Every row was written again: the checksum reads them all, and their
-        // hashes are kept when the file's rows run in rowid order.
+        // Every row was written again: the checksum reads them all, and keeps
+        // their hashes.
         GameDatabase::RowsDigest sealed;
         sealOpenSave(database_, failed, saveCount, &sealed);
         ok_ = !failed;
-        if (ok_ && sealed.byRow && sealed.rowidsInOrder) {
+        if (ok_ && sealed.byRow) {
             written_ = std::move(sealed.rowHashes);
         }
         return;

@@ -1,8 +1,9 @@
-// Writing the tables of one save inside its open transaction. A save over a file
-// whose every row hash is known (the file as this game last checked or wrote it)
-// writes only the rows that differ, by rowid, and updates the checksum by them;
-// any other save empties each table and writes every row again. Either way each
-// table prints the same progress line, a dot a row, as it is saved.
+// Writing the tables of one save inside its open transaction. Each row is written
+// at its rowid (SaveRowSet::rowidOf). A save over a file whose every row hash is
+// known (the file as this game last checked or wrote it) writes only the rows
+// whose hash differs from the file's row of that rowid, and updates the checksum
+// by them; any other save empties each table and writes every row again. Either
+// way each table prints the same progress line, a dot a row, as it is saved.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
 
 private:
     template <class Table>
-    void writeTable(const std::vector<typename Table::Row>& rows, std::size_t place);
+    void writeTable(const SaveRowSet& set, std::size_t place);
     template <class Table>
     bool rewriteRows(const std::vector<typename Table::Row>& rows);
     template <class Table>
@@ -50,6 +51,7 @@ private:
     SavedRowHashes written_;
     std::uint64_t sum_ = 0;  // by row: the hashes of every table written so far
     std::uint64_t fingerprint_ = 0;
+    std::vector<std::int64_t> rowids_;   // of the table being written
     std::vector<std::uint64_t> hashes_;  // of the table being written, as the file will hold it
     std::vector<SaveFlagRow> flags_;
     bool ok_ = true;

@@ -1,6 +1,7 @@
 #include "persistence/WorldRows.h"
 
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ namespace t = save_tables;
 
 // The hardpoint lists in the order the save walks them.
 constexpr std::array<std::string_view, 5> kHardpointKinds = {"Laser", "Missile", "Bomb", "Rail", "Heavy"};
+
+// The keys rows are saved at, so that a row stays where it is while rows are
+// added or taken before it. A stored item is keyed by its station and its
+// compartment; the missions held come first, the others after them from a key
+// past any count of held missions.
+constexpr std::int64_t kCompartmentKeys = 64;
+constexpr std::int64_t kFirstOtherMissionKey = std::int64_t{1} << 32;
 
 // The ship's fields and the ship columns that hold them, one pair a column.
 // Gathering copies each field into its column, applying each column back: a
@@ -138,6 +146,13 @@ void gatherWingmen(const Player& p, SaveRowSet& rows) {
 }
 
 void gatherStations(const Universe& u, SaveRowSet& rows) {
+    // A station of more compartments than the keys leave room for (or a universe
+    // whose keys would not fit the TID column) is saved a row at its place.
+    bool keyed = static_cast<std::int64_t>(u.Stations.size() + 1) * kCompartmentKeys <= INT32_MAX;
+    for (const Station& station : u.Stations) {
+        keyed = keyed && static_cast<std::int64_t>(station.Storage_Slots.size()) <= kCompartmentKeys;
+    }
+    std::vector<std::int64_t>& keys = rows.keysOf<t::Player_Station_Inv>();
     int sid = 0;
     for (const Station& station : u.Stations) {
         ++sid;
@@ -159,7 +174,12 @@ void gatherStations(const Universe& u, SaveRowSet& rows) {
             if (slot.isEmpty()) {
                 continue;
             }
-            const int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            const std::int64_t key = sid * kCompartmentKeys + static_cast<std::int64_t>(position) + 1;
+            int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            if (keyed) {
+                tid = static_cast<int>(key);
+                keys.push_back(key);
+            }
             rows.of<t::Player_Station_Inv>().push_back(
                 StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
                                     slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints,
@@ -218,13 +238,17 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const 
     rows.of<t::Generated_Planets>().reserve(universe.Planets.size());
     gatherPlayer(player, rows);
     gatherWingmen(player, rows);
+    std::vector<std::int64_t>& missionKeys = rows.keysOf<t::Mission_Data>();
     for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
-        for (const Mission& mission : *list) {
+        const std::int64_t firstKey = list == &player.Missions ? 1 : kFirstOtherMissionKey;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Mission& mission = (*list)[i];
             if (makeMissionRow) {
                 makeMissionRow(mission, rows.of<t::Mission_Data>());
             } else {
                 rows.of<t::Mission_Data>().push_back(mission);
             }
+            missionKeys.push_back(firstKey + static_cast<std::int64_t>(i));
         }
     }
     int rid = 0;

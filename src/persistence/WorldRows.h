@@ -3,6 +3,7 @@
 // through the world model's own operations.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <tuple>
@@ -15,7 +16,11 @@
 
 namespace kv {
 
-// Every row one save writes, one list per table (Save_Flags is made while writing).
+// Every row one save writes, one list per table (Save_Flags is made while writing),
+// and the rowid each row is saved at. Row i of a table is saved at rowid i + 1,
+// unless the table's rows are given keys of their own: then at its key (the keys
+// rise from row to row). A row that keeps its key while rows are added or taken
+// before it is not written again.
 class SaveRowSet {
 public:
     template <class Table>
@@ -26,19 +31,35 @@ public:
     const std::vector<typename Table::Row>& of() const {
         return std::get<std::vector<typename Table::Row>>(rows_);
     }
+    // The keys of `Table`'s rows, one a row, or none (each row at its place).
+    template <class Table>
+    std::vector<std::int64_t>& keysOf() {
+        return std::get<Keys<Table>>(keys_).rowids;
+    }
+    template <class Table>
+    std::int64_t rowidOf(std::size_t i) const {
+        const std::vector<std::int64_t>& keys = std::get<Keys<Table>>(keys_).rowids;
+        return keys.empty() ? static_cast<std::int64_t>(i) + 1 : keys[i];
+    }
     // The number of rows of every table.
     std::size_t size() const {
         return std::apply([](const auto&... lists) { return (lists.size() + ...); }, rows_);
     }
 
 private:
+    template <class Table>
+    struct Keys {
+        std::vector<std::int64_t> rowids;
+    };
     template <class List>
     struct Lists;
     template <class... Tables>
     struct Lists<TableList<Tables...>> {
         using type = std::tuple<std::vector<typename Tables::Row>...>;
+        using keys = std::tuple<Keys<Tables>...>;
     };
     typename Lists<SaveTableList>::type rows_;
+    typename Lists<SaveTableList>::keys keys_;
 };
 
 // How a save keeps one mission: appends its row to `into`.

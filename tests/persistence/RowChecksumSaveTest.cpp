@@ -16,6 +16,7 @@
 #include "persistence/SaveSeal.h"
 #include "persistence/SaveWriter.h"
 #include "persistence/WorldRows.h"
+#include "missions/MissionRecords.h"
 
 namespace kv::test {
 namespace {
@@ -54,6 +55,10 @@ TEST(RowChecksumSave, ASaveOfTheChangedRowsLeavesWhatASaveOfEveryRowWould) {
              g.player.Wingmen.pop_back();
              g.universe.Stations[0].Has_Market = false;
          }},
+        {"an item taken from the first station, before the second's", [](Game& g) {
+             g.universe.Stations[0].removeOneItem(0);
+         }},
+        {"a held mission completed", [](Game& g) { completeMission(g.player, 0); }},
         {"all relations but the first gone, the pilot changed", [](Game& g) {
              g.player.Relationships.resize(1);  // fewer kept than lost: the table is emptied and written
              g.player.changeXarn(17, "set");
@@ -93,14 +98,84 @@ TEST(RowChecksumSave, ASaveOfTheChangedRowsLeavesWhatASaveOfEveryRowWould) {
     }
 }
 
+// The steps a save of `game` takes (each a count, delete, prepared statement, row
+// written, transaction boundary or file copy), found by failing each in turn:
+// every row the save writes is one of them.
+int stepsOfASave(Game& game) {
+    for (int step = 1; step < 100000; ++step) {
+        game.database.failNthStep(step);
+        const bool saved = saveGame(game);
+        game.database.failNthStep(0);
+        if (saved) {
+            return step - 1;
+        }
+    }
+    return -1;
+}
+
+// A long game's rows stay where they are while rows are added or taken before
+// them: an item stored or taken at the first of many stations, or a held mission
+// completed ahead of many finished ones, writes a few rows, not every row after it.
+TEST(RowChecksumSave, AChangeBeforeManyRowsWritesOnlyTheRowsItChanges) {
+    struct Case {
+        const char* change;
+        std::function<void(Game&)> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [](Game&) {}},
+        {"an item stored at the first station", [](Game& g) { g.universe.Stations[0].storeItem(7, 1, "Weapon"); }},
+        {"an item taken from the first station", [](Game& g) { g.universe.Stations[0].removeOneItem(0); }},
+        {"a held mission completed", [](Game& g) { completeMission(g.player, 0); }},
+    };
+    constexpr int kMany = 60;
+    int unchanged = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        SaveFolder folder;
+        Game& game = folder.harness().game();
+        buildSampleWorld(game);
+        // As many as play can bring: five stations to a named planet, and the
+        // finished missions of as many trips.
+        game.player.Trips = kMany;
+        for (int k = 0; k < kMany / 5; ++k) {
+            Planet planet;
+            planet.ID = static_cast<int>(game.universe.Planets.size()) + 1;
+            planet.Name = "Waypoint " + std::to_string(k);
+            game.universe.Planets.push_back(planet);
+        }
+        for (int i = 0; i < kMany; ++i) {
+            Station station;
+            station.Name = "Tarsis " + std::to_string(i) + " Tau";
+            game.universe.foundStation(station);
+            game.universe.Stations.back().storeItem(31, 1, "Weapon");
+            game.player.Other_Missions.push_back(game.player.Other_Missions.front());
+            game.player.Other_Missions.back().Closed_Trip = i;  // each row of its own
+        }
+        ASSERT_TRUE(saveGame(game));
+        c.apply(game);
+        const int steps = stepsOfASave(game);
+        ASSERT_GT(steps, 0);
+        if (unchanged < 0) {
+            unchanged = steps;  // the save of no change
+        }
+        EXPECT_LT(steps, unchanged + 10);
+        EXPECT_FALSE(worldChangedSinceSave(game));
+        const Player pilot = game.player;
+        const Universe universe = game.universe;
+        GameHarness& again = folder.start();  // a game of its own: `game` is gone
+        ASSERT_TRUE(loadGame(again.game())) << again.output();
+        expectSameSavedWorld(again.player(), again.game().universe, pilot, universe);
+    }
+}
+
 // The checksum by row covers every saved table, the station markets and the
 // offered stations among them: one value changed behind the game's back, in any
 // of them, makes the file a damaged save.
 TEST(RowChecksumSave, AValueChangedInAnySavedTableIsFound) {
     const char* edits[] = {
         "Update Player_Data Set Xarn = Xarn + 1",
-        "Update Mission_Data Set Duration = Duration + 1 Where rowid = 2",
-        "Update Player_Station_Inv Set IID = 5 Where rowid = 1",
+        "Update Mission_Data Set Duration = Duration + 1 Where rowid = (Select Max(rowid) From Mission_Data)",
+        "Update Player_Station_Inv Set IID = 5 Where rowid = (Select Min(rowid) From Player_Station_Inv)",
         "Update Station_Markets Set Stock = Stock + 1 Where rowid = 3",
         "Update Offered_Stations Set TLevel = 3 Where Name = 'Vek Delta'",
         "Update Planetary_Shields Set Shield_Strength = 11 Where rowid = 1",
@@ -151,7 +226,8 @@ TEST(RowChecksumSave, TheSaveHashesEachRowAsTheFileWillHoldIt) {
             const auto& list = rows.of<Table>();
             ASSERT_EQ(read.rowHashes[place].size(), list.size()) << Table::name;
             for (std::size_t i = 0; i < list.size(); ++i) {
-                EXPECT_EQ(rowHashOf<Table>(place, static_cast<std::int64_t>(i) + 1, list[i]), read.rowHashes[place][i])
+                EXPECT_EQ(read.rowHashes[place].rowids[i], rows.rowidOf<Table>(i)) << Table::name << " row " << i + 1;
+                EXPECT_EQ(rowHashOf<Table>(place, rows.rowidOf<Table>(i), list[i]), read.rowHashes[place].hashes[i])
                     << Table::name << " row " << i + 1;
             }
         }

@@ -141,12 +141,16 @@ TEST(SaveVersion, ARichSaveOfVersionOneLoadsAndSavesWithNothingLost) {
     EXPECT_EQ(userVersion(folder.file("kvSave.2.sqlite")), 1);
     EXPECT_EQ(dumpColumnsOf(folder.file("kvSave.2.sqlite"), 1), original);
     // Every row kept as it was; the flags, which later versions add to and number
-    // anew, each kept with its value; a finished mission by its ID, state and
-    // figures (its texts come from the content), open missions whole.
+    // anew, each kept with its value; a stored item numbered anew by its station
+    // and compartment; a finished mission by its ID, state and figures (its texts
+    // come from the content), open missions whole.
     TableDump saved = dumpColumnsOf(folder.save(), 1);
     TableDump expected = original;
     for (TableDump* dump : {&saved, &expected}) {
         dump->erase("Save_Flags");
+        for (std::string& item : (*dump)["Player_Station_Inv"]) {
+            item.erase(0, item.find('|'));
+        }
         std::vector<std::string>& missions = (*dump)["Mission_Data"];
         std::erase_if(missions, [](const std::string& row) { return !row.ends_with("|0") && !row.ends_with("|1"); });
     }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "data/Bootstrap.h"
+#include "stations/Bar.h"
 #include "universe/Universe.h"
 #include "world/NewGame.h"
 
@@ -38,7 +39,8 @@ void buildLongWorld(Game& game, int n) {
     game.universe.fillPlanetNamePool(game.universeData);
     game.universe.generatePlanets(game.universeData, game.random);
     // As many as play can bring: a load leaves out stations past five to each named
-    // planet, and missions past what the trips made allow.
+    // planet, missions past what the trips made allow, and wingmen past the four a
+    // ship flies with.
     game.player.Trips = n;
     for (int k = 0; k * static_cast<int>(kStationsPerPlanet) < n; ++k) {
         Planet planet;
@@ -60,9 +62,11 @@ void buildLongWorld(Game& game, int n) {
         mission.Mission_State = 3;  // closed
         game.player.Other_Missions.push_back(mission);
 
-        Player wingman;
-        wingman.Name = "Wing " + std::to_string(i);
-        game.player.Wingmen.push_back(wingman);
+        if (i < kMaxWingmen) {
+            Player wingman;
+            wingman.Name = "Wing " + std::to_string(i);
+            game.player.Wingmen.push_back(wingman);
+        }
     }
 }
 

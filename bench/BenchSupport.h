@@ -38,7 +38,8 @@ private:
 
 // A new game of `game`, then N of everything that piles up over a long game: N
 // visited stations each holding one stored item, N closed missions of the
-// content, N wingmen, N/5 more named planets and N trips.
+// content, N/5 more named planets and N trips, and the four wingmen a ship
+// flies with (a save of more is brought to four when it is loaded).
 void buildLongWorld(Game& game, int n);
 
 // One pass over every row of every table of `file`, each column read as text, as

@@ -1,5 +1,5 @@
 // The load alone of a long game's save: N visited stations (each holding one
-// stored item), N closed missions and N wingmen, read into the world as
+// stored item), N closed missions and four wingmen, read into the world as
 // "Continue Game" reads them after the start-up has checked the file. The file
 // check is made once before the timing (its verdict is then remembered), and
 // each load replaces a fresh world, as at the title.

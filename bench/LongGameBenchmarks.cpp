@@ -1,5 +1,5 @@
 // The costs of a long game: saves of N visited stations (each holding one stored
-// item), N closed missions and N wingmen, for N = 10, 1,000, 10,000 and 30,000,
+// item), N closed missions and four wingmen, for N = 10, 1,000, 10,000 and 30,000,
 // each continued and quit, and continued and saved again, beside one pass over
 // every row of that save and one write plus fsync of its bytes; and the station
 // list with N known stations. Every save is built by the game's own saving
@@ -149,7 +149,7 @@ ListRun stationList(int n) {
 
 // The game's files in a folder as they were built, put back before each measure:
 // a continue reads the same save and backups every time, and a save after a
-// load (which brings the wingmen into range and moves the backups on) changes
+// load (which moves the backups on) changes
 // nothing the next measure reads.
 class BuiltFiles {
 public:
@@ -236,11 +236,10 @@ Row measureSave(int n) {
         built.putBack();
         // A save as the game makes it after "2) Continue Game": the start-up checks
         // of the files and the continue run as in play (the input ends at the game's
-        // menu), then only the save is timed. This first save also writes what the
-        // load brought into range (the wingmen past four). Then a later save, after
-        // a trip's worth of change (the trip counted, Xarn earned, an item stored at
-        // the first station, one more mission closed): the save of a long game in
-        // play. -1 when the continue or a save failed.
+        // menu), then only the save is timed. Then a later save, after a trip's
+        // worth of change (the trip counted, Xarn earned, an item stored at the
+        // first station, one more mission closed). -1 when the continue or a save
+        // failed.
         const ChildRun saved = inChild([&] {
             BenchGame player(folder.path(), "2\n");
             Game& game = player.game();

@@ -69,7 +69,7 @@ public:
         : database_(database), oneTransaction_(oneTransaction) {}
 
     template <class Table>
-    void write(const std::vector<typename Table::Row>& rows) {
+    void write(const SaveRowSet::List<Table>& rows) {
         bool failed = false;
         database_.deleteAllRows(failed, Table::name);
         if (oneTransaction_) {

@@ -58,11 +58,8 @@ bool leavesTextsToContent(const Mission& mission, ContentMissions& content) {
     return anyText;
 }
 
-namespace {
-
-// Which of a mission's saved columns, by their place, are the texts it copies
-// from its content row: told once, from the places of the fields of one mission.
-const std::vector<bool>& textColumns() {
+// Told once, from the places of the fields of one mission.
+const std::vector<bool>& missionTextColumns() {
     static const std::vector<bool> texts = [] {
         const Mission probe;
         const auto own = textsOf(probe);
@@ -73,30 +70,6 @@ const std::vector<bool>& textColumns() {
         return list;
     }();
     return texts;
-}
-
-}  // namespace
-
-void copyWithoutTexts(const Mission& mission, Mission& copy) {
-    // Every saved column of a mission is one of its fields: each is copied from
-    // the same column of `mission`, the texts left out.
-    std::array<const void*, 64> from{};
-    std::size_t count = 0;
-    save_tables::Mission_Data::columns(mission, [&](std::string_view, const auto& field) {
-        if (count < from.size()) {
-            from[count] = &field;
-        }
-        ++count;
-    });
-    const std::vector<bool>& texts = textColumns();
-    std::size_t at = 0;
-    save_tables::Mission_Data::columns(copy, [&](std::string_view, auto& field) {
-        using Field = std::decay_t<decltype(field)>;
-        if (at < from.size() && !texts[at]) {
-            field = *static_cast<const Field*>(from[at]);
-        }
-        ++at;
-    });
 }
 
 bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {

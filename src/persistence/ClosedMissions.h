@@ -5,8 +5,13 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "missions/Mission.h"
+#include "persistence/SaveTables.h"
 
 namespace kv {
 
@@ -33,9 +38,30 @@ private:
 // at start-up). A mission of texts of its own keeps them.
 bool leavesTextsToContent(const Mission& mission, ContentMissions& content);
 
-// Makes `copy` (a mission as it is made, with no texts) a copy of `mission` with
-// every text left empty: no text is copied.
-void copyWithoutTexts(const Mission& mission, Mission& copy);
+// Which of a mission's saved columns, by their place, are the texts it copies
+// from its content row.
+const std::vector<bool>& missionTextColumns();
+
+// Calls `visit(name, field)` for every saved column of `mission`, as
+// save_tables::Mission_Data::columns does, each text given as empty when
+// `textsLeftOut`: the row the save writes, read from the mission itself.
+template <class Visit>
+void missionColumnsAsSaved(const Mission& mission, bool textsLeftOut, Visit&& visit) {
+    static const std::string noText;
+    const std::vector<bool>& texts = missionTextColumns();
+    std::size_t at = 0;
+    save_tables::Mission_Data::columns(mission, [&](std::string_view name, const auto& field) {
+        const bool leftOut = textsLeftOut && at < texts.size() && texts[at];
+        ++at;
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+            if (leftOut) {
+                visit(name, noText);
+                return;
+            }
+        }
+        visit(name, field);
+    });
+}
 
 // Blanks every text of `mission` when leavesTextsToContent; true when it did.
 bool leaveOutContentTexts(Mission& mission, ContentMissions& content);

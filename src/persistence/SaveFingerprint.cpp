@@ -49,13 +49,8 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
 
 SaveRowSet gatherRowsToSave(Game& game) {
     ContentMissions content(game.database, game.worldData);
-    return gatherSaveRows(game.player, game.universe, [&](const Mission& mission, std::vector<MissionRow>& into) {
-        if (leavesTextsToContent(mission, content)) {
-            copyWithoutTexts(mission, into.emplace_back());
-        } else {
-            into.push_back(mission);
-        }
-    });
+    return gatherSaveRows(game.player, game.universe,
+                          [&](const Mission& mission) { return leavesTextsToContent(mission, content); });
 }
 
 std::uint64_t saveFingerprint(Game& game) { return saveFingerprint(gatherRowsToSave(game)); }

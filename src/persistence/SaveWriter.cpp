@@ -23,8 +23,8 @@ std::string insertAtRowid(std::string_view table, const std::vector<std::string_
 }
 
 // `row`'s values, after its rowid.
-template <class Table>
-std::vector<SqlValue> valuesAt(std::int64_t rowid, const typename Table::Row& row) {
+template <class Table, class Row>
+std::vector<SqlValue> valuesAt(std::int64_t rowid, const Row& row) {
     std::vector<SqlValue> values{SqlValue(rowid)};
     for (SqlValue& value : rowValues<Table>(row)) {
         values.push_back(std::move(value));
@@ -67,7 +67,7 @@ void SaveWriter::writeTable(const SaveRowSet& set, std::size_t place) {
     if (!ok_) {
         return;
     }
-    const std::vector<typename Table::Row>& rows = set.of<Table>();
+    const SaveRowSet::List<Table>& rows = set.of<Table>();
     constexpr bool fixed = Table::tag.empty();
     if (fixed || !rows.empty()) {
         out_ << Table::saving;
@@ -92,8 +92,8 @@ void SaveWriter::writeTable(const SaveRowSet& set, std::size_t place) {
 }
 
 // The table emptied, then every row of `rows` written at its rowid (rowids_).
-template <class Table>
-bool SaveWriter::rewriteRows(const std::vector<typename Table::Row>& rows) {
+template <class Table, class Rows>
+bool SaveWriter::rewriteRows(const Rows& rows) {
     bool failed = false;
     database_.deleteAllRows(failed, Table::name);
     if (!failed && !rows.empty()) {
@@ -111,7 +111,7 @@ bool SaveWriter::rewriteRows(const std::vector<typename Table::Row>& rows) {
 }
 
 template <class Table>
-void SaveWriter::hashRows(const std::vector<typename Table::Row>& rows, std::size_t place) {
+void SaveWriter::hashRows(const SaveRowSet::List<Table>& rows, std::size_t place) {
     hashes_.resize(rows.size());
     const bool counts = countsInFingerprint(place);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -129,7 +129,7 @@ void SaveWriter::hashRows(const std::vector<typename Table::Row>& rows, std::siz
 // more rows than it keeps is emptied and written whole: SQLite empties a table at
 // once, where it takes rows out one by one.
 template <class Table>
-bool SaveWriter::updateRows(const std::vector<typename Table::Row>& rows, std::size_t place) {
+bool SaveWriter::updateRows(const SaveRowSet::List<Table>& rows, std::size_t place) {
     const TableRowHashes& before = (*basis_)[place];
     const bool rising = std::adjacent_find(rowids_.begin(), rowids_.end(), std::greater_equal<>()) == rowids_.end();
     std::vector<std::size_t> changed;  // rows of `rows`

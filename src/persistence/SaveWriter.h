@@ -36,12 +36,12 @@ public:
 private:
     template <class Table>
     void writeTable(const SaveRowSet& set, std::size_t place);
+    template <class Table, class Rows>
+    bool rewriteRows(const Rows& rows);
     template <class Table>
-    bool rewriteRows(const std::vector<typename Table::Row>& rows);
+    void hashRows(const SaveRowSet::List<Table>& rows, std::size_t place);
     template <class Table>
-    void hashRows(const std::vector<typename Table::Row>& rows, std::size_t place);
-    template <class Table>
-    bool updateRows(const std::vector<typename Table::Row>& rows, std::size_t place);
+    bool updateRows(const SaveRowSet::List<Table>& rows, std::size_t place);
     void writeFlags(int saveCount);
     void addFlag(std::string_view tag, int value);
 
@@ -63,6 +63,16 @@ template <class Table>
 std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const typename Table::Row& row) {
     RowHasher hash(place, rowid);
     Table::columns(row, [&](std::string_view, const auto& field) { hash.field(field); });
+    return hash.value();
+}
+
+// The same for a mission's row, hashed from the mission itself.
+template <class Table>
+    requires std::is_same_v<Table, save_tables::Mission_Data>
+std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const SavedMission& row) {
+    RowHasher hash(place, rowid);
+    missionColumnsAsSaved(*row.mission, row.textsLeftOut,
+                          [&](std::string_view, const auto& field) { hash.field(field); });
     return hash.value();
 }
 

@@ -226,7 +226,7 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
 
 }  // namespace
 
-SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionRowMaker& makeMissionRow) {
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionTextsLeftOut& textsLeftOut) {
     SaveRowSet rows;
     rows.of<t::Mission_Data>().reserve(player.Missions.size() + player.Other_Missions.size());
     rows.of<t::Generated_Stations>().reserve(universe.Stations.size());
@@ -243,11 +243,7 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const 
         const std::int64_t firstKey = list == &player.Missions ? 1 : kFirstOtherMissionKey;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const Mission& mission = (*list)[i];
-            if (makeMissionRow) {
-                makeMissionRow(mission, rows.of<t::Mission_Data>());
-            } else {
-                rows.of<t::Mission_Data>().push_back(mission);
-            }
+            rows.of<t::Mission_Data>().push_back(SavedMission{&mission, textsLeftOut && textsLeftOut(mission)});
             missionKeys.push_back(firstKey + static_cast<std::int64_t>(i));
         }
     }

@@ -7,8 +7,10 @@
 #include <functional>
 
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "persistence/ClosedMissions.h"
 #include "persistence/SaveRows.h"
 #include "persistence/SaveTables.h"
 #include "universe/Universe.h"
@@ -16,20 +18,42 @@
 
 namespace kv {
 
+// A mission's row as a save writes it, read from the player's own record: its
+// texts left out when they are the content's (leavesTextsToContent).
+struct SavedMission {
+    const Mission* mission = nullptr;
+    bool textsLeftOut = false;
+};
+
+// The row a save holds for each row of `Table`: its row record, or for a
+// mission the mission itself.
+template <class Table>
+struct SavedRow {
+    using type = typename Table::Row;
+};
+template <>
+struct SavedRow<save_tables::Mission_Data> {
+    using type = SavedMission;
+};
+
 // Every row one save writes, one list per table (Save_Flags is made while writing),
-// and the rowid each row is saved at. Row i of a table is saved at rowid i + 1,
+// and the rowid each row is saved at. The missions' rows point into the player's
+// lists: a row set is used before the world changes again. Row i of a table is saved at rowid i + 1,
 // unless the table's rows are given keys of their own: then at its key (the keys
 // rise from row to row). A row that keeps its key while rows are added or taken
 // before it is not written again.
 class SaveRowSet {
 public:
     template <class Table>
-    std::vector<typename Table::Row>& of() {
-        return std::get<std::vector<typename Table::Row>>(rows_);
+    using List = std::vector<typename SavedRow<Table>::type>;
+
+    template <class Table>
+    List<Table>& of() {
+        return std::get<List<Table>>(rows_);
     }
     template <class Table>
-    const std::vector<typename Table::Row>& of() const {
-        return std::get<std::vector<typename Table::Row>>(rows_);
+    const List<Table>& of() const {
+        return std::get<List<Table>>(rows_);
     }
     // The keys of `Table`'s rows, one a row, or none (each row at its place).
     template <class Table>
@@ -55,21 +79,33 @@ private:
     struct Lists;
     template <class... Tables>
     struct Lists<TableList<Tables...>> {
-        using type = std::tuple<std::vector<typename Tables::Row>...>;
+        using type = std::tuple<List<Tables>...>;
         using keys = std::tuple<Keys<Tables>...>;
     };
     typename Lists<SaveTableList>::type rows_;
     typename Lists<SaveTableList>::keys keys_;
 };
 
-// How a save keeps one mission: appends its row to `into`.
-using MissionRowMaker = std::function<void(const Mission& mission, std::vector<MissionRow>& into)>;
+// Whether a save leaves `mission`'s texts to the content.
+using MissionTextsLeftOut = std::function<bool(const Mission& mission)>;
 
 // Reads the whole world into rows; changes nothing and looks nothing up.
 // Row numbers count from 1 within each table; wingmen, stations and planets are
-// numbered by their 1-based position in their lists. Each mission's row is a
-// whole copy, unless `makeMissionRow` makes it.
-SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionRowMaker& makeMissionRow = {});
+// numbered by their 1-based position in their lists. Each mission's row is the
+// whole mission, unless `textsLeftOut` says its texts are left out.
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe,
+                          const MissionTextsLeftOut& textsLeftOut = {});
+
+// The values of a mission's row, as rowValues gives them for a row record.
+template <class Table>
+    requires std::is_same_v<Table, save_tables::Mission_Data>
+std::vector<SqlValue> rowValues(const SavedMission& row) {
+    std::vector<SqlValue> values;
+    values.reserve(columnsOf<Table>().size());
+    missionColumnsAsSaved(*row.mission, row.textsLeftOut,
+                          [&](std::string_view, const auto& field) { values.push_back(sqlValueOf(field)); });
+    return values;
+}
 
 // The player's own columns: identity (race becomes "Human"), counters, the exact
 // saved experience (no level-up check runs), resources and affiliation.

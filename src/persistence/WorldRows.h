@@ -37,11 +37,11 @@ struct SavedRow<save_tables::Mission_Data> {
 };
 
 // Every row one save writes, one list per table (Save_Flags is made while writing),
-// and the rowid each row is saved at. The missions' rows point into the player's
-// lists: a row set is used before the world changes again. Row i of a table is saved at rowid i + 1,
+// and the rowid each row is saved at. Row i of a table is saved at rowid i + 1,
 // unless the table's rows are given keys of their own: then at its key (the keys
 // rise from row to row). A row that keeps its key while rows are added or taken
-// before it is not written again.
+// before it is not written again. The missions' rows point into the player's
+// lists: a row set is used before the world changes again.
 class SaveRowSet {
 public:
     template <class Table>

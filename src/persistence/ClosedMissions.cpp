@@ -72,16 +72,6 @@ const std::vector<bool>& missionTextColumns() {
     return texts;
 }
 
-bool leaveOutContentTexts(Mission& mission, ContentMissions& content) {
-    if (!leavesTextsToContent(mission, content)) {
-        return false;
-    }
-    for (std::string* text : textsOf(mission)) {
-        text->clear();
-    }
-    return true;
-}
-
 void restoreContentTexts(Mission& mission, ContentMissions& content) {
     if (mission.Mission_State < kFirstFinishedState) {
         return;

@@ -63,9 +63,6 @@ void missionColumnsAsSaved(const Mission& mission, bool textsLeftOut, Visit&& vi
     });
 }
 
-// Blanks every text of `mission` when leavesTextsToContent; true when it did.
-bool leaveOutContentTexts(Mission& mission, ContentMissions& content);
-
 // The texts of a finished mission saved without them, from its content row; a
 // mission with any text of its own, or without a content row, stays as it is.
 void restoreContentTexts(Mission& mission, ContentMissions& content);

@@ -39,6 +39,27 @@ std::optional<Resource> pickResource(Game& game, const std::string& question, fl
     return kResourceOrder[*picked];
 }
 
+// What a trade gives and takes.
+struct TradePair {
+    Resource give;
+    Resource take;
+};
+
+// What is offered, then what is wanted in return, each picked with
+// `pick(question)`; none when the player went back at either question.
+template <class Pick>
+std::optional<TradePair> pickTradePair(Pick pick) {
+    const std::optional<Resource> give = pick("Which resource do you offer?");
+    if (!give) {
+        return std::nullopt;
+    }
+    const std::optional<Resource> take = pick("Which resource do you want in return?");
+    if (!take) {
+        return std::nullopt;
+    }
+    return TradePair{*give, *take};
+}
+
 // How many of `give` the player offers: none when the answer was 0 or more than
 // is held (which is said).
 std::optional<int> readOffer(Game& game, Resource give) {
@@ -58,27 +79,26 @@ std::optional<int> readOffer(Game& game, Resource give) {
 // One exchange; false when the player went back.
 bool tradeOnce(Game& game, float multiplier) {
     std::ostream& out = game.out();
-    const std::optional<Resource> give = pickResource(game, "Which resource do you offer?", multiplier);
-    if (!give) {
+    const std::optional<TradePair> pair =
+        pickTradePair([&](const std::string& question) { return pickResource(game, question, multiplier); });
+    if (!pair) {
         return false;
     }
-    const std::optional<Resource> take = pickResource(game, "Which resource do you want in return?", multiplier);
-    if (!take) {
-        return false;
-    }
-    const std::string giveName(resourceLabel(*give));
-    const std::string takeName(resourceLabel(*take));
-    if (*give == *take) {
+    const Resource give = pair->give;
+    const Resource take = pair->take;
+    const std::string giveName(resourceLabel(give));
+    const std::string takeName(resourceLabel(take));
+    if (give == take) {
         out << "Choose two different resources to trade." << '\n' << '\n';
         return true;
     }
-    const std::optional<int> offered = readOffer(game, *give);
+    const std::optional<int> offered = readOffer(game, give);
     if (!offered) {
         return true;
     }
     const int amount = *offered;
-    const long long yield = tradeYield(amount, *give, *take, multiplier);
-    const long long room = static_cast<long long>(INT32_MAX) - resourceAmount(game.player.Cargo, *take);
+    const long long yield = tradeYield(amount, give, take, multiplier);
+    const long long room = static_cast<long long>(INT32_MAX) - resourceAmount(game.player.Cargo, take);
     if (yield <= 0) {
         out << amount << " " << giveName << " is not worth a single unit of " << takeName << " here." << '\n'
             << '\n';
@@ -88,8 +108,8 @@ bool tradeOnce(Game& game, float multiplier) {
         out << "You cannot carry that much " << takeName << "." << '\n' << '\n';
         return true;
     }
-    game.player.changeResource(*give, amount, "sub");
-    game.player.changeResource(*take, static_cast<int>(yield), "add");
+    game.player.changeResource(give, amount, "sub");
+    game.player.changeResource(take, static_cast<int>(yield), "add");
     out << "You trade " << amount << " " << giveName << " for " << yield << " " << takeName << "." << '\n'
         << '\n';
     return true;
@@ -126,47 +146,46 @@ std::optional<Resource> pickMarketResource(Game& game, const std::string& questi
 bool marketTradeOnce(Game& game) {
     std::ostream& out = game.out();
     Station& station = game.universe.Current_Station;
-    const std::optional<Resource> give = pickMarketResource(game, "Which resource do you offer?");
-    if (!give) {
+    const std::optional<TradePair> pair =
+        pickTradePair([&](const std::string& question) { return pickMarketResource(game, question); });
+    if (!pair) {
         return false;
     }
-    const std::optional<Resource> take = pickMarketResource(game, "Which resource do you want in return?");
-    if (!take) {
-        return false;
-    }
-    const std::string giveName(resourceLabel(*give));
-    const std::string takeName(resourceLabel(*take));
-    if (*give == *take) {
+    const Resource give = pair->give;
+    const Resource take = pair->take;
+    const std::string giveName(resourceLabel(give));
+    const std::string takeName(resourceLabel(take));
+    if (give == take) {
         out << "Choose two different resources to trade." << '\n' << '\n';
         return true;
     }
-    if (isMarketResource(*take) && marketLine(station, *take).Stock <= 0) {
+    if (isMarketResource(take) && marketLine(station, take).Stock <= 0) {
         out << "The station has no " << takeName << " left to sell." << '\n' << '\n';
         return true;
     }
-    const std::optional<int> offered = readOffer(game, *give);
+    const std::optional<int> offered = readOffer(game, give);
     if (!offered) {
         return true;
     }
     const int amount = *offered;
-    if (isMarketResource(*give) && amount > marketLine(station, *give).Demand) {
-        out << "The station buys only " << marketLine(station, *give).Demand << " more " << giveName << "." << '\n'
+    if (isMarketResource(give) && amount > marketLine(station, give).Demand) {
+        out << "The station buys only " << marketLine(station, give).Demand << " more " << giveName << "." << '\n'
             << '\n';
         return true;
     }
     // What the offer is worth here, in hundredths of Xarn.
-    const long long worth = isMarketResource(*give)
-                                ? sellWorth(marketLine(station, *give), middlePrice(*give, station.Cost_Multiplier), amount)
+    const long long worth = isMarketResource(give)
+                                ? sellWorth(marketLine(station, give), middlePrice(give, station.Cost_Multiplier), amount)
                                 : static_cast<long long>(amount) * 100;
     long long yield = 0;
     long long change = 0;
     int given = amount;
-    if (isMarketResource(*take)) {
-        const MarketLine& line = marketLine(station, *take);
-        const long long middle = middlePrice(*take, station.Cost_Multiplier);
+    if (isMarketResource(take)) {
+        const MarketLine& line = marketLine(station, take);
+        const long long middle = middlePrice(take, station.Cost_Multiplier);
         yield = unitsWithin(line, middle, worth);
         const long long cost = buyCost(line, middle, static_cast<int>(yield));
-        if (*give == Resource::Xarn) {
+        if (give == Resource::Xarn) {
             given = static_cast<int>(xarnToPay(cost));  // only what the units cost is taken
         } else {
             change = xarnPaidOut(worth - cost);
@@ -179,20 +198,20 @@ bool marketTradeOnce(Game& game) {
             << '\n';
         return true;
     }
-    const long long room = static_cast<long long>(INT32_MAX) - resourceAmount(game.player.Cargo, *take);
+    const long long room = static_cast<long long>(INT32_MAX) - resourceAmount(game.player.Cargo, take);
     const long long xarnRoom = static_cast<long long>(INT32_MAX) - game.player.Cargo.Xarn;
     if (yield > room || change > xarnRoom) {
         out << "You cannot carry that much " << takeName << "." << '\n' << '\n';
         return true;
     }
-    if (isMarketResource(*give)) {
-        marketLine(station, *give).Demand -= given;
+    if (isMarketResource(give)) {
+        marketLine(station, give).Demand -= given;
     }
-    if (isMarketResource(*take)) {
-        marketLine(station, *take).Stock -= static_cast<int>(yield);
+    if (isMarketResource(take)) {
+        marketLine(station, take).Stock -= static_cast<int>(yield);
     }
-    game.player.changeResource(*give, given, "sub");
-    game.player.changeResource(*take, static_cast<int>(yield), "add");
+    game.player.changeResource(give, given, "sub");
+    game.player.changeResource(take, static_cast<int>(yield), "add");
     out << "You trade " << given << " " << giveName << " for " << yield << " " << takeName << "." << '\n';
     if (change > 0) {
         game.player.changeXarn(static_cast<int>(change), "add");

@@ -99,6 +99,8 @@ const std::vector<std::string_view>& columnNamesOf() {
 // Calls `visit(Table{})` for each table of a list, in order.
 template <class... Tables>
 struct TableList {
+    static constexpr std::size_t size = sizeof...(Tables);
+
     template <class Visit>
     static void forEach(Visit&& visit) {
         (visit(Tables{}), ...);

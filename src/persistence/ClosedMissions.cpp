@@ -41,8 +41,30 @@ const Mission* ContentMissions::find(int id) {
     return entry->second ? &*entry->second : nullptr;
 }
 
-bool leavesTextsToContent(const Mission& mission, ContentMissions& content) {
-    const Mission* made = mission.Mission_State >= kFirstFinishedState ? content.find(mission.ID) : nullptr;
+void ContentMissions::findFinished(const std::vector<Mission>& missions) {
+    // A long history holds a few content rows many times over: a row just asked
+    // for is told by a glance at the last ID asked in its slot of a small table.
+    constexpr std::size_t kSlots = 64;
+    std::array<std::optional<int>, kSlots> asked{};
+    for (const Mission& mission : missions) {
+        if (mission.Mission_State < kFirstFinishedState) {
+            continue;
+        }
+        std::optional<int>& last = asked[static_cast<std::size_t>(static_cast<unsigned>(mission.ID)) % kSlots];
+        if (last != mission.ID) {
+            find(mission.ID);
+            last = mission.ID;
+        }
+    }
+}
+
+const Mission* ContentMissions::found(int id) const {
+    const auto entry = made_.find(id);
+    return entry != made_.end() && entry->second ? &*entry->second : nullptr;
+}
+
+bool leavesTextsToContent(const Mission& mission, const ContentMissions& content) {
+    const Mission* made = mission.Mission_State >= kFirstFinishedState ? content.found(mission.ID) : nullptr;
     if (made == nullptr) {
         return false;
     }

@@ -26,6 +26,11 @@ public:
     // The mission of content row `id`; none without such a row in the content
     // read at start-up (then nothing is looked up in a file, nor reported).
     const Mission* find(int id);
+    // Looks up the content row of every finished mission of `missions`, in their
+    // order, so that leavesTextsToContent can then be asked of them from any thread.
+    void findFinished(const std::vector<Mission>& missions);
+    // Only what find() already looked up: none for an ID it was not asked.
+    const Mission* found(int id) const;
 
 private:
     GameDatabase& database_;
@@ -35,8 +40,9 @@ private:
 
 // True when `mission` is saved without its texts: it is finished (state 2 and
 // above), has a text, and all its texts are those of its content row (read whole
-// at start-up). A mission of texts of its own keeps them.
-bool leavesTextsToContent(const Mission& mission, ContentMissions& content);
+// at start-up). A mission of texts of its own keeps them. Reads `content` only:
+// its row must have been found before (findFinished).
+bool leavesTextsToContent(const Mission& mission, const ContentMissions& content);
 
 // Which of a mission's saved columns, by their place, are the texts it copies
 // from its content row.

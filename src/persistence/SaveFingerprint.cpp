@@ -8,8 +8,8 @@
 
 #include "context/Game.h"
 #include "persistence/ClosedMissions.h"
+#include "persistence/PreparedRows.h"
 #include "persistence/SaveTables.h"
-#include "persistence/SaveWriter.h"
 #include "persistence/WorldRows.h"
 
 namespace kv {
@@ -47,13 +47,14 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
     return sum;
 }
 
-SaveRowSet gatherRowsToSave(Game& game) {
+PreparedRows prepareRowsToSave(Game& game) {
     ContentMissions content(game.database, game.worldData);
-    return gatherSaveRows(game.player, game.universe,
-                          [&](const Mission& mission) { return leavesTextsToContent(mission, content); });
+    return RowsInPreparation(game.player, game.universe, content).take();
 }
 
-std::uint64_t saveFingerprint(Game& game) { return saveFingerprint(gatherRowsToSave(game)); }
+SaveRowSet gatherRowsToSave(Game& game) { return prepareRowsToSave(game).rows; }
+
+std::uint64_t saveFingerprint(Game& game) { return prepareRowsToSave(game).fingerprint; }
 
 void markWorldSaved(Game& game) { game.shell.savedFingerprint = saveFingerprint(game); }
 

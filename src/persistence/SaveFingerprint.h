@@ -11,6 +11,7 @@
 namespace kv {
 
 class Game;
+struct PreparedRows;
 
 // A hash of every value of every row a save of this world would write (the
 // finished missions of the content without their texts, as the save keeps them).
@@ -26,6 +27,8 @@ bool countsInFingerprint(std::size_t place);
 // The rows a save of the world writes (persistence/ClosedMissions.h: finished
 // missions of the content go without their texts, which are never copied).
 SaveRowSet gatherRowsToSave(Game& game);
+// The same rows with the rowid and hash of each, and their fingerprint.
+PreparedRows prepareRowsToSave(Game& game);
 
 // Takes the running world as the saved one: called after a save or load completes
 // and when a game starts.

@@ -11,6 +11,7 @@
 #include "data/FileCheck.h"
 #include "diagnostics/ErrorLog.h"
 #include "persistence/FolderLock.h"
+#include "persistence/PreparedRows.h"
 #include "persistence/SaveBackups.h"
 #include "persistence/ClosedMissions.h"
 #include "persistence/SaveFingerprint.h"
@@ -145,6 +146,11 @@ bool saveGame(Game& game) {
         game.errorLog.reportProblem("saving data", data.problemCount);
         return false;
     }
+    // The world's rows are gathered and hashed while the file is opened, checked
+    // and copied aside; nothing here changes the world until they are taken.
+    ContentMissions content(game.database, game.worldData);
+    RowsInPreparation preparing(game.player, game.universe, content);
+
     bool failed = false;
     database.openSaveDatabase(failed);
     if (const std::optional<SaveCheck> refused = failed ? refusedOpen(database) : std::nullopt) {
@@ -177,8 +183,7 @@ bool saveGame(Game& game) {
         return refuseSave(game, database.lastFailureWasBusy());
     }
     const int saveCount = *previousCount < std::numeric_limits<int>::max() ? *previousCount + 1 : 1;
-    // The world's rows are gathered while the copy goes out to the disk.
-    const SaveRowSet rows = gatherRowsToSave(game);
+    PreparedRows prepared = preparing.take();
 
     // Over the file as this game last checked or wrote it, only the rows that
     // differ are written; over any other, every row.
@@ -200,12 +205,10 @@ bool saveGame(Game& game) {
     }
     bool saved = !failed;
     SavedRowHashes written;
-    std::uint64_t fingerprint = 0;
     if (saved) {
         SaveWriter writer(database, game.out(), basis.empty() ? nullptr : &basis);
-        saved = writer.writeAll(rows, saveCount);
+        saved = writer.writeAll(prepared.rows, std::move(prepared.hashes), saveCount);
         written = writer.takeRowHashes();
-        fingerprint = writer.fingerprint();
     }
     // The copy of the save being replaced lasts before the replacement does.
     if (saved && replacesPrevious) {
@@ -227,7 +230,7 @@ bool saveGame(Game& game) {
     const Landed landed = saved ? Landed::Yes : saveLanded(game, saveCount);
     saved = landed == Landed::Yes;
     if (saved) {
-        game.shell.savedFingerprint = fingerprint;
+        game.shell.savedFingerprint = prepared.fingerprint;
         // What the game just committed is whole: the next check need not read it.
         if (CheckedFiles* checked = database.checkedFiles()) {
             checked->rememberWritten(savedFile, currentSaveVersion(database.saveVersions()), std::move(written));

@@ -44,7 +44,13 @@ SaveWriter::SaveWriter(GameDatabase& database, std::ostream& out, const SavedRow
     }
 }
 
-bool SaveWriter::writeAll(const SaveRowSet& rows, int saveCount) {
+bool SaveWriter::writeAll(const SaveRowSet& rows, SavedRowHashes hashes, int saveCount) {
+    prepared_ = std::move(hashes);
+    if (prepared_.size() != SaveTableList::size) {
+        ok_ = false;  // not the rows of this game's tables: nothing is written
+        written_.clear();
+        return ok_;
+    }
     std::size_t place = 0;
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);
@@ -68,16 +74,16 @@ void SaveWriter::writeTable(const SaveRowSet& set, std::size_t place) {
         return;
     }
     const SaveRowSet::List<Table>& rows = set.of<Table>();
+    if (prepared_[place].size() != rows.size() || prepared_[place].rowids.size() != rows.size()) {
+        ok_ = false;  // rows prepared for another world: nothing of it is written
+        return;
+    }
     constexpr bool fixed = Table::tag.empty();
     if (fixed || !rows.empty()) {
         out_ << Table::saving;
     }
-    rowids_.resize(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rowids_[i] = set.rowidOf<Table>(i);
-    }
-    hashRows<Table>(rows, place);
-    const bool written = basis_ != nullptr ? updateRows<Table>(rows, place) : rewriteRows<Table>(rows);
+    const bool written =
+        basis_ != nullptr ? updateRows<Table>(rows, place) : rewriteRows<Table>(rows, prepared_[place].rowids);
     if (!written) {
         return;
     }
@@ -91,15 +97,15 @@ void SaveWriter::writeTable(const SaveRowSet& set, std::size_t place) {
     }
 }
 
-// The table emptied, then every row of `rows` written at its rowid (rowids_).
+// The table emptied, then every row of `rows` written at its rowid.
 template <class Table, class Rows>
-bool SaveWriter::rewriteRows(const Rows& rows) {
+bool SaveWriter::rewriteRows(const Rows& rows, const std::vector<std::int64_t>& rowids) {
     bool failed = false;
     database_.deleteAllRows(failed, Table::name);
     if (!failed && !rows.empty()) {
         database_.prepareWrite(failed, insertAtRowid(Table::name, columnNamesOf<Table>()));
         for (std::size_t i = 0; i < rows.size() && !failed; ++i) {
-            database_.insertRow(failed, valuesAt<Table>(rowids_[i], rows[i]));
+            database_.insertRow(failed, valuesAt<Table>(rowids[i], rows[i]));
             if (!failed) {
                 out_ << '.';
             }
@@ -108,18 +114,6 @@ bool SaveWriter::rewriteRows(const Rows& rows) {
     }
     ok_ = !failed;
     return ok_;
-}
-
-template <class Table>
-void SaveWriter::hashRows(const SaveRowSet::List<Table>& rows, std::size_t place) {
-    hashes_.resize(rows.size());
-    const bool counts = countsInFingerprint(place);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        hashes_[i] = rowHashOf<Table>(place, rowids_[i], rows[i]);
-        if (counts) {
-            fingerprint_ += hashes_[i];
-        }
-    }
 }
 
 // Only the rows whose hash differs from the file's row of the same rowid are
@@ -131,17 +125,19 @@ void SaveWriter::hashRows(const SaveRowSet::List<Table>& rows, std::size_t place
 template <class Table>
 bool SaveWriter::updateRows(const SaveRowSet::List<Table>& rows, std::size_t place) {
     const TableRowHashes& before = (*basis_)[place];
-    const bool rising = std::adjacent_find(rowids_.begin(), rowids_.end(), std::greater_equal<>()) == rowids_.end();
+    TableRowHashes& now = prepared_[place];
+    const std::vector<std::int64_t>& rowids = now.rowids;
+    const bool rising = std::adjacent_find(rowids.begin(), rowids.end(), std::greater_equal<>()) == rowids.end();
     std::vector<std::size_t> changed;  // rows of `rows`
     std::vector<std::size_t> added;
     std::vector<std::int64_t> gone;  // rowids of the file's
     std::size_t at = 0;
     for (std::size_t i = 0; i < rows.size() && rising; ++i) {
-        while (at < before.size() && before.rowids[at] < rowids_[i]) {
+        while (at < before.size() && before.rowids[at] < rowids[i]) {
             gone.push_back(before.rowids[at++]);
         }
-        if (at < before.size() && before.rowids[at] == rowids_[i]) {
-            if (hashes_[i] != before.hashes[at]) {
+        if (at < before.size() && before.rowids[at] == rowids[i]) {
+            if (now.hashes[i] != before.hashes[at]) {
                 changed.push_back(i);
             }
             ++at;
@@ -182,7 +178,7 @@ bool SaveWriter::updateRows(const SaveRowSet::List<Table>& rows, std::size_t pla
         database_.prepareWrite(failed, text + " Where rowid = ?");
         for (std::size_t k = 0; k < changed.size() && !failed; ++k) {
             std::vector<SqlValue> values = rowValues<Table>(rows[changed[k]]);
-            values.emplace_back(rowids_[changed[k]]);
+            values.emplace_back(rowids[changed[k]]);
             database_.insertRow(failed, values);
         }
         database_.finishInsert(failed);
@@ -190,21 +186,20 @@ bool SaveWriter::updateRows(const SaveRowSet::List<Table>& rows, std::size_t pla
     if (!failed && !added.empty()) {
         database_.prepareWrite(failed, insertAtRowid(Table::name, columns));
         for (std::size_t k = 0; k < added.size() && !failed; ++k) {
-            database_.insertRow(failed, valuesAt<Table>(rowids_[added[k]], rows[added[k]]));
+            database_.insertRow(failed, valuesAt<Table>(rowids[added[k]], rows[added[k]]));
         }
         database_.finishInsert(failed);
     }
 
     // The file's rows now: the rowids of `rows`, each hashed as the file holds it.
     TableRowHashes& after = written_[place];
-    after.rowids = rowids_;
-    after.hashes = hashes_;
+    after = std::move(now);  // the rowids and hashes of `rows`, as prepared
     std::vector<std::size_t> written = std::move(changed);
     written.insert(written.end(), added.begin(), added.end());
     if (!failed && !written.empty()) {
         std::vector<std::int64_t> at(written.size());
         for (std::size_t k = 0; k < written.size(); ++k) {
-            at[k] = rowids_[written[k]];
+            at[k] = after.rowids[written[k]];
         }
         const std::vector<std::uint64_t> hashes = database_.rowHashesAt(failed, Table::name, place, at);
         for (std::size_t k = 0; k < written.size() && !failed; ++k) {
@@ -224,11 +219,11 @@ void SaveWriter::writeFlags(int saveCount) {
     }
     out_ << save_tables::Save_Flags::saving;
     bool failed = false;
-    rowids_.resize(flags_.size());
+    std::vector<std::int64_t> rowids(flags_.size());
     for (std::size_t i = 0; i < flags_.size(); ++i) {
-        rowids_[i] = static_cast<std::int64_t>(i) + 1;
+        rowids[i] = static_cast<std::int64_t>(i) + 1;
     }
-    rewriteRows<save_tables::Save_Flags>(flags_);
+    rewriteRows<save_tables::Save_Flags>(flags_, rowids);
     if (!ok_) {
         return;
     }

@@ -145,57 +145,6 @@ void gatherWingmen(const Player& p, SaveRowSet& rows) {
     }
 }
 
-void gatherStations(const Universe& u, SaveRowSet& rows) {
-    // A station of more compartments than the keys leave room for (or a universe
-    // whose keys would not fit the TID column) is saved a row at its place.
-    bool keyed = static_cast<std::int64_t>(u.Stations.size() + 1) * kCompartmentKeys <= INT32_MAX;
-    for (const Station& station : u.Stations) {
-        keyed = keyed && static_cast<std::int64_t>(station.Storage_Slots.size()) <= kCompartmentKeys;
-    }
-    std::vector<std::int64_t>& keys = rows.keysOf<t::Player_Station_Inv>();
-    int sid = 0;
-    for (const Station& station : u.Stations) {
-        ++sid;
-        StationRow r;
-        r.ID = station.ID;
-        r.Name = station.Name;
-        r.Affiliation = station.Affiliation;
-        r.Disposition = station.Disposition;
-        r.TLevel = station.TLevel;
-        r.SLevel = station.SLevel;
-        r.Current_Used_Player_Storage_Sapce = station.storageSpaceInUse();  // recomputed, the world untouched
-        r.Max_Player_Storage_Space = station.Max_Player_Storage_Space;
-        r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
-        r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
-        r.Cost_Multiplier = station.Cost_Multiplier;
-        rows.of<t::Generated_Stations>().push_back(r);
-        for (std::size_t position = 0; position < station.Storage_Slots.size(); ++position) {
-            const StationStorageSlot& slot = station.Storage_Slots[position];
-            if (slot.isEmpty()) {
-                continue;
-            }
-            const std::int64_t key = sid * kCompartmentKeys + static_cast<std::int64_t>(position) + 1;
-            int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
-            if (keyed) {
-                tid = static_cast<int>(key);
-                keys.push_back(key);
-            }
-            rows.of<t::Player_Station_Inv>().push_back(
-                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
-                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints,
-                                    static_cast<int>(position)});
-        }
-        if (station.Has_Market) {
-            for (std::size_t i = 0; i < station.Market.size(); ++i) {
-                const MarketLine& line = station.Market[i];
-                rows.of<t::Station_Markets>().push_back(StationMarketRow{
-                    sid, std::string(resourceLabel(kResourceOrder[i + 1])), line.Capacity, line.Stock_Level,
-                    line.Stock, line.Demand_Level, line.Demand, station.Market_Trip});
-            }
-        }
-    }
-}
-
 void gatherPlanets(const Universe& u, SaveRowSet& rows) {
     int pid = 0;
     for (const Planet& planet : u.Planets) {
@@ -226,38 +175,109 @@ void gatherPlanets(const Universe& u, SaveRowSet& rows) {
 
 }  // namespace
 
-SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionTextsLeftOut& textsLeftOut) {
-    SaveRowSet rows;
-    rows.of<t::Mission_Data>().reserve(player.Missions.size() + player.Other_Missions.size());
-    rows.of<t::Generated_Stations>().reserve(universe.Stations.size());
-    std::size_t slots = 0;
-    for (const Station& station : universe.Stations) {
-        slots += station.Storage_Slots.size();
-    }
-    rows.of<t::Player_Station_Inv>().reserve(slots);
-    rows.of<t::Generated_Planets>().reserve(universe.Planets.size());
+void gatherPilotRows(const Player& player, const Universe& universe, SaveRowSet& rows) {
     gatherPlayer(player, rows);
     gatherWingmen(player, rows);
-    std::vector<std::int64_t>& missionKeys = rows.keysOf<t::Mission_Data>();
-    for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
-        const std::int64_t firstKey = list == &player.Missions ? 1 : kFirstOtherMissionKey;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const Mission& mission = (*list)[i];
-            rows.of<t::Mission_Data>().push_back(SavedMission{&mission, textsLeftOut && textsLeftOut(mission)});
-            missionKeys.push_back(firstKey + static_cast<std::int64_t>(i));
-        }
-    }
     int rid = 0;
     for (const Relationship& relation : player.Relationships) {
         rows.of<t::Relationship_Data>().push_back(RelationshipRow{++rid, relation.Relation_Name, relation.Relation_Affinity});
     }
-    gatherStations(universe, rows);
+    rows.of<t::Generated_Planets>().reserve(universe.Planets.size());
     gatherPlanets(universe, rows);
     int oid = 0;
     for (const auto& [name, traits] : universe.Offered_Stations) {
         rows.of<t::Offered_Stations>().push_back(OfferedStationRow{++oid, name, traits.Affiliation, traits.Disposition,
                                                                    traits.TLevel, traits.SLevel,
                                                                    traits.Cost_Multiplier});
+    }
+}
+
+StationRow stationRowOf(const Station& station) {
+    StationRow r;
+    r.ID = station.ID;
+    r.Name = station.Name;
+    r.Affiliation = station.Affiliation;
+    r.Disposition = station.Disposition;
+    r.TLevel = station.TLevel;
+    r.SLevel = station.SLevel;
+    r.Current_Used_Player_Storage_Sapce = station.storageSpaceInUse();  // recomputed, the world untouched
+    r.Max_Player_Storage_Space = station.Max_Player_Storage_Space;
+    r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
+    r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
+    r.Cost_Multiplier = station.Cost_Multiplier;
+    return r;
+}
+
+void gatherStationRows(const Universe& u, SaveRowSet& rows) {
+    rows.of<t::Generated_Stations>().reserve(u.Stations.size());
+    for (const Station& station : u.Stations) {
+        rows.of<t::Generated_Stations>().push_back(stationRowOf(station));
+    }
+}
+
+void gatherStoredGoodsRows(const Universe& u, SaveRowSet& rows) {
+    // A station of more compartments than the keys leave room for (or a universe
+    // whose keys would not fit the TID column) is saved a row at its place.
+    bool keyed = static_cast<std::int64_t>(u.Stations.size() + 1) * kCompartmentKeys <= INT32_MAX;
+    std::size_t slots = 0;
+    for (const Station& station : u.Stations) {
+        keyed = keyed && static_cast<std::int64_t>(station.Storage_Slots.size()) <= kCompartmentKeys;
+        slots += station.Storage_Slots.size();
+    }
+    rows.of<t::Player_Station_Inv>().reserve(slots);
+    std::vector<std::int64_t>& keys = rows.keysOf<t::Player_Station_Inv>();
+    int sid = 0;
+    for (const Station& station : u.Stations) {
+        ++sid;
+        for (std::size_t position = 0; position < station.Storage_Slots.size(); ++position) {
+            const StationStorageSlot& slot = station.Storage_Slots[position];
+            if (slot.isEmpty()) {
+                continue;
+            }
+            const std::int64_t key = sid * kCompartmentKeys + static_cast<std::int64_t>(position) + 1;
+            int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            if (keyed) {
+                tid = static_cast<int>(key);
+                keys.push_back(key);
+            }
+            rows.of<t::Player_Station_Inv>().push_back(
+                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
+                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints,
+                                    static_cast<int>(position)});
+        }
+        if (station.Has_Market) {
+            for (std::size_t i = 0; i < station.Market.size(); ++i) {
+                const MarketLine& line = station.Market[i];
+                rows.of<t::Station_Markets>().push_back(StationMarketRow{
+                    sid, std::string(resourceLabel(kResourceOrder[i + 1])), line.Capacity, line.Stock_Level,
+                    line.Stock, line.Demand_Level, line.Demand, station.Market_Trip});
+            }
+        }
+    }
+}
+
+void gatherMissionRows(const Player& player, SaveRowSet& rows) {
+    rows.of<t::Mission_Data>().reserve(player.Missions.size() + player.Other_Missions.size());
+    std::vector<std::int64_t>& missionKeys = rows.keysOf<t::Mission_Data>();
+    for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
+        const std::int64_t firstKey = list == &player.Missions ? 1 : kFirstOtherMissionKey;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            rows.of<t::Mission_Data>().push_back(SavedMission{&(*list)[i], false});
+            missionKeys.push_back(firstKey + static_cast<std::int64_t>(i));
+        }
+    }
+}
+
+SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionTextsLeftOut& textsLeftOut) {
+    SaveRowSet rows;
+    gatherPilotRows(player, universe, rows);
+    gatherStationRows(universe, rows);
+    gatherStoredGoodsRows(universe, rows);
+    gatherMissionRows(player, rows);
+    if (textsLeftOut) {
+        for (SavedMission& row : rows.of<t::Mission_Data>()) {
+            row.textsLeftOut = textsLeftOut(*row.mission);
+        }
     }
     return rows;
 }

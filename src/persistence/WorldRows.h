@@ -96,6 +96,18 @@ using MissionTextsLeftOut = std::function<bool(const Mission& mission)>;
 SaveRowSet gatherSaveRows(const Player& player, const Universe& universe,
                           const MissionTextsLeftOut& textsLeftOut = {});
 
+// The parts of gatherSaveRows, each filling tables of `rows` that no other part
+// fills, so that they can be gathered at the same time: the pilot's (the player,
+// the ship and the wingmen, the relationships, the planets and the stations
+// offered), the stations' own rows, what is stored and traded at the stations,
+// and a row for each mission, its texts kept.
+void gatherPilotRows(const Player& player, const Universe& universe, SaveRowSet& rows);
+void gatherStationRows(const Universe& universe, SaveRowSet& rows);
+void gatherStoredGoodsRows(const Universe& universe, SaveRowSet& rows);
+void gatherMissionRows(const Player& player, SaveRowSet& rows);
+// The row of one station, as gatherStationRows gives it.
+StationRow stationRowOf(const Station& station);
+
 // The values of a mission's row, as rowValues gives them for a row record.
 template <class Table>
     requires std::is_same_v<Table, save_tables::Mission_Data>

@@ -14,6 +14,7 @@
 #include "persistence/SaveFingerprint.h"
 #include "persistence/SaveGame.h"
 #include "persistence/SaveSeal.h"
+#include "persistence/PreparedRows.h"
 #include "persistence/SaveWriter.h"
 #include "persistence/WorldRows.h"
 #include "missions/MissionRecords.h"

@@ -1,0 +1,70 @@
+// The rows of one save made ready before its file is written: gathered from the
+// world and each hashed as the file will hash it. The parts are made at the same
+// time on threads of their own, while the save opens, checks and copies its file.
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <vector>
+
+#include "data/FileCheck.h"
+#include "data/RowHash.h"
+#include "persistence/ClosedMissions.h"
+#include "persistence/SaveTables.h"
+#include "persistence/WorldRows.h"
+#include "universe/Universe.h"
+#include "world/Player.h"
+
+namespace kv {
+
+// The hash of one row of `Table` at place `place` and rowid `rowid`, as the file
+// will hash it once written (data/RowHash.h).
+template <class Table>
+std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const typename Table::Row& row) {
+    RowHasher hash(place, rowid);
+    Table::columns(row, [&](std::string_view, const auto& field) { hash.field(field); });
+    return hash.value();
+}
+
+// The same for a mission's row, hashed from the mission itself.
+template <class Table>
+    requires std::is_same_v<Table, save_tables::Mission_Data>
+std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const SavedMission& row) {
+    RowHasher hash(place, rowid);
+    missionColumnsAsSaved(*row.mission, row.textsLeftOut,
+                          [&](std::string_view, const auto& field) { hash.field(field); });
+    return hash.value();
+}
+
+// Every row one save writes, and the rowid and hash of each, by table place (none
+// for Save_Flags, which the save makes as it writes).
+struct PreparedRows {
+    SaveRowSet rows;
+    SavedRowHashes hashes;
+    std::uint64_t fingerprint = 0;  // saveFingerprint(rows)
+};
+
+// Gathers and hashes the world's rows as a save writes them (gatherRowsToSave),
+// while the caller goes on. The player and the universe are read until take()
+// returns or the object is gone: nothing may change them before. The content
+// rows of the finished missions are looked up here, on the calling thread.
+class RowsInPreparation {
+public:
+    RowsInPreparation(const Player& player, const Universe& universe, ContentMissions& content);
+    ~RowsInPreparation();  // waits for the parts still being made
+    RowsInPreparation(const RowsInPreparation&) = delete;
+    RowsInPreparation& operator=(const RowsInPreparation&) = delete;
+
+    // Waits for every part, then gives the rows; once.
+    PreparedRows take();
+
+private:
+    // Starts the parts, makes one of them, and waits for the others; the
+    // fingerprint of every row.
+    std::uint64_t makeParts(const Player& player, const Universe& universe, const ContentMissions& content);
+
+    PreparedRows made_;  // each part fills tables, or ranges of a table's rows, of its own
+    std::future<std::uint64_t> work_;
+};
+
+}  // namespace kv

@@ -187,13 +187,12 @@ bool saveGame(Game& game) {
 
     // Over the file as this game last checked or wrote it, only the rows that
     // differ are written; over any other, every row.
+    // (The hashes stay where the checks keep them until the save is written.)
     const std::string openFile = database.openFileName();
-    SavedRowHashes basis;
+    const SavedRowHashes* basis = nullptr;
     if (CheckedFiles* checked = database.checkedFiles(); checked != nullptr && check.version == currentSaveVersion(database.saveVersions())) {
         if (const std::optional<FileStamp> stamp = stampOf(openFile)) {
-            if (const SavedRowHashes* known = checked->rowHashes(openFile, *stamp)) {
-                basis = *known;
-            }
+            basis = checked->rowHashes(openFile, *stamp);
         }
     }
 
@@ -206,7 +205,7 @@ bool saveGame(Game& game) {
     bool saved = !failed;
     SavedRowHashes written;
     if (saved) {
-        SaveWriter writer(database, game.out(), basis.empty() ? nullptr : &basis);
+        SaveWriter writer(database, game.out(), basis != nullptr && !basis->empty() ? basis : nullptr);
         saved = writer.writeAll(prepared.rows, std::move(prepared.hashes), saveCount);
         written = writer.takeRowHashes();
     }

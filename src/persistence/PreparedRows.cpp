@@ -1,6 +1,7 @@
 #include "persistence/PreparedRows.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 
@@ -92,7 +93,11 @@ std::size_t rangesFor(std::size_t rows) {
 // result is asked for.
 template <class Work>
 std::future<std::uint64_t> startPart(Work work) {
-    return std::async(std::launch::async | std::launch::deferred, std::move(work));
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, std::move(work));
+    }
 }
 
 std::uint64_t sumOf(std::vector<std::future<std::uint64_t>>& parts) {

@@ -89,15 +89,23 @@ std::size_t rangesFor(std::size_t rows) {
     return std::clamp<std::size_t>(rows / kRowsPerRangeAtLeast, 1, std::min(kMostRanges, threads));
 }
 
-// Work done on a thread of its own, or, when no thread can be had, when its
-// result is asked for.
+// Below this many stations and missions together the parts are made one after
+// the other on the thread that takes them: starting threads would cost more than
+// they save.
+constexpr std::size_t kRowsWorthThreads = 4096;
+
+// Work done on a thread of its own when `apart`, else, or when no thread can be
+// had, when its result is asked for.
 template <class Work>
-std::future<std::uint64_t> startPart(Work work) {
-    try {
-        return std::async(std::launch::async, work);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, std::move(work));
+std::future<std::uint64_t> startPart(bool apart, Work work) {
+    if (apart) {
+        try {
+            return std::async(std::launch::async, work);
+        } catch (const std::system_error&) {
+            // made when asked for, below
+        }
     }
+    return std::async(std::launch::deferred, std::move(work));
 }
 
 std::uint64_t sumOf(std::vector<std::future<std::uint64_t>>& parts) {
@@ -123,7 +131,8 @@ RowsInPreparation::RowsInPreparation(const Player& player, const Universe& unive
     content.findFinished(player.Other_Missions);
     // One thread starts the others, so that the caller goes on at once.
     const ContentMissions& looked = content;
-    work_ = startPart([this, &player, &universe, &looked] { return makeParts(player, universe, looked); });
+    apart_ = player.Missions.size() + player.Other_Missions.size() + universe.Stations.size() >= kRowsWorthThreads;
+    work_ = startPart(apart_, [this, &player, &universe, &looked] { return makeParts(player, universe, looked); });
 }
 
 RowsInPreparation::~RowsInPreparation() {
@@ -135,7 +144,7 @@ RowsInPreparation::~RowsInPreparation() {
 std::uint64_t RowsInPreparation::makeParts(const Player& player, const Universe& universe,
                                            const ContentMissions& content) {
     std::vector<std::future<std::uint64_t>> parts;
-    parts.push_back(startPart([this, &player, &universe] {
+    parts.push_back(startPart(apart_, [this, &player, &universe] {
         gatherStoredGoodsRows(universe, made_.rows);
         gatherPilotRows(player, universe, made_.rows);
         return hashPart(Part::StoredGoods, made_.rows, made_.hashes) + hashPart(Part::Pilot, made_.rows, made_.hashes);
@@ -152,7 +161,7 @@ std::uint64_t RowsInPreparation::makeParts(const Player& player, const Universe&
     for (std::size_t range = 0; range < missionRanges; ++range) {
         const std::size_t begin = missions * range / missionRanges;
         const std::size_t end = missions * (range + 1) / missionRanges;
-        parts.push_back(startPart([this, &content, missionPlace, begin, end] {
+        parts.push_back(startPart(apart_, [this, &content, missionPlace, begin, end] {
             auto& rows = made_.rows.of<Missions>();
             for (std::size_t i = begin; i < end; ++i) {
                 rows[i].textsLeftOut = leavesTextsToContent(*rows[i].mission, content);
@@ -176,7 +185,7 @@ std::uint64_t RowsInPreparation::makeParts(const Player& player, const Universe&
     };
     const std::size_t stationRanges = rangesFor(stations);
     for (std::size_t range = 0; range + 1 < stationRanges; ++range) {
-        parts.push_back(startPart([stationRange, begin = stations * range / stationRanges,
+        parts.push_back(startPart(apart_, [stationRange, begin = stations * range / stationRanges,
                                    end = stations * (range + 1) / stationRanges] { return stationRange(begin, end); }));
     }
     std::uint64_t sum = stationRange(stations * (stationRanges - 1) / stationRanges, stations);

@@ -45,7 +45,7 @@ struct PreparedRows {
 };
 
 // Gathers and hashes the world's rows as a save writes them (gatherRowsToSave),
-// while the caller goes on. The player and the universe are read until take()
+// while the caller goes on (a small world is gathered when the rows are taken). The player and the universe are read until take()
 // returns or the object is gone: nothing may change them before. The content
 // rows of the finished missions are looked up here, on the calling thread.
 class RowsInPreparation {
@@ -64,6 +64,7 @@ private:
     std::uint64_t makeParts(const Player& player, const Universe& universe, const ContentMissions& content);
 
     PreparedRows made_;  // each part fills tables, or ranges of a table's rows, of its own
+    bool apart_ = false;  // the parts are made on threads of their own
     std::future<std::uint64_t> work_;
 };
 

@@ -399,13 +399,17 @@ int GameDatabase::countOddValues(bool& failed, const TableShape& table, std::spa
             }
         }
     }
+    finishAuxiliaryPass(failed);
+    return failed ? 0 : odd;
+}
+
+void GameDatabase::finishAuxiliaryPass(bool& failed, int line) {
     if (lastStepResult_ != SQLITE_DONE) {
         failed = true;
-        report("SQL Code 3", errorMessage());
+        report("SQL Code 3", errorMessage(), line);
     }
     sqlite3_finalize(auxiliaryStatement_);
     auxiliaryStatement_ = nullptr;
-    return failed ? 0 : odd;
 }
 
 bool GameDatabase::lastFailureWasBusy() const {

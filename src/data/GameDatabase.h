@@ -272,6 +272,10 @@ public:
     ErrorLog& errorLog() { return log_; }
 
 private:
+    // Ends a pass of auxiliaryStatement_ over its rows: a step that stopped short of
+    // the last row is reported (naming `line`) and sets `failed`; the statement is
+    // finalized either way.
+    void finishAuxiliaryPass(bool& failed, int line = __builtin_LINE());
     // Opens `file` (a name or URI) for the file `path` of the folder, refused
     // when refusedOwnDatabase(path, withJournal) says so.
     void open(bool& failed, const std::string& file, int flags, const std::string& path, bool withJournal);

@@ -163,12 +163,7 @@ int GameDatabase::countOddValuesAndDigest(bool& failed, const TableShape& table,
             mixValue(digest.hash, auxiliaryStatement_, column);
         }
     }
-    if (lastStepResult_ != SQLITE_DONE) {
-        failed = true;
-        report("SQL Code 3", errorMessage());
-    }
-    sqlite3_finalize(auxiliaryStatement_);
-    auxiliaryStatement_ = nullptr;
+    finishAuxiliaryPass(failed);
     return failed ? 0 : odd;
 }
 
@@ -188,12 +183,7 @@ int GameDatabase::rowsChecksum(bool& failed, std::span<const std::string> querie
                 mixValue(hash, auxiliaryStatement_, column);
             }
         }
-        if (lastStepResult_ != SQLITE_DONE) {
-            failed = true;
-            report("SQL Code 3", errorMessage());
-        }
-        sqlite3_finalize(auxiliaryStatement_);
-        auxiliaryStatement_ = nullptr;
+        finishAuxiliaryPass(failed);
         if (failed) {
             return 0;
         }
@@ -242,12 +232,7 @@ void GameDatabase::digestRowsByRow(bool& failed, std::span<const std::string_vie
             digest.sum += row.value();
             kept.add(rowid, row.value());
         }
-        if (lastStepResult_ != SQLITE_DONE) {
-            failed = true;
-            report("SQL Code 3", errorMessage());
-        }
-        sqlite3_finalize(auxiliaryStatement_);
-        auxiliaryStatement_ = nullptr;
+        finishAuxiliaryPass(failed);
     }
 }
 

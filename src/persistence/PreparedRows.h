@@ -45,9 +45,10 @@ struct PreparedRows {
 };
 
 // Gathers and hashes the world's rows as a save writes them (gatherRowsToSave),
-// while the caller goes on (a small world is gathered when the rows are taken). The player and the universe are read until take()
-// returns or the object is gone: nothing may change them before. The content
-// rows of the finished missions are looked up here, on the calling thread.
+// while the caller goes on; a small world is gathered when the rows are taken.
+// The player and the universe are read until take() returns or the object is
+// gone: nothing may change them before. The content rows of the finished
+// missions are looked up here, on the calling thread.
 class RowsInPreparation {
 public:
     RowsInPreparation(const Player& player, const Universe& universe, ContentMissions& content);

@@ -44,7 +44,7 @@ struct PreparedRows {
     std::uint64_t fingerprint = 0;  // saveFingerprint(rows)
 };
 
-// Gathers and hashes the world's rows as a save writes them (gatherRowsToSave),
+// Gathers and hashes the world's rows as a save writes them (prepareRowsToSave),
 // while the caller goes on; a small world is gathered when the rows are taken.
 // The player and the universe are read until take() returns or the object is
 // gone: nothing may change them before. The content rows of the finished

@@ -52,8 +52,6 @@ PreparedRows prepareRowsToSave(Game& game) {
     return RowsInPreparation(game.player, game.universe, content).take();
 }
 
-SaveRowSet gatherRowsToSave(Game& game) { return prepareRowsToSave(game).rows; }
-
 std::uint64_t saveFingerprint(Game& game) { return prepareRowsToSave(game).fingerprint; }
 
 void markWorldSaved(Game& game) { game.shell.savedFingerprint = saveFingerprint(game); }

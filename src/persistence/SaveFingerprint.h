@@ -25,9 +25,8 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows);
 bool countsInFingerprint(std::size_t place);
 
 // The rows a save of the world writes (persistence/ClosedMissions.h: finished
-// missions of the content go without their texts, which are never copied).
-SaveRowSet gatherRowsToSave(Game& game);
-// The same rows with the rowid and hash of each, and their fingerprint.
+// missions of the content go without their texts, which are never copied), with
+// the rowid and hash of each, and their fingerprint.
 PreparedRows prepareRowsToSave(Game& game);
 
 // Takes the running world as the saved one: called after a save or load completes

@@ -219,7 +219,8 @@ TEST(RowChecksumSave, TheSaveHashesEachRowAsTheFileWillHoldIt) {
     database.closeDatabase(failed);
     ASSERT_FALSE(failed);
 
-    const SaveRowSet rows = gatherRowsToSave(game);
+    const PreparedRows prepared = prepareRowsToSave(game);
+    const SaveRowSet& rows = prepared.rows;
     std::size_t place = 0;
     SaveTableList::forEach([&](auto table) {
         using Table = decltype(table);

@@ -13,16 +13,18 @@ namespace {
 
 namespace t = save_tables;
 
-// The tables gathered whole by one part each; the stations and the missions,
-// most of a long game's rows, are shared out by ranges of rows.
-enum class Part { Pilot, StoredGoods, ByRanges };
+// The tables of each part: the pilot's are gathered whole by one part; the
+// stations' (with what is stored and traded at them) and the missions, most of a
+// long game's rows, are shared out by ranges of stations and of missions.
+enum class Part { Pilot, Stations, Missions };
 
 template <class Table>
 constexpr Part partOf() {
-    if constexpr (std::is_same_v<Table, t::Mission_Data> || std::is_same_v<Table, t::Generated_Stations>) {
-        return Part::ByRanges;
-    } else if constexpr (std::is_same_v<Table, t::Player_Station_Inv> || std::is_same_v<Table, t::Station_Markets>) {
-        return Part::StoredGoods;
+    if constexpr (std::is_same_v<Table, t::Mission_Data>) {
+        return Part::Missions;
+    } else if constexpr (std::is_same_v<Table, t::Generated_Stations> || std::is_same_v<Table, t::Player_Station_Inv> ||
+                         std::is_same_v<Table, t::Station_Markets>) {
+        return Part::Stations;
     } else {
         return Part::Pilot;
     }
@@ -56,6 +58,16 @@ std::uint64_t hashRows(const SaveRowSet& rows, std::size_t place, TableRowHashes
     return countsInFingerprint(place) ? sum : 0;
 }
 
+// The rowids and hashes of `next` after those of `to`.
+void appendHashes(TableRowHashes& to, TableRowHashes&& next) {
+    if (to.rowids.empty()) {
+        to = std::move(next);
+        return;
+    }
+    to.rowids.insert(to.rowids.end(), next.rowids.begin(), next.rowids.end());
+    to.hashes.insert(to.hashes.end(), next.hashes.begin(), next.hashes.end());
+}
+
 void sizeHashes(TableRowHashes& hashes, std::size_t rows) {
     hashes.rowids.resize(rows);
     hashes.hashes.resize(rows);
@@ -79,8 +91,8 @@ std::uint64_t hashPart(Part part, const SaveRowSet& rows, SavedRowHashes& hashes
     return sum;
 }
 
-// A table shared out by ranges: a few thousand rows each at the least, and at
-// most two ranges (with the other parts, five threads in all).
+// A list shared out by ranges: a few thousand rows each at the least, and at
+// most two ranges (with the pilot's part, five threads in all).
 constexpr std::size_t kRowsPerRangeAtLeast = 2048;
 constexpr std::size_t kMostRanges = 2;
 
@@ -143,53 +155,69 @@ RowsInPreparation::~RowsInPreparation() {
 
 std::uint64_t RowsInPreparation::makeParts(const Player& player, const Universe& universe,
                                            const ContentMissions& content) {
+    // The stations' ranges first, each into a set of its own, joined below.
+    const std::size_t stations = universe.Stations.size();
+    const std::size_t stationRanges = rangesFor(stations);
+    std::vector<PreparedRows> stationParts(stationRanges);
+    std::vector<std::future<std::uint64_t>> stationSums;
+    for (std::size_t range = 0; range < stationRanges; ++range) {
+        stationSums.push_back(startPart(apart_, [&universe, &part = stationParts[range],
+                                           begin = stations * range / stationRanges,
+                                           end = stations * (range + 1) / stationRanges]() -> std::uint64_t {
+            part.hashes.resize(SaveTableList::size);
+            if (!storedGoodsKeyed(universe, begin, end)) {
+                part.hashes.clear();  // gathered whole once the parts are done
+                return 0;
+            }
+            part.rows.of<t::Generated_Stations>().reserve(end - begin);
+            gatherStationRange(universe, begin, end, true, part.rows);
+            return hashPart(Part::Stations, part.rows, part.hashes);
+        }));
+    }
     std::vector<std::future<std::uint64_t>> parts;
     parts.push_back(startPart(apart_, [this, &player, &universe] {
-        gatherStoredGoodsRows(universe, made_.rows);
         gatherPilotRows(player, universe, made_.rows);
-        return hashPart(Part::StoredGoods, made_.rows, made_.hashes) + hashPart(Part::Pilot, made_.rows, made_.hashes);
+        return hashPart(Part::Pilot, made_.rows, made_.hashes);
     }));
 
     // Each range of the missions tells whether its missions leave their texts to
-    // the content, then hashes them.
+    // the content, then hashes them; the last range on this thread.
     using Missions = t::Mission_Data;
     gatherMissionRows(player, made_.rows);
     const std::size_t missionPlace = placeOf<Missions>();
     const std::size_t missions = made_.rows.of<Missions>().size();
     sizeHashes(made_.hashes[missionPlace], missions);
-    const std::size_t missionRanges = rangesFor(missions);
-    for (std::size_t range = 0; range < missionRanges; ++range) {
-        const std::size_t begin = missions * range / missionRanges;
-        const std::size_t end = missions * (range + 1) / missionRanges;
-        parts.push_back(startPart(apart_, [this, &content, missionPlace, begin, end] {
-            auto& rows = made_.rows.of<Missions>();
-            for (std::size_t i = begin; i < end; ++i) {
-                rows[i].textsLeftOut = leavesTextsToContent(*rows[i].mission, content);
-            }
-            return hashRows<Missions>(made_.rows, missionPlace, made_.hashes[missionPlace], begin, end);
-        }));
-    }
-
-    // The stations' own rows, by ranges, the last range on this thread.
-    using Stations = t::Generated_Stations;
-    const std::size_t stationPlace = placeOf<Stations>();
-    const std::size_t stations = universe.Stations.size();
-    made_.rows.of<Stations>().resize(stations);
-    sizeHashes(made_.hashes[stationPlace], stations);
-    const auto stationRange = [this, &universe, stationPlace](std::size_t begin, std::size_t end) {
-        auto& rows = made_.rows.of<Stations>();
+    const auto missionRange = [this, &content, missionPlace](std::size_t begin, std::size_t end) {
+        auto& rows = made_.rows.of<Missions>();
         for (std::size_t i = begin; i < end; ++i) {
-            rows[i] = stationRowOf(universe.Stations[i]);
+            rows[i].textsLeftOut = leavesTextsToContent(*rows[i].mission, content);
         }
-        return hashRows<Stations>(made_.rows, stationPlace, made_.hashes[stationPlace], begin, end);
+        return hashRows<Missions>(made_.rows, missionPlace, made_.hashes[missionPlace], begin, end);
     };
-    const std::size_t stationRanges = rangesFor(stations);
-    for (std::size_t range = 0; range + 1 < stationRanges; ++range) {
-        parts.push_back(startPart(apart_, [stationRange, begin = stations * range / stationRanges,
-                                   end = stations * (range + 1) / stationRanges] { return stationRange(begin, end); }));
+    const std::size_t missionRanges = rangesFor(missions);
+    for (std::size_t range = 0; range + 1 < missionRanges; ++range) {
+        parts.push_back(startPart(apart_, [missionRange, begin = missions * range / missionRanges,
+                                   end = missions * (range + 1) / missionRanges] { return missionRange(begin, end); }));
     }
-    std::uint64_t sum = stationRange(stations * (stationRanges - 1) / stationRanges, stations);
-    return sum + sumOf(parts);
+    std::uint64_t sum = missionRange(missions * (missionRanges - 1) / missionRanges, missions);
+    sum += sumOf(parts);
+    const std::uint64_t stationSum = sumOf(stationSums);
+
+    // The stations' sets joined in order; when a range could not key its stored
+    // goods, the stations are gathered again, whole, here.
+    const bool keyed = std::all_of(stationParts.begin(), stationParts.end(),
+                                   [](const PreparedRows& part) { return !part.hashes.empty(); });
+    if (!keyed) {
+        gatherStationsAndGoodsRows(universe, made_.rows);
+        return sum + hashPart(Part::Stations, made_.rows, made_.hashes);
+    }
+    for (PreparedRows& part : stationParts) {
+        made_.rows.append(std::move(part.rows));
+        for (std::size_t place = 0; place < made_.hashes.size(); ++place) {
+            appendHashes(made_.hashes[place], std::move(part.hashes[place]));
+        }
+    }
+    return sum + stationSum;
 }
 
 PreparedRows RowsInPreparation::take() {

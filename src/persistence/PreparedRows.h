@@ -20,19 +20,9 @@ namespace kv {
 // The hash of one row of `Table` at place `place` and rowid `rowid`, as the file
 // will hash it once written (data/RowHash.h).
 template <class Table>
-std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const typename Table::Row& row) {
+std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const typename SavedRow<Table>::type& row) {
     RowHasher hash(place, rowid);
-    Table::columns(row, [&](std::string_view, const auto& field) { hash.field(field); });
-    return hash.value();
-}
-
-// The same for a mission's row, hashed from the mission itself.
-template <class Table>
-    requires std::is_same_v<Table, save_tables::Mission_Data>
-std::uint64_t rowHashOf(std::size_t place, std::int64_t rowid, const SavedMission& row) {
-    RowHasher hash(place, rowid);
-    missionColumnsAsSaved(*row.mission, row.textsLeftOut,
-                          [&](std::string_view, const auto& field) { hash.field(field); });
+    visitSavedColumns<Table>(row, [&](std::string_view, const auto& field) { hash.field(field); });
     return hash.value();
 }
 

@@ -17,10 +17,13 @@ namespace t = save_tables;
 constexpr std::array<std::string_view, 5> kHardpointKinds = {"Laser", "Missile", "Bomb", "Rail", "Heavy"};
 
 // The keys rows are saved at, so that a row stays where it is while rows are
-// added or taken before it. A stored item is keyed by its station and its
-// compartment; the missions held come first, the others after them from a key
+// added or taken before it. A station is keyed by its place, a stored item by
+// its station and its compartment, a line of a market by its station and its
+// resource; the missions held come first, the others after them from a key
 // past any count of held missions.
 constexpr std::int64_t kCompartmentKeys = 64;
+constexpr std::int64_t kMarketKeys = 16;
+static_assert(kMarketKeys >= static_cast<std::int64_t>(kMarketResources));
 constexpr std::int64_t kFirstOtherMissionKey = std::int64_t{1} << 32;
 
 // The ship's fields and the ship columns that hold them, one pair a column.
@@ -192,68 +195,58 @@ void gatherPilotRows(const Player& player, const Universe& universe, SaveRowSet&
     }
 }
 
-StationRow stationRowOf(const Station& station) {
-    StationRow r;
-    r.ID = station.ID;
-    r.Name = station.Name;
-    r.Affiliation = station.Affiliation;
-    r.Disposition = station.Disposition;
-    r.TLevel = station.TLevel;
-    r.SLevel = station.SLevel;
-    r.Current_Used_Player_Storage_Sapce = station.storageSpaceInUse();  // recomputed, the world untouched
-    r.Max_Player_Storage_Space = station.Max_Player_Storage_Space;
-    r.Current_Used_Player_Storage_Slots = static_cast<int>(station.Storage_Slots.size());
-    r.Max_Player_Storage_Slots = station.Max_Player_Storage_Slots;
-    r.Cost_Multiplier = station.Cost_Multiplier;
-    return r;
-}
+namespace {
 
-void gatherStationRows(const Universe& u, SaveRowSet& rows) {
-    rows.of<t::Generated_Stations>().reserve(u.Stations.size());
-    for (const Station& station : u.Stations) {
-        rows.of<t::Generated_Stations>().push_back(stationRowOf(station));
+// The market rows of the station at 1-based position `sid`, each at its key.
+void gatherMarket(const Station& station, int sid, SaveRowSet& rows) {
+    if (!station.Has_Market) {
+        return;
+    }
+    for (std::size_t i = 0; i < station.Market.size(); ++i) {
+        rows.of<t::Station_Markets>().push_back(SavedMarketLine{&station, sid, static_cast<int>(i)});
+        rows.keysOf<t::Station_Markets>().push_back(sid * kMarketKeys + static_cast<std::int64_t>(i) + 1);
     }
 }
 
-void gatherStoredGoodsRows(const Universe& u, SaveRowSet& rows) {
-    // A station of more compartments than the keys leave room for (or a universe
-    // whose keys would not fit the TID column) is saved a row at its place.
-    bool keyed = static_cast<std::int64_t>(u.Stations.size() + 1) * kCompartmentKeys <= INT32_MAX;
-    std::size_t slots = 0;
-    for (const Station& station : u.Stations) {
-        keyed = keyed && static_cast<std::int64_t>(station.Storage_Slots.size()) <= kCompartmentKeys;
-        slots += station.Storage_Slots.size();
+}  // namespace
+
+bool storedGoodsKeyed(const Universe& u, std::size_t begin, std::size_t end) {
+    if (static_cast<std::int64_t>(u.Stations.size() + 1) * kCompartmentKeys > INT32_MAX) {
+        return false;  // the keys would not fit the TID column
     }
-    rows.of<t::Player_Station_Inv>().reserve(slots);
-    std::vector<std::int64_t>& keys = rows.keysOf<t::Player_Station_Inv>();
-    int sid = 0;
-    for (const Station& station : u.Stations) {
-        ++sid;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (static_cast<std::int64_t>(u.Stations[i].Storage_Slots.size()) > kCompartmentKeys) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void gatherStationRange(const Universe& u, std::size_t begin, std::size_t end, bool keyed, SaveRowSet& rows) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const Station& station = u.Stations[i];
+        const int sid = static_cast<int>(i) + 1;
+        rows.of<t::Generated_Stations>().push_back(SavedStation{&station});
+        rows.keysOf<t::Generated_Stations>().push_back(sid);
         for (std::size_t position = 0; position < station.Storage_Slots.size(); ++position) {
             const StationStorageSlot& slot = station.Storage_Slots[position];
             if (slot.isEmpty()) {
                 continue;
             }
             const std::int64_t key = sid * kCompartmentKeys + static_cast<std::int64_t>(position) + 1;
-            int tid = static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            const int tid = keyed ? static_cast<int>(key) : static_cast<int>(rows.of<t::Player_Station_Inv>().size()) + 1;
+            rows.of<t::Player_Station_Inv>().push_back(SavedStoredItem{&slot, tid, sid, static_cast<int>(position)});
             if (keyed) {
-                tid = static_cast<int>(key);
-                keys.push_back(key);
-            }
-            rows.of<t::Player_Station_Inv>().push_back(
-                StationInventoryRow{tid, sid, slot.IID, std::to_string(slot.Number_Of_Items), slot.Item_Type,
-                                    slot.Condition.SPoints, slot.Condition.APoints, slot.Condition.HPoints,
-                                    static_cast<int>(position)});
-        }
-        if (station.Has_Market) {
-            for (std::size_t i = 0; i < station.Market.size(); ++i) {
-                const MarketLine& line = station.Market[i];
-                rows.of<t::Station_Markets>().push_back(StationMarketRow{
-                    sid, std::string(resourceLabel(kResourceOrder[i + 1])), line.Capacity, line.Stock_Level,
-                    line.Stock, line.Demand_Level, line.Demand, station.Market_Trip});
+                rows.keysOf<t::Player_Station_Inv>().push_back(key);
             }
         }
+        gatherMarket(station, sid, rows);
     }
+}
+
+void gatherStationsAndGoodsRows(const Universe& u, SaveRowSet& rows) {
+    rows.of<t::Generated_Stations>().reserve(u.Stations.size());
+    gatherStationRange(u, 0, u.Stations.size(), storedGoodsKeyed(u, 0, u.Stations.size()), rows);
 }
 
 void gatherMissionRows(const Player& player, SaveRowSet& rows) {
@@ -271,8 +264,7 @@ void gatherMissionRows(const Player& player, SaveRowSet& rows) {
 SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionTextsLeftOut& textsLeftOut) {
     SaveRowSet rows;
     gatherPilotRows(player, universe, rows);
-    gatherStationRows(universe, rows);
-    gatherStoredGoodsRows(universe, rows);
+    gatherStationsAndGoodsRows(universe, rows);
     gatherMissionRows(player, rows);
     if (textsLeftOut) {
         for (SavedMission& row : rows.of<t::Mission_Data>()) {

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
-
+#include <iterator>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "persistence/ClosedMissions.h"
+#include "persistence/SavedRows.h"
 #include "persistence/SaveRows.h"
 #include "persistence/SaveTables.h"
 #include "universe/Universe.h"
@@ -18,30 +20,13 @@
 
 namespace kv {
 
-// A mission's row as a save writes it, read from the player's own record: its
-// texts left out when they are the content's (leavesTextsToContent).
-struct SavedMission {
-    const Mission* mission = nullptr;
-    bool textsLeftOut = false;
-};
-
-// The row a save holds for each row of `Table`: its row record, or for a
-// mission the mission itself.
-template <class Table>
-struct SavedRow {
-    using type = typename Table::Row;
-};
-template <>
-struct SavedRow<save_tables::Mission_Data> {
-    using type = SavedMission;
-};
-
 // Every row one save writes, one list per table (Save_Flags is made while writing),
 // and the rowid each row is saved at. Row i of a table is saved at rowid i + 1,
 // unless the table's rows are given keys of their own: then at its key (the keys
 // rise from row to row). A row that keeps its key while rows are added or taken
-// before it is not written again. The missions' rows point into the player's
-// lists: a row set is used before the world changes again.
+// before it is not written again. The rows of the missions and of the stations
+// point into the world (SavedRows.h): a row set is used before the world changes
+// again.
 class SaveRowSet {
 public:
     template <class Table>
@@ -69,8 +54,28 @@ public:
     std::size_t size() const {
         return std::apply([](const auto&... lists) { return (lists.size() + ...); }, rows_);
     }
+    // The rows of `next` after this set's own, table by table, with their keys:
+    // `next` gives keys to a table just when this set does, or this set's table is
+    // empty, and its keys rise past this set's.
+    void append(SaveRowSet&& next) {
+        appendEach(next, std::make_index_sequence<std::tuple_size_v<decltype(rows_)>>{});
+    }
 
 private:
+    template <class List>
+    static void appendList(List& to, List& from) {
+        if (to.empty()) {
+            to = std::move(from);
+        } else {
+            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        }
+    }
+    template <std::size_t... Place>
+    void appendEach(SaveRowSet& next, std::index_sequence<Place...>) {
+        (appendList(std::get<Place>(rows_), std::get<Place>(next.rows_)), ...);
+        (appendList(std::get<Place>(keys_).rowids, std::get<Place>(next.keys_).rowids), ...);
+    }
+
     template <class Table>
     struct Keys {
         std::vector<std::int64_t> rowids;
@@ -99,25 +104,21 @@ SaveRowSet gatherSaveRows(const Player& player, const Universe& universe,
 // The parts of gatherSaveRows, each filling tables of `rows` that no other part
 // fills, so that they can be gathered at the same time: the pilot's (the player,
 // the ship and the wingmen, the relationships, the planets and the stations
-// offered), the stations' own rows, what is stored and traded at the stations,
-// and a row for each mission, its texts kept.
+// offered), the stations' (their own rows, what is stored and what is traded at
+// them), and a row for each mission, its texts kept.
 void gatherPilotRows(const Player& player, const Universe& universe, SaveRowSet& rows);
-void gatherStationRows(const Universe& universe, SaveRowSet& rows);
-void gatherStoredGoodsRows(const Universe& universe, SaveRowSet& rows);
+void gatherStationsAndGoodsRows(const Universe& universe, SaveRowSet& rows);
 void gatherMissionRows(const Player& player, SaveRowSet& rows);
-// The row of one station, as gatherStationRows gives it.
-StationRow stationRowOf(const Station& station);
 
-// The values of a mission's row, as rowValues gives them for a row record.
-template <class Table>
-    requires std::is_same_v<Table, save_tables::Mission_Data>
-std::vector<SqlValue> rowValues(const SavedMission& row) {
-    std::vector<SqlValue> values;
-    values.reserve(columnsOf<Table>().size());
-    missionColumnsAsSaved(*row.mission, row.textsLeftOut,
-                          [&](std::string_view, const auto& field) { values.push_back(sqlValueOf(field)); });
-    return values;
-}
+// Whether the stored goods of stations [begin, end) are saved at keys of their
+// own (a station of more compartments than the keys leave room for, or a universe
+// whose keys would not fit the TID column, saves them a row at its place).
+bool storedGoodsKeyed(const Universe& universe, std::size_t begin, std::size_t end);
+// The rows of stations [begin, end) as gatherStationsAndGoodsRows gives them,
+// appended to `rows`: so a list of stations can be gathered by ranges, each into
+// a row set of its own, and the sets joined in order. `keyed` is
+// storedGoodsKeyed's answer; unkeyed goods only come from the whole list at once.
+void gatherStationRange(const Universe& universe, std::size_t begin, std::size_t end, bool keyed, SaveRowSet& rows);
 
 // The player's own columns: identity (race becomes "Human"), counters, the exact
 // saved experience (no level-up check runs), resources and affiliation.

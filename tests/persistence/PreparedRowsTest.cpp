@@ -12,23 +12,42 @@
 namespace kv::test {
 namespace {
 
-// A world of `stations` more stations (every third with an item stored) and
-// `missions` more missions of every kind a save tells apart: finished ones of
-// the content (saved without their texts), finished ones with a text of their
-// own, ones made outside the content, and ones still held.
-void growWorld(Game& game, int stations, int missions) {
-    for (int i = 0; i < stations; ++i) {
+struct Sizes {
+    const char* name;
+    int stations;
+    int missions;
+    bool overfull = false;  // a station late in the list holds more items than the keys leave room for
+};
+
+// A world of `stations` more stations (every third with an item stored, every
+// fifth with a market) and `missions` more missions of every kind a save tells
+// apart: finished ones of the content (saved without their texts), finished ones
+// with a text of their own, ones made outside the content, and ones still held.
+void growWorld(Game& game, const Sizes& sizes) {
+    for (int i = 0; i < sizes.stations; ++i) {
         Station station;
         station.Name = "Waypoint " + std::to_string(i) + " Alpha";
         station.TLevel = 1 + i % 10;
+        if (i % 5 == 0) {
+            station.Has_Market = true;
+            station.Market_Trip = i;
+            station.Market[static_cast<std::size_t>(i % 8)] = MarketLine{100, 40, i % 100, 30, 20};
+        }
         game.universe.foundStation(station);
         if (i % 3 == 0) {
             game.universe.Stations.back().storeItem(31, 1 + i % 4, "Weapon");
         }
     }
+    if (sizes.overfull) {
+        Station& station = game.universe.Stations[game.universe.Stations.size() * 4 / 5];
+        station.changeStorageSlots(70, "set");
+        for (int i = 0; i < 70; ++i) {
+            station.storeItem(31, 1, "Weapon");
+        }
+    }
     Mission content;
     content.fillMission(3, game.worldData);
-    for (int i = 0; i < missions; ++i) {
+    for (int i = 0; i < sizes.missions; ++i) {
         Mission mission = content;
         mission.Mission_State = 2 + i % 3;
         mission.Closed_Trip = i;
@@ -41,12 +60,6 @@ void growWorld(Game& game, int stations, int missions) {
     }
 }
 
-struct Sizes {
-    const char* name;
-    int stations;
-    int missions;
-};
-
 class PreparedRowsTest : public ::testing::TestWithParam<Sizes> {};
 
 TEST_P(PreparedRowsTest, AreTheRowsAndHashesOfOnePassOverTheWorld) {
@@ -54,7 +67,7 @@ TEST_P(PreparedRowsTest, AreTheRowsAndHashesOfOnePassOverTheWorld) {
     Game& game = folder.harness().game();
     game.database.loadContent();
     buildSampleWorld(game);
-    growWorld(game, GetParam().stations, GetParam().missions);
+    growWorld(game, GetParam());
 
     const PreparedRows prepared = prepareRowsToSave(game);
 
@@ -97,10 +110,13 @@ TEST_P(PreparedRowsTest, AreTheRowsAndHashesOfOnePassOverTheWorld) {
     EXPECT_LT(leftOut, missions.size());
 }
 
-// The large world is shared out by ranges of rows wherever the machine has the
-// threads for it; the small one is made in one piece.
+// The large worlds are shared out by ranges of rows wherever the machine has the
+// threads for them; the small one is made in one piece. A station too full for
+// the keys makes every stored item be saved at its place, counted from the first
+// station: its range cannot make its rows alone.
 INSTANTIATE_TEST_SUITE_P(Worlds, PreparedRowsTest,
-                         ::testing::Values(Sizes{"Small", 3, 10}, Sizes{"Long", 5000, 6000}),
+                         ::testing::Values(Sizes{"Small", 3, 10}, Sizes{"Long", 5000, 6000},
+                                           Sizes{"LongWithAnOverfullStation", 5000, 100, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(RowChecksumSave, AValueChangedInAnySavedTableIsFound) {
         "Update Player_Data Set Xarn = Xarn + 1",
         "Update Mission_Data Set Duration = Duration + 1 Where rowid = (Select Max(rowid) From Mission_Data)",
         "Update Player_Station_Inv Set IID = 5 Where rowid = (Select Min(rowid) From Player_Station_Inv)",
-        "Update Station_Markets Set Stock = Stock + 1 Where rowid = 3",
+        "Update Station_Markets Set Stock = Stock + 1 Where rowid = (Select Max(rowid) From Station_Markets)",
         "Update Offered_Stations Set TLevel = 3 Where Name = 'Vek Delta'",
         "Update Planetary_Shields Set Shield_Strength = 11 Where rowid = 1",
         "Update Save_Flags Set Flag_Value = 0 Where Flag_Name = 'GPDef'",

@@ -19,6 +19,7 @@
 #include "persistence/FolderLock.h"
 #include "context/Console.h"
 #include "context/Random.h"
+#include "context/WorkerThreads.h"
 #include "stations/VisitState.h"
 #include "universe/Universe.h"
 #include "world/Player.h"
@@ -84,6 +85,7 @@ public:
     Choices choices;
     ShellState shell;
     VisitState visit;  // the station visit under way
+    WorkerThreads workers;  // for the parts of a long game's save
 };
 
 }  // namespace kv

@@ -1,9 +1,11 @@
 #include "persistence/PreparedRows.h"
 
 #include <algorithm>
-#include <system_error>
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "persistence/SaveFingerprint.h"
 
@@ -30,32 +32,37 @@ constexpr Part partOf() {
     }
 }
 
-template <class Wanted>
-std::size_t placeOf() {
-    std::size_t place = 0;
-    std::size_t found = 0;
-    SaveTableList::forEach([&](auto table) {
-        if constexpr (std::is_same_v<decltype(table), Wanted>) {
-            found = place;
-        }
-        ++place;
-    });
-    return found;
-}
-
-// Rows [begin, end) of `Table` hashed into `into` (sized for the whole table);
-// their share of the fingerprint.
+// Row i of `Table` hashed into `into` (sized for the whole table); its share of
+// the fingerprint.
 template <class Table>
-std::uint64_t hashRows(const SaveRowSet& rows, std::size_t place, TableRowHashes& into, std::size_t begin,
-                       std::size_t end) {
+std::uint64_t hashRows(const SaveRowSet& rows, std::size_t place, TableRowHashes& into) {
     const auto& list = rows.of<Table>();
     std::uint64_t sum = 0;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         into.rowids[i] = rows.rowidOf<Table>(i);
         into.hashes[i] = rowHashOf<Table>(place, into.rowids[i], list[i]);
         sum += into.hashes[i];
     }
     return countsInFingerprint(place) ? sum : 0;
+}
+
+// Every row of the tables of `part`, each table's hashes sized and made whole.
+std::uint64_t hashPart(Part part, const SaveRowSet& rows, SavedRowHashes& hashes) {
+    std::uint64_t sum = 0;
+    std::size_t place = 0;
+    SaveTableList::forEach([&](auto table) {
+        using Table = decltype(table);
+        if constexpr (!std::is_same_v<Table, t::Save_Flags>) {
+            if (partOf<Table>() == part) {
+                const std::size_t size = rows.of<Table>().size();
+                hashes[place].rowids.resize(size);
+                hashes[place].hashes.resize(size);
+                sum += hashRows<Table>(rows, place, hashes[place]);
+            }
+        }
+        ++place;
+    });
+    return sum;
 }
 
 // The rowids and hashes of `next` after those of `to`.
@@ -68,27 +75,14 @@ void appendHashes(TableRowHashes& to, TableRowHashes&& next) {
     to.hashes.insert(to.hashes.end(), next.hashes.begin(), next.hashes.end());
 }
 
-void sizeHashes(TableRowHashes& hashes, std::size_t rows) {
-    hashes.rowids.resize(rows);
-    hashes.hashes.resize(rows);
-}
-
-// Every row of the tables of `part`, each table sized and hashed whole.
-std::uint64_t hashPart(Part part, const SaveRowSet& rows, SavedRowHashes& hashes) {
-    std::uint64_t sum = 0;
-    std::size_t place = 0;
-    SaveTableList::forEach([&](auto table) {
-        using Table = decltype(table);
-        if constexpr (!std::is_same_v<Table, t::Save_Flags>) {
-            if (partOf<Table>() == part) {
-                const std::size_t size = rows.of<Table>().size();
-                sizeHashes(hashes[place], size);
-                sum += hashRows<Table>(rows, place, hashes[place], 0, size);
-            }
+// The rows and hashes of `parts` after those of `to`, in order.
+void join(PreparedRows& to, std::vector<PreparedRows>& parts) {
+    for (PreparedRows& part : parts) {
+        to.rows.append(std::move(part.rows));
+        for (std::size_t place = 0; place < to.hashes.size(); ++place) {
+            appendHashes(to.hashes[place], std::move(part.hashes[place]));
         }
-        ++place;
-    });
-    return sum;
+    }
 }
 
 // A list shared out by ranges: a few thousand rows each at the least, and at
@@ -102,30 +96,11 @@ std::size_t rangesFor(std::size_t rows) {
 }
 
 // Below this many stations and missions together the parts are made one after
-// the other on the thread that takes them: starting threads would cost more than
-// they save.
+// the other on the thread that takes them: handing them to threads would cost
+// more than it saves.
 constexpr std::size_t kRowsWorthThreads = 4096;
 
-// Work done on a thread of its own when `apart`, else, or when no thread can be
-// had, when its result is asked for.
-template <class Work>
-std::future<std::uint64_t> startPart(bool apart, Work work) {
-    if (apart) {
-        try {
-            return std::async(std::launch::async, work);
-        } catch (const std::system_error&) {
-            // made when asked for, below
-        }
-    }
-    return std::async(std::launch::deferred, std::move(work));
-}
-
 std::uint64_t sumOf(std::vector<std::future<std::uint64_t>>& parts) {
-    // Every part is waited for before any result is taken, so that none still
-    // runs when one of them failed.
-    for (std::future<std::uint64_t>& part : parts) {
-        part.wait();
-    }
     std::uint64_t sum = 0;
     for (std::future<std::uint64_t>& part : parts) {
         sum += part.get();
@@ -135,93 +110,111 @@ std::uint64_t sumOf(std::vector<std::future<std::uint64_t>>& parts) {
 
 }  // namespace
 
-RowsInPreparation::RowsInPreparation(const Player& player, const Universe& universe, ContentMissions& content) {
-    made_.hashes.resize(SaveTableList::size);
-    // Only the lookups of content rows change anything (the content's memo and the
-    // data manager), so they are all made here, before any part starts.
-    content.findFinished(player.Missions);
-    content.findFinished(player.Other_Missions);
-    // One thread starts the others, so that the caller goes on at once.
-    const ContentMissions& looked = content;
-    apart_ = player.Missions.size() + player.Other_Missions.size() + universe.Stations.size() >= kRowsWorthThreads;
-    work_ = startPart(apart_, [this, &player, &universe, &looked] { return makeParts(player, universe, looked); });
-}
-
-RowsInPreparation::~RowsInPreparation() {
-    if (work_.valid()) {
-        work_.wait();
+RowsInPreparation::RowsInPreparation(const Player& player, const Universe& universe, ContentMissions& content,
+                                     WorkerThreads& workers)
+    : universe_(universe) {
+    try {
+        start(player, universe, content, workers);
+    } catch (...) {
+        waitForParts();  // none may outlive what it writes to
+        throw;
     }
 }
 
-std::uint64_t RowsInPreparation::makeParts(const Player& player, const Universe& universe,
-                                           const ContentMissions& content) {
-    // The stations' ranges first, each into a set of its own, joined below.
+void RowsInPreparation::start(const Player& player, const Universe& universe, ContentMissions& content,
+                              WorkerThreads& workers) {
     const std::size_t stations = universe.Stations.size();
+    const std::size_t missions = player.Missions.size() + player.Other_Missions.size();
+    const bool apart = stations + missions >= kRowsWorthThreads;
+    const auto startPart = [&](std::function<std::uint64_t()> work) {
+        return apart ? workers.run(std::move(work)) : std::async(std::launch::deferred, std::move(work));
+    };
+    made_.hashes.resize(SaveTableList::size);
     const std::size_t stationRanges = rangesFor(stations);
-    std::vector<PreparedRows> stationParts(stationRanges);
-    std::vector<std::future<std::uint64_t>> stationSums;
+    const std::size_t missionRanges = rangesFor(missions);
+    // Room for every part's result first: a part handed out is always waited for.
+    stationSums_.reserve(stationRanges);
+    sums_.reserve(1 + missionRanges);
+
+    // The stations by ranges, each into a set of its own, joined when taken.
+    stationParts_.resize(stationRanges);
     for (std::size_t range = 0; range < stationRanges; ++range) {
-        stationSums.push_back(startPart(apart_, [&universe, &part = stationParts[range],
-                                           begin = stations * range / stationRanges,
-                                           end = stations * (range + 1) / stationRanges]() -> std::uint64_t {
+        stationSums_.push_back(startPart([&universe, &part = stationParts_[range],
+                                          begin = stations * range / stationRanges,
+                                          end = stations * (range + 1) / stationRanges]() -> std::uint64_t {
             part.hashes.resize(SaveTableList::size);
             if (!storedGoodsKeyed(universe, begin, end)) {
-                part.hashes.clear();  // gathered whole once the parts are done
+                part.hashes.clear();  // the stations are gathered whole when taken
                 return 0;
             }
-            part.rows.of<t::Generated_Stations>().reserve(end - begin);
             gatherStationRange(universe, begin, end, true, part.rows);
             return hashPart(Part::Stations, part.rows, part.hashes);
         }));
     }
-    std::vector<std::future<std::uint64_t>> parts;
-    parts.push_back(startPart(apart_, [this, &player, &universe] {
+    sums_.push_back(startPart([this, &player, &universe] {
         gatherPilotRows(player, universe, made_.rows);
         return hashPart(Part::Pilot, made_.rows, made_.hashes);
     }));
 
-    // Each range of the missions tells whether its missions leave their texts to
-    // the content, then hashes them; the last range on this thread.
-    using Missions = t::Mission_Data;
-    gatherMissionRows(player, made_.rows);
-    const std::size_t missionPlace = placeOf<Missions>();
-    const std::size_t missions = made_.rows.of<Missions>().size();
-    sizeHashes(made_.hashes[missionPlace], missions);
-    const auto missionRange = [this, &content, missionPlace](std::size_t begin, std::size_t end) {
-        auto& rows = made_.rows.of<Missions>();
-        for (std::size_t i = begin; i < end; ++i) {
-            rows[i].textsLeftOut = leavesTextsToContent(*rows[i].mission, content);
-        }
-        return hashRows<Missions>(made_.rows, missionPlace, made_.hashes[missionPlace], begin, end);
-    };
-    const std::size_t missionRanges = rangesFor(missions);
-    for (std::size_t range = 0; range + 1 < missionRanges; ++range) {
-        parts.push_back(startPart(apart_, [missionRange, begin = missions * range / missionRanges,
-                                   end = missions * (range + 1) / missionRanges] { return missionRange(begin, end); }));
+    // Only the lookups of content rows change anything (the content's memo and the
+    // data manager), so they are all made here, before any part of the missions
+    // starts. Each range of missions then tells whether its missions leave their
+    // texts to the content, and hashes them.
+    content.findFinished(player.Missions);
+    content.findFinished(player.Other_Missions);
+    missionParts_.resize(missionRanges);
+    for (std::size_t range = 0; range < missionRanges; ++range) {
+        sums_.push_back(startPart([&player, &looked = std::as_const(content), &part = missionParts_[range],
+                                   begin = missions * range / missionRanges,
+                                   end = missions * (range + 1) / missionRanges] {
+            part.hashes.resize(SaveTableList::size);
+            gatherMissionRange(player, begin, end, part.rows);
+            for (SavedMission& row : part.rows.of<t::Mission_Data>()) {
+                row.textsLeftOut = leavesTextsToContent(*row.mission, looked);
+            }
+            return hashPart(Part::Missions, part.rows, part.hashes);
+        }));
     }
-    std::uint64_t sum = missionRange(missions * (missionRanges - 1) / missionRanges, missions);
-    sum += sumOf(parts);
-    const std::uint64_t stationSum = sumOf(stationSums);
+}
 
-    // The stations' sets joined in order; when a range could not key its stored
-    // goods, the stations are gathered again, whole, here.
-    const bool keyed = std::all_of(stationParts.begin(), stationParts.end(),
-                                   [](const PreparedRows& part) { return !part.hashes.empty(); });
-    if (!keyed) {
-        gatherStationsAndGoodsRows(universe, made_.rows);
-        return sum + hashPart(Part::Stations, made_.rows, made_.hashes);
-    }
-    for (PreparedRows& part : stationParts) {
-        made_.rows.append(std::move(part.rows));
-        for (std::size_t place = 0; place < made_.hashes.size(); ++place) {
-            appendHashes(made_.hashes[place], std::move(part.hashes[place]));
+RowsInPreparation::~RowsInPreparation() { waitForParts(); }
+
+void RowsInPreparation::waitForParts() {
+    // No part may still run once the rows and the world it reads are gone; a part
+    // left for the taker is not made at all.
+    for (std::vector<std::future<std::uint64_t>>* parts : {&stationSums_, &sums_}) {
+        for (std::future<std::uint64_t>& part : *parts) {
+            if (part.valid() && part.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+                part.wait();
+            }
         }
     }
-    return sum + stationSum;
 }
 
 PreparedRows RowsInPreparation::take() {
-    made_.fingerprint = work_.get();
+    // Every part is waited for before any result is taken, so that none still
+    // runs when one of them failed.
+    for (std::vector<std::future<std::uint64_t>>* parts : {&stationSums_, &sums_}) {
+        for (std::future<std::uint64_t>& part : *parts) {
+            part.wait();
+        }
+    }
+    std::uint64_t sum = sumOf(sums_);
+    const std::uint64_t stationSum = sumOf(stationSums_);
+    join(made_, missionParts_);
+
+    // When a range could not key its stored goods, the stations are gathered
+    // again, whole, here.
+    const bool keyed = std::all_of(stationParts_.begin(), stationParts_.end(),
+                                   [](const PreparedRows& part) { return !part.hashes.empty(); });
+    if (keyed) {
+        join(made_, stationParts_);
+        sum += stationSum;
+    } else {
+        gatherStationsAndGoodsRows(universe_, made_.rows);
+        sum += hashPart(Part::Stations, made_.rows, made_.hashes);
+    }
+    made_.fingerprint = sum;
     return std::move(made_);
 }
 

@@ -7,6 +7,7 @@
 #include <future>
 #include <vector>
 
+#include "context/WorkerThreads.h"
 #include "data/FileCheck.h"
 #include "data/RowHash.h"
 #include "persistence/ClosedMissions.h"
@@ -35,13 +36,14 @@ struct PreparedRows {
 };
 
 // Gathers and hashes the world's rows as a save writes them (prepareRowsToSave),
-// while the caller goes on; a small world is gathered when the rows are taken.
-// The player and the universe are read until take() returns or the object is
-// gone: nothing may change them before. The content rows of the finished
-// missions are looked up here, on the calling thread.
+// on the game's worker threads while the caller goes on; a small world is
+// gathered when the rows are taken. The player and the universe are read until
+// take() returns or the object is gone: nothing may change them before. The
+// content rows of the finished missions are looked up here, on the calling thread.
 class RowsInPreparation {
 public:
-    RowsInPreparation(const Player& player, const Universe& universe, ContentMissions& content);
+    RowsInPreparation(const Player& player, const Universe& universe, ContentMissions& content,
+                      WorkerThreads& workers);
     ~RowsInPreparation();  // waits for the parts still being made
     RowsInPreparation(const RowsInPreparation&) = delete;
     RowsInPreparation& operator=(const RowsInPreparation&) = delete;
@@ -50,13 +52,16 @@ public:
     PreparedRows take();
 
 private:
-    // Starts the parts, makes one of them, and waits for the others; the
-    // fingerprint of every row.
-    std::uint64_t makeParts(const Player& player, const Universe& universe, const ContentMissions& content);
+    // Hands out the parts; the missions' after the content rows are looked up.
+    void start(const Player& player, const Universe& universe, ContentMissions& content, WorkerThreads& workers);
+    void waitForParts();
 
-    PreparedRows made_;  // each part fills tables, or ranges of a table's rows, of its own
-    bool apart_ = false;  // the parts are made on threads of their own
-    std::future<std::uint64_t> work_;
+    const Universe& universe_;
+    PreparedRows made_;  // the pilot's part fills its tables here; the others join it when taken
+    std::vector<PreparedRows> stationParts_;  // a range of stations each
+    std::vector<PreparedRows> missionParts_;  // a range of missions each
+    std::vector<std::future<std::uint64_t>> stationSums_;  // the stations' shares of the fingerprint
+    std::vector<std::future<std::uint64_t>> sums_;  // the shares of the pilot's part and the missions'
 };
 
 }  // namespace kv

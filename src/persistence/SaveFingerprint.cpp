@@ -49,7 +49,7 @@ std::uint64_t saveFingerprint(const SaveRowSet& rows) {
 
 PreparedRows prepareRowsToSave(Game& game) {
     ContentMissions content(game.database, game.worldData);
-    return RowsInPreparation(game.player, game.universe, content).take();
+    return RowsInPreparation(game.player, game.universe, content, game.workers).take();
 }
 
 std::uint64_t saveFingerprint(Game& game) { return prepareRowsToSave(game).fingerprint; }

@@ -149,7 +149,7 @@ bool saveGame(Game& game) {
     // The world's rows are gathered and hashed while the file is opened, checked
     // and copied aside; nothing here changes the world until they are taken.
     ContentMissions content(game.database, game.worldData);
-    RowsInPreparation preparing(game.player, game.universe, content);
+    RowsInPreparation preparing(game.player, game.universe, content, game.workers);
 
     bool failed = false;
     database.openSaveDatabase(failed);

@@ -249,16 +249,20 @@ void gatherStationsAndGoodsRows(const Universe& u, SaveRowSet& rows) {
     gatherStationRange(u, 0, u.Stations.size(), storedGoodsKeyed(u, 0, u.Stations.size()), rows);
 }
 
-void gatherMissionRows(const Player& player, SaveRowSet& rows) {
-    rows.of<t::Mission_Data>().reserve(player.Missions.size() + player.Other_Missions.size());
-    std::vector<std::int64_t>& missionKeys = rows.keysOf<t::Mission_Data>();
-    for (const std::vector<Mission>* list : {&player.Missions, &player.Other_Missions}) {
-        const std::int64_t firstKey = list == &player.Missions ? 1 : kFirstOtherMissionKey;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            rows.of<t::Mission_Data>().push_back(SavedMission{&(*list)[i], false});
-            missionKeys.push_back(firstKey + static_cast<std::int64_t>(i));
-        }
+void gatherMissionRange(const Player& player, std::size_t begin, std::size_t end, SaveRowSet& rows) {
+    const std::size_t held = player.Missions.size();
+    rows.of<t::Mission_Data>().reserve(rows.of<t::Mission_Data>().size() + (end > begin ? end - begin : 0));
+    for (std::size_t i = begin; i < end; ++i) {
+        const bool isHeld = i < held;
+        const std::size_t at = isHeld ? i : i - held;
+        const Mission& mission = isHeld ? player.Missions[at] : player.Other_Missions[at];
+        rows.of<t::Mission_Data>().push_back(SavedMission{&mission, false});
+        rows.keysOf<t::Mission_Data>().push_back((isHeld ? 1 : kFirstOtherMissionKey) + static_cast<std::int64_t>(at));
     }
+}
+
+void gatherMissionRows(const Player& player, SaveRowSet& rows) {
+    gatherMissionRange(player, 0, player.Missions.size() + player.Other_Missions.size(), rows);
 }
 
 SaveRowSet gatherSaveRows(const Player& player, const Universe& universe, const MissionTextsLeftOut& textsLeftOut) {

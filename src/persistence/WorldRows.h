@@ -119,6 +119,9 @@ bool storedGoodsKeyed(const Universe& universe, std::size_t begin, std::size_t e
 // a row set of its own, and the sets joined in order. `keyed` is
 // storedGoodsKeyed's answer; unkeyed goods only come from the whole list at once.
 void gatherStationRange(const Universe& universe, std::size_t begin, std::size_t end, bool keyed, SaveRowSet& rows);
+// The rows of missions [begin, end), counted over the held missions and then
+// the others, as gatherMissionRows gives them, appended to `rows`.
+void gatherMissionRange(const Player& player, std::size_t begin, std::size_t end, SaveRowSet& rows);
 
 // The player's own columns: identity (race becomes "Human"), counters, the exact
 // saved experience (no level-up check runs), resources and affiliation.

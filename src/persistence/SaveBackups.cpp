@@ -1,5 +1,9 @@
 #include "persistence/SaveBackups.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -60,6 +64,29 @@ bool moveFile(GameDatabase& database, const std::string& from, const std::string
     return true;
 }
 
+// Removes `file`. While the game keeps worker threads (a long game, whose backups
+// are large), one of them lets the file's blocks go: the file is held open while
+// its name goes, and closed there, so that the save does not wait for it.
+void letGo(const std::string& file, WorkerThreads* workers) {
+    int held = -1;
+    if (workers != nullptr && workers->threads() > 0) {
+        held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (held < 0) {
+        return;
+    }
+    try {
+        workers->run([held] {
+            ::close(held);
+            return std::uint64_t{0};
+        });
+    } catch (...) {
+        ::close(held);
+    }
+}
+
 }  // namespace
 
 bool settleInterruptedSave(GameDatabase& database, const GamePaths& paths) {
@@ -96,7 +123,7 @@ bool makePendingBackupLast(GameDatabase& database, const GamePaths& paths) {
     return !failed;
 }
 
-bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
+bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths, WorkerThreads* workers) {
     // Without the pending copy there is nothing to move in: the kept ones stay.
     const Presence pending = presence(pendingBackup(paths));
     if (!canTell(database, pendingBackup(paths), pending)) {
@@ -117,8 +144,7 @@ bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths) {
     }
     if (gap > kKeptSaveBackups) {
         gap = kKeptSaveBackups;
-        std::error_code error;
-        std::filesystem::remove(paths.saveBackup(gap), error);
+        letGo(paths.saveBackup(gap), workers);
     }
     bool moved = true;
     for (int number = gap - 1; number >= 1 && moved; --number) {

@@ -13,6 +13,7 @@
 // may still be wanted) and choose "2) Continue Game".
 #pragma once
 
+#include "context/WorkerThreads.h"
 #include "data/GameDatabase.h"
 #include "data/GamePaths.h"
 
@@ -43,7 +44,8 @@ bool makePendingBackupLast(GameDatabase& database, const GamePaths& paths);
 // False (with a bug record) when a copy to move is missing or cannot be moved,
 // or a backup cannot be looked at: a missing pending copy moves nothing, and the
 // pending copy stays for the next save until it has been moved in.
-bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths);
+// The oldest backup given up is let go on `workers`, when they run.
+bool rotateSaveBackups(GameDatabase& database, const GamePaths& paths, WorkerThreads* workers = nullptr);
 
 // After a save that did not complete: the pending copy is removed and the kept
 // backups stay exactly as they were.

@@ -236,7 +236,7 @@ bool saveGame(Game& game) {
         }
     }
     if (saved && replacesPrevious) {
-        if (!rotateSaveBackups(database, game.paths)) {
+        if (!rotateSaveBackups(database, game.paths, &game.workers)) {
             game.errorLog.reportProblem("keeping the replaced save as kvSave.1.sqlite", data.problemCount);
         }
     } else if (landed == Landed::Unclear) {

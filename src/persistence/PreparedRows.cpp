@@ -32,8 +32,8 @@ constexpr Part partOf() {
     }
 }
 
-// Row i of `Table` hashed into `into` (sized for the whole table); its share of
-// the fingerprint.
+// Every row of `Table` in `rows` hashed into `into` (sized for them); their share
+// of the fingerprint.
 template <class Table>
 std::uint64_t hashRows(const SaveRowSet& rows, std::size_t place, TableRowHashes& into) {
     const auto& list = rows.of<Table>();
@@ -86,7 +86,7 @@ void join(PreparedRows& to, std::vector<PreparedRows>& parts) {
 }
 
 // A list shared out by ranges: a few thousand rows each at the least, and at
-// most two ranges (with the pilot's part, five threads in all).
+// most two ranges (with the pilot's part, five parts for the worker threads).
 constexpr std::size_t kRowsPerRangeAtLeast = 2048;
 constexpr std::size_t kMostRanges = 2;
 

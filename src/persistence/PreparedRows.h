@@ -1,6 +1,7 @@
 // The rows of one save made ready before its file is written: gathered from the
 // world and each hashed as the file will hash it. The parts are made at the same
-// time on threads of their own, while the save opens, checks and copies its file.
+// time on the game's worker threads, while the save opens, checks and copies its
+// file.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "data/RowHash.h"
 #include "persistence/ClosedMissions.h"
 #include "persistence/SaveTables.h"
+#include "persistence/SavedRows.h"
 #include "persistence/WorldRows.h"
 #include "universe/Universe.h"
 #include "world/Player.h"

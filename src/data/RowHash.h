@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -97,6 +98,15 @@ struct TableRowHashes {
     void add(std::int64_t rowid, std::uint64_t hash) {
         rowids.push_back(rowid);
         hashes.push_back(hash);
+    }
+    // The rows of `next`, whose rowids follow these, after them.
+    void append(TableRowHashes&& next) {
+        if (rowids.empty()) {
+            *this = std::move(next);
+            return;
+        }
+        rowids.insert(rowids.end(), next.rowids.begin(), next.rowids.end());
+        hashes.insert(hashes.end(), next.hashes.begin(), next.hashes.end());
     }
     void clear() {
         rowids.clear();

@@ -65,22 +65,12 @@ std::uint64_t hashPart(Part part, const SaveRowSet& rows, SavedRowHashes& hashes
     return sum;
 }
 
-// The rowids and hashes of `next` after those of `to`.
-void appendHashes(TableRowHashes& to, TableRowHashes&& next) {
-    if (to.rowids.empty()) {
-        to = std::move(next);
-        return;
-    }
-    to.rowids.insert(to.rowids.end(), next.rowids.begin(), next.rowids.end());
-    to.hashes.insert(to.hashes.end(), next.hashes.begin(), next.hashes.end());
-}
-
 // The rows and hashes of `parts` after those of `to`, in order.
 void join(PreparedRows& to, std::vector<PreparedRows>& parts) {
     for (PreparedRows& part : parts) {
         to.rows.append(std::move(part.rows));
         for (std::size_t place = 0; place < to.hashes.size(); ++place) {
-            appendHashes(to.hashes[place], std::move(part.hashes[place]));
+            to.hashes[place].append(std::move(part.hashes[place]));
         }
     }
 }
